@@ -1,0 +1,51 @@
+#include "model/char_box_options.h"
+
+#include "model/ini_file.h"
+
+#include <QDir>
+
+#include <array>
+#include <utility>
+
+namespace orvan {
+namespace {
+
+constexpr const char* kSection = "CharBoxSize";
+
+// The keys in the order they are written, with the field each one holds.
+using Field = std::int16_t TCharBoxOptions::*;
+constexpr std::array<std::pair<const char*, Field>, 10> kKeys{{
+    {"1sei_wd", &TCharBoxOptions::OneCharWidth},
+    {"1sei_ht", &TCharBoxOptions::OneCharHeight},
+    {"2sei_wd", &TCharBoxOptions::TwoCharWidth},
+    {"2sei_ht", &TCharBoxOptions::TwoCharHeight},
+    {"3sei_wd", &TCharBoxOptions::ThreeCharWidth},
+    {"3sei_ht", &TCharBoxOptions::ThreeCharHeight},
+    {"seimei_wd", &TCharBoxOptions::MultiLineWidth},
+    {"seimei_ht", &TCharBoxOptions::MultiLineHeight},
+    {"rect_wd", &TCharBoxOptions::RectWidth},
+    {"rect_ht", &TCharBoxOptions::RectHeight},
+}};
+
+}  // namespace
+
+QString SettingsPath(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("orvan.ini"));
+}
+
+TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
+    const IniText ini = IniText::Load(SettingsPath(folder));
+    const TCharBoxOptions defaults;
+    TCharBoxOptions result;
+    for (const auto& [key, field] : kKeys)
+        result.*field = static_cast<std::int16_t>(ini.ReadInteger(kSection, key, defaults.*field));
+    return result;
+}
+
+void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init) {
+    const QString path = SettingsPath(folder);
+    for (const auto& [key, field] : kKeys) IniWriteInteger(path, kSection, key, options.*field);
+    IniWriteBool(path, "Init", "Init", init);
+}
+
+}  // namespace orvan

@@ -1,0 +1,137 @@
+#pragma once
+#include "model/color.h"
+
+#include <array>
+#include <string>
+
+namespace orvan {
+
+enum TDirection : int {
+    VerticalLeftToRight = 1,
+    VerticalRightToLeft = 2,
+    HorizontalLeftToRight = 3,
+    HorizontalRightToLeft = 4,
+};
+
+enum TFrameShape : int {
+    FrameCircle = 0,
+    FrameRectangle = 1,
+};
+
+// Every user-settable parameter of one seal. Strings are Shift-JIS byte strings.
+struct TSealDesign {
+    // The whole text as typed, lines joined by CR LF, no break added at the end. The lines
+    // that the layout uses are derived from it by the text box's wrapping.
+    std::string Lines;
+
+    // Face names; an empty name means the font list has no selection (a stored design
+    // named a face that is not installed).
+    std::string FullFont;
+    bool FullBold = false;
+    bool FullItalic = false;
+    bool FullUnderline = false;
+    bool FullStrikeOut = false;
+    std::string HalfFont;
+    bool HalfBold = false;
+    bool HalfItalic = false;
+    bool HalfUnderline = false;
+    bool HalfStrikeOut = false;
+    bool HalfSameAsFull = false;
+
+    int Direction = VerticalLeftToRight;  // 1..4
+    bool HalfWordUnits = false;
+
+    int FrameShape = FrameCircle;  // 0..1
+    int FrameWidth = 2;            // 1..20
+    int DiameterV = 45;            // 1..400
+    int DiameterH = 45;            // 1..400
+    bool MatchDiameter = true;
+    int CornerV = 0;  // 0..100
+    int CornerH = 0;  // 0..100
+    bool MatchCorner = true;
+
+    TColor InkColor = clRed;
+    TColor BackColor = clWhite;
+    bool Inverted = false;
+    bool BackInsideOnly = true;
+
+    // The six sliders, TrackBar1 to TrackBar6; their ranges follow the diameters.
+    int AreaWidthAdjust = 0;
+    int AreaHeightAdjust = 0;
+    int ShiftX = 0;
+    int ShiftY = 0;
+    int GapV = 0;
+    int GapH = 0;
+
+    bool operator==(const TSealDesign&) const = default;
+};
+
+// Fixed ranges of the fields (the sliders' ranges are not fixed: see SliderRange).
+struct TFieldRange {
+    int Min;
+    int Max;
+};
+constexpr TFieldRange kDirectionRange{1, 4};
+constexpr TFieldRange kFrameShapeRange{0, 1};
+constexpr TFieldRange kFrameWidthRange{1, 20};
+constexpr TFieldRange kDiameterRange{1, 400};
+constexpr TFieldRange kCornerRange{0, 100};
+// The range every slider has in the window as first created, before any edit.
+constexpr TFieldRange kInitialSliderRange{-20, 20};
+
+constexpr int kSliderCount = 6;
+
+// Slider i (0 for TrackBar1 ... 5 for TrackBar6) as a field of the design.
+int& SliderValue(TSealDesign& d, int slider);
+int SliderValue(const TSealDesign& d, int slider);
+
+// The range that slider i has for the design's current diameters:
+// ±(DiameterH div 3) for TrackBar1, 3, 6; ±(DiameterV div 3) for TrackBar2, 4, 5.
+TFieldRange SliderRange(const TSealDesign& d, int slider);
+
+// What the coupling rules decide about the controls besides the field values.
+struct TControlStates {
+    bool HalfControlsEnabled;   // ListBox2 and FontCB5..FontCB8
+    bool HalfWordUnitsVisible;  // CheckBox5
+    bool CornerPanelVisible;    // Panel2
+    bool DiameterHEnabled;      // LabeledEdit5 / UpDown5
+    bool CornerHEnabled;        // LabeledEdit9 / UpDown9
+    std::array<TFieldRange, kSliderCount> SliderRanges;
+};
+TControlStates ControlStates(const TSealDesign& d);
+
+// The coupling rules, steps 1 to 7 in order. Returns true when a field changed.
+// Throws OrvanError when HalfSameAsFull is on and no full-width face is selected; the
+// steps before it have then already been applied.
+bool ApplyCouplings(TSealDesign& d);
+
+// The MatchDiameter / MatchCorner check boxes. They return true exactly when the copied
+// value changed DiameterH / CornerH, which is then an edit (the caller runs the edit
+// handler); toggling alone is not.
+bool SetMatchDiameter(TSealDesign& d, bool on);
+bool SetMatchCorner(TSealDesign& d, bool on);
+
+// A new design: the defaults of every field with the first entries of the two font lists
+// (empty when a list is empty), with the coupling rules applied.
+TSealDesign NewDesign(const std::string& firstFullFont, const std::string& firstHalfFont);
+
+// Brings every field with a fixed range into it (nearest bound); text and face names
+// are left alone. Used for designs read from outside (records, the command line).
+void ClampToRanges(TSealDesign& d);
+
+// The design being edited together with its library state.
+struct TEditorState {
+    TSealDesign Design;
+    int EditingNr = -1;  // library record of the design, -1 for none
+    bool Edited = false;  // unsaved changes
+};
+
+// The edit handler (TrackBar1Change) without the redraw: coupling rules, then Edited.
+// When the coupling rules throw, Edited stays as it was.
+void EditDesign(TEditorState& state);
+
+// SetDefaults: a new design, EditingNr -1 and Edited false.
+void SetDefaults(TEditorState& state, const std::string& firstFullFont,
+                 const std::string& firstHalfFont);
+
+}  // namespace orvan

@@ -57,6 +57,22 @@ std::string CutSjis(std::string_view s, std::size_t maxBytes) {
     return std::string(s.substr(0, n));
 }
 
+bool SameTextNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+    bool trailNext = false;  // the byte about to be compared follows a lead byte
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const bool trail = trailNext;
+        trailNext = !trail && IsLeadRange(static_cast<unsigned char>(a[i]));
+        if (trail || trailNext) {
+            if (a[i] != b[i]) return false;
+        } else if (lower(a[i]) != lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString FromSjis(std::string_view bytes) {
     Converter cd("UTF-8", "CP932");
     if (!cd.ok()) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));

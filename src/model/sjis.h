@@ -23,6 +23,11 @@ ByteClass ClassOfByteAt(std::string_view s, std::size_t pos);
 // double-byte character at the end.
 std::string CutSjis(std::string_view s, std::size_t maxBytes);
 
+// Equal bytes, with ASCII letters of single-byte characters compared without regard to
+// case (a trail byte in the letter range is part of a double-byte character and is not
+// folded).
+bool SameTextNoCase(std::string_view a, std::string_view b);
+
 // Decodes CP932; a byte sequence that is not valid becomes U+FFFD. Never fails.
 QString FromSjis(std::string_view bytes);
 

@@ -1,0 +1,109 @@
+#include "model/ini_file.h"
+#include "model/orvan_error.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvan;
+
+TEST(IniFile, IntegerForms) {
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
+    const Case cases[] = {
+        {"90", 90},         {"-7", -7},        {"0x5A", 90},      {"0X5a", 90},
+        {"$5A", 90},        {" 12 ", 12},      {"200", 200},      {"70000", 70000},
+        {"2147483647", 2147483647},            {"-2147483648", -2147483647 - 1},
+        {"2147483648", std::nullopt},          {"$FFFFFFFF", -1}, {"$100000000", std::nullopt},
+        {"abc", std::nullopt},                 {"", std::nullopt}, {"12abc", std::nullopt},
+        {"0x", std::nullopt},                  {"$", std::nullopt}, {"-", std::nullopt},
+        {"1.5", std::nullopt},                 {"99999999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseIniInteger(c.text), c.expected) << c.text;
+}
+
+TEST(IniFile, ReadingHandlesEveryShapeOfFile) {
+    struct Case {
+        const char* name;
+        std::string content;
+        int expected;  // CharBoxSize/1sei_wd, default -1
+    };
+    const std::string longLine(2 * 1024 * 1024, 'x');
+    const Case cases[] = {
+        {"plain CR LF", "[CharBoxSize]\r\n1sei_wd=80\r\n", 80},
+        {"plain LF", "[CharBoxSize]\n1sei_wd=80\n", 80},
+        {"no final break", "[CharBoxSize]\n1sei_wd=80", 80},
+        {"byte-order mark", "\xEF\xBB\xBF[CharBoxSize]\r\n1sei_wd=81\r\n", 81},
+        {"names in other case", "[charboxsize]\n1SEI_WD = 82\n", 82},
+        {"first of duplicate keys", "[CharBoxSize]\n1sei_wd=83\n1sei_wd=10\n", 83},
+        {"first of duplicate sections", "[CharBoxSize]\nx=1\n[CharBoxSize]\n1sei_wd=10\n", -1},
+        {"key in another section", "[Other]\n1sei_wd=10\n[CharBoxSize]\n", -1},
+        {"lines without =", "[CharBoxSize]\njunk\n\n1sei_wd=84\n", 84},
+        {"missing ]", "[CharBoxSize\n1sei_wd=85\n", 85},
+        {"megabyte line", "[CharBoxSize]\n" + longLine + "\n1sei_wd=86\n", 86},
+        {"megabyte value", "[CharBoxSize]\n1sei_wd=" + longLine + "\n", -1},
+        {"binary garbage", std::string("\0\xFF[\x01=\n\x80\x81]\0=\0", 14), -1},
+        {"empty file", "", -1},
+        {"empty value", "[CharBoxSize]\n1sei_wd=\n", -1},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.write("t.ini", QByteArray(c.content.data(), qsizetype(c.content.size())));
+        EXPECT_EQ(IniReadInteger(dir.file("t.ini"), "CharBoxSize", "1sei_wd", -1), c.expected)
+            << c.name;
+    }
+}
+
+TEST(IniFile, MissingOrUnreadableFileGivesTheDefault) {
+    TempFolder dir;
+    EXPECT_EQ(IniReadInteger(dir.file("none.ini"), "A", "b", 7), 7);
+    EXPECT_TRUE(IniReadBool(dir.path(), "A", "b", true));  // a folder, not a file
+}
+
+TEST(IniFile, BooleansAreIntegersWrittenAsOneAndZero) {
+    TempFolder dir;
+    const QString path = dir.file("t.ini");
+    dir.write("t.ini", "[S]\nyes=$10\nno=0\nbad=maybe\n");
+    EXPECT_TRUE(IniReadBool(path, "S", "yes", false));
+    EXPECT_FALSE(IniReadBool(path, "S", "no", true));
+    EXPECT_TRUE(IniReadBool(path, "S", "bad", true));
+    EXPECT_FALSE(IniReadBool(path, "S", "bad", false));
+    IniWriteBool(path, "S", "no", true);
+    IniWriteBool(path, "S", "yes", false);
+    EXPECT_EQ(dir.read("t.ini"), QByteArray("[S]\nyes=0\nno=1\nbad=maybe\n"));
+}
+
+TEST(IniFile, WritingKeepsEveryOtherLine) {
+    TempFolder dir;
+    const QString path = dir.file("t.ini");
+    dir.write("t.ini", "; hand-written note\r\n[init]\r\nEditingNr=3\r\n\r\n[Other]\r\nk=v\r\n");
+    IniWriteInteger(path, "Init", "editingnr", -1);  // replaces, keeps the file's spelling
+    IniWriteBool(path, "INIT", "Edited", true);        // appends to the section
+    IniWriteInteger(path, "CharBoxSize", "1sei_wd", 70);  // a new section, writer's case
+    EXPECT_EQ(dir.read("t.ini"),
+              QByteArray("; hand-written note\r\n[init]\r\nEditingNr=-1\r\nEdited=1\r\n\r\n"
+                         "[Other]\r\nk=v\r\n[CharBoxSize]\r\n1sei_wd=70\r\n"));
+}
+
+TEST(IniFile, WritingCreatesTheFileAndFollowsItsLineBreaks) {
+    TempFolder dir;
+    IniWriteString(dir.file("new.ini"), "Init", "Init", "1");
+    EXPECT_EQ(dir.read("new.ini"), QByteArray("[Init]\r\nInit=1\r\n"));
+
+    dir.write("lf.ini", "[A]\nx=1");
+    IniWriteString(dir.file("lf.ini"), "A", "y", "2");
+    EXPECT_EQ(dir.read("lf.ini"), QByteArray("[A]\nx=1\ny=2\n"));
+}
+
+TEST(IniFile, RefusedWriteNamesTheFile) {
+    TempFolder dir;
+    dir.write("plain", "not a folder");
+    const QString path = dir.file("plain") + "/orvan.ini";
+    try {
+        IniWriteInteger(path, "A", "b", 1);
+        FAIL() << "no error";
+    } catch (const OrvanError& e) {
+        EXPECT_TRUE(e.message().startsWith(path + " に書き込めません")) << e.what();
+    }
+}

@@ -1,0 +1,69 @@
+#include "cli/design_fields.h"
+#include "cli/usage_error.h"
+#include "model/sjis.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+using namespace orvan;
+using namespace orvan::cli;
+
+namespace {
+
+const TFontLists kLists{{"IPAGothic", "IPAMincho"}, {"DejaVu Sans", "IPAGothic", "IPAMincho"}};
+
+TSealDesign Fresh() { return NewDesign("IPAGothic", "DejaVu Sans"); }
+
+}  // namespace
+
+TEST(DesignFields, EveryFieldIsShownInTableOrder) {
+    const QStringList& names = FieldNames();
+    ASSERT_EQ(names.size(), 32);
+    EXPECT_EQ(names.first(), "Lines");
+    EXPECT_EQ(names.indexOf("Direction"), 12);
+    EXPECT_EQ(names.last(), "GapH");
+    const TSealDesign d = Fresh();
+    EXPECT_EQ(FormatField(d, "InkColor"), "0x000000FF");
+    EXPECT_EQ(FormatField(d, "BackColor"), "0x00FFFFFF");
+    EXPECT_EQ(FormatField(d, "MatchDiameter"), "1");
+    EXPECT_EQ(FormatField(d, "HalfFont"), "DejaVu Sans");
+}
+
+TEST(DesignFields, ValuesOfEveryKindAreParsed) {
+    TSealDesign d = Fresh();
+    SetField(d, "Lines", QStringLiteral("山田\\n太郎"), kLists);
+    EXPECT_EQ(d.Lines, ToSjis(QStringLiteral("山田\r\n太郎")));
+    EXPECT_EQ(FormatField(d, "Lines"), QStringLiteral("山田\\n太郎"));
+    SetField(d, "FullFont", "ipamincho", kLists);
+    EXPECT_EQ(d.FullFont, "IPAMincho");
+    SetField(d, "FullBold", "true", kLists);
+    EXPECT_TRUE(d.FullBold);
+    SetField(d, "InkColor", "#102030", kLists);
+    EXPECT_EQ(d.InkColor, 0x00302010u);
+    SetField(d, "BackColor", "0x00ABCDEF", kLists);
+    EXPECT_EQ(d.BackColor, 0x00ABCDEFu);
+    SetField(d, "DiameterV", "90", kLists);
+    EXPECT_EQ(d.DiameterH, 90);  // the coupling rules follow each set
+}
+
+TEST(DesignFields, SlidersGoToTheNearestBoundButFixedRangesAreWrongCalls) {
+    TSealDesign d = Fresh();
+    SetField(d, "ShiftX", "99", kLists);
+    EXPECT_EQ(d.ShiftX, 15);
+    const char* wrong[][2] = {
+        {"DiameterV", "500"}, {"Direction", "5"}, {"FrameWidth", "0"}, {"FullBold", "yes"},
+        {"InkColor", "red"},  {"InkColor", "0x01000000"}, {"FullFont", "DejaVu Sans"},
+        {"Nothing", "1"},     {"DiameterV", "12abc"}, {"Lines", "😀"},
+    };
+    for (const auto& w : wrong) {
+        TSealDesign before = d;
+        EXPECT_THROW(SetField(d, w[0], w[1], kLists), UsageError) << w[0] << "=" << w[1];
+        EXPECT_EQ(d, before) << w[0];
+    }
+}
+
+TEST(DesignFields, LinesEscapesRoundTrip) {
+    const QString shown = QStringLiteral("a\\\\b\\nc");
+    EXPECT_EQ(UnescapeLines(shown), std::string("a\\b\r\nc"));
+    EXPECT_EQ(EscapeLines(UnescapeLines(shown)), shown);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvan::cli {
+
+// Where the design of a command comes from.
+enum class SourceKind { New, Record, Name, Last };
+
+// One call of the command-line tool, parsed but not yet checked against files.
+struct TCliCall {
+    QString Dir;      // folder of orvan.ini, orvan.dat and last.dat
+    QString Command;  // fonts, list, show, layout, render, save, delete
+    QString Name;     // the NAME of save and delete
+    SourceKind Source = SourceKind::New;
+    int RecordNumber = -1;
+    QString RecordName;
+    QList<QPair<QString, QString>> Sets;  // FIELD=VALUE in the order given
+    QString Out;
+    QString Type;  // bmp, png, png-transparent or empty (from the extension)
+    QString Batch;
+};
+
+// Parses the arguments after the program name. Throws UsageError for anything that does
+// not fit the interface. defaultDir is taken when --dir is not given.
+TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir);
+
+// The usage text printed with a wrong call.
+QString UsageText();
+
+}  // namespace orvan::cli

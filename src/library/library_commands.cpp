@@ -1,0 +1,130 @@
+#include "library/library_commands.h"
+
+#include "library/library_file.h"
+#include "library/record_file.h"
+#include "library/seal_record_io.h"
+#include "model/init_settings.h"
+#include "model/orvan_error.h"
+#include "model/sjis.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace orvan {
+namespace {
+
+bool Ask(const TLibraryContext& context, const QString& text) {
+    return context.Ui.AskYesNo && context.Ui.AskYesNo(text);
+}
+
+std::optional<std::string> Browse(const TLibraryContext& context, const QString& caption) {
+    if (!context.Ui.BrowseName) return std::nullopt;
+    return context.Ui.BrowseName(caption);
+}
+
+}  // namespace
+
+void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
+    if (state.Edited && Ask(context, QStringLiteral("変更を保存しますか？")))
+        SaveCommand(context, state, sealImage);
+}
+
+void NewCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
+    SavePrompt(context, state, sealImage);
+    SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+}
+
+bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
+    const std::optional<std::string> name = Browse(context, QStringLiteral("Orvanデータの保存"));
+    if (!name) return false;
+    if (const std::optional<int> found = FindRecordByName(context.Folder, *name)) {
+        if (!Ask(context, QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(FromSjis(*name))))
+            return false;
+        state.EditingNr = *found;
+    } else {
+        state.EditingNr = LibraryRecordCount(context.Folder);
+    }
+    WriteSealRecord(context, state, sealImage, state.EditingNr, *name);
+    return true;
+}
+
+bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
+    if (state.EditingNr == -1) return SaveAsCommand(context, state, sealImage);
+    const QString path = LibraryPath(context.Folder);
+    if (!QFileInfo(path).isFile()) return false;
+    std::string name;
+    {
+        TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+        file.Seek(state.EditingNr);
+        name = DecodeSealRecord(file.Read()).Name;
+        file.Close();
+    }
+    WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+    return true;
+}
+
+bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
+    SavePrompt(context, state, sealImage);
+    const std::optional<std::string> name =
+        Browse(context, QStringLiteral("Orvanデータの読み込み"));
+    if (!name) return false;
+    const std::optional<int> found = FindRecordByName(context.Folder, *name);
+    if (!found) {
+        if (context.Ui.Inform)
+            context.Ui.Inform(
+                QStringLiteral("「%1」という名前のデータはありません。").arg(FromSjis(*name)));
+        return false;
+    }
+    // EditingNr changes only once the record is read, so that a failed read leaves the
+    // design and its record number together.
+    const std::optional<TSealRecord> record = LoadSealRecord(context.Folder, *found);
+    if (!record) {
+        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+        return false;
+    }
+    state.EditingNr = *found;
+    ApplySealRecord(context, state, *record);
+    return true;
+}
+
+void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
+    if (!ReadInitFlag(context.Folder, false)) {
+        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+        return;
+    }
+    // A hand-edited value below -1 designates no record.
+    const int editingNr = std::max(ReadEditingNr(context.Folder), -1);
+    const bool edited = ReadEditedFlag(context.Folder);
+    std::optional<TSealRecord> record;
+    try {
+        record = LoadSealRecord(context.Folder, -1);
+    } catch (const OrvanError&) {
+        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+        throw;
+    }
+    if (!record) {
+        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+        return;
+    }
+    // Taken over only with the design they belong to: a last.dat that cannot be read
+    // must not leave a record number behind for Save to overwrite.
+    state.EditingNr = editingNr;
+    try {
+        ApplySealRecord(context, state, *record);
+    } catch (const OrvanError&) {
+        state.Edited = edited;
+        throw;
+    }
+    state.Edited = edited;
+}
+
+void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
+    SavePrompt(context, state, sealImage);
+    DeleteLastState(context.Folder);
+    if (!ReadInitFlagForClose(context.Folder, true)) return;
+    WriteEditingState(context.Folder, state.EditingNr, state.Edited);
+    WriteSealRecord(context, state, sealImage, -1, std::string());
+}
+
+}  // namespace orvan

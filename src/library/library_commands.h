@@ -1,0 +1,43 @@
+#pragma once
+#include "library/library_context.h"
+#include "model/seal_design.h"
+
+#include <QImage>
+
+// The file commands of the main window and the start and close of the program, as
+// functions of a folder, the editor state and the user's answers. sealImage is the painted
+// seal of the current design (the thumbnail of a save is made from it). Each throws
+// OrvanError when a file step is refused and stops there. The caller redraws afterwards.
+namespace orvan {
+
+// The save prompt of New, Open and the close flow: only when Edited, "変更を保存しますか？";
+// Yes runs Save. There is no Cancel: the command goes on either way.
+void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+
+// New: the save prompt, then a new design (EditingNr -1, Edited false).
+void NewCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+
+// Save as: a name from the browser; the first record of that name (any letter case) is
+// overwritten after a Yes, otherwise the design is appended. Returns true when written.
+bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+
+// Save: into record EditingNr under its stored name; Save as when there is none; nothing
+// when the library does not exist. Returns true when written.
+bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+
+// Open: the save prompt, a name from the browser, and the first record of that name (any
+// letter case) becomes the design. A name that no record has is told to the user and
+// changes nothing. Returns true when a record was loaded.
+bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+
+// The start-up restore: with the flag "Init" of section "Init" on (default off), the last
+// state from last.dat with EditingNr and Edited as the close left them; otherwise, or
+// without last.dat, a new design.
+void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
+
+// The close flow: the save prompt, last.dat deleted, and with the flag "init" of section
+// "init" on (default on) EditingNr and Edited into the settings and the design into a new
+// last.dat.
+void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+
+}  // namespace orvan

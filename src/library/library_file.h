@@ -1,0 +1,46 @@
+#pragma once
+#include "library/seal_record.h"
+#include "model/seal_design.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The library orvan.dat and the last-state file last.dat of a folder (the program passes
+// its own folder). Failures throw OrvanError naming the file and the system's reason.
+namespace orvan {
+
+QString LibraryPath(const QString& folder);    // <folder>/orvan.dat
+QString LastStatePath(const QString& folder);  // <folder>/last.dat
+
+// Deletes last.dat when it exists.
+void DeleteLastState(const QString& folder);
+
+// Whole records of the library; 0 when it does not exist.
+int LibraryRecordCount(const QString& folder);
+
+// The first record in file order whose name equals name without regard to letter case;
+// nullopt when there is none or the library does not exist. Reads only the name fields.
+std::optional<int> FindRecordByName(const QString& folder, std::string_view name);
+
+// One record as the browser lists it.
+struct TLibraryEntry {
+    std::string Name;
+    TThumbnail Thumbnail{};
+};
+
+// Every whole record of the library in file order; empty when it does not exist.
+std::vector<TLibraryEntry> ListLibrary(const QString& folder);
+
+// Deletes record number from the library, moving the records behind it up one place and
+// cutting the file after them (partial bytes at the end go too). Returns false and
+// changes nothing when the library does not exist or has no such record. EditingNr keeps
+// designating the same design: it moves up with its record, and becomes -1 when its
+// record is the one deleted, or when the deletion fails half-way (the records behind it
+// may have moved), so that a later Save can never write over another design.
+bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state);
+
+}  // namespace orvan

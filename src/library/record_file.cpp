@@ -1,0 +1,143 @@
+#include "library/record_file.h"
+
+#include "library/system_reason.h"
+#include "model/orvan_error.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+namespace orvan {
+namespace {
+
+constexpr std::int64_t kRecordSize = std::int64_t(record_layout::kRecordSize);
+
+QString ShownName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// what holds %1 for the file name.
+[[noreturn]] void FailPath(const QString& what, const QString& path, int errorNumber) {
+    throw OrvanError(WithReason(what.arg(ShownName(path)), SystemReason(errorNumber)));
+}
+
+// what holds %1 for the file name and %2 for the record number, filled in one go so that
+// a "%2" inside a folder name stays as it is.
+QString RecordWhat(const QString& what, const QString& path, int number) {
+    return what.arg(ShownName(path), QString::number(number));
+}
+
+int OpenFile(const QString& path, int flags) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+}  // namespace
+
+TRecordFile TRecordFile::Open(const QString& path, TAccess access) {
+    const int fd = OpenFile(path, access == TAccess::ReadOnly ? O_RDONLY : O_RDWR);
+    if (fd < 0) FailPath(QStringLiteral("%1 を開けません"), path, errno);
+    return TRecordFile(fd, path);
+}
+
+TRecordFile TRecordFile::Create(const QString& path) {
+    const int fd = OpenFile(path, O_RDWR | O_CREAT | O_TRUNC);
+    if (fd < 0) FailPath(QStringLiteral("%1 を作成できません"), path, errno);
+    return TRecordFile(fd, path);
+}
+
+TRecordFile::TRecordFile(TRecordFile&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), position_(other.position_) {
+    other.fd_ = -1;
+}
+
+TRecordFile::~TRecordFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void TRecordFile::Fail(const QString& what, int errorNumber) const {
+    FailPath(what, path_, errorNumber);
+}
+
+int TRecordFile::Count() const {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) Fail(QStringLiteral("%1 の大きさを調べられません"), errno);
+    return int(std::min<std::int64_t>(std::int64_t(st.st_size) / kRecordSize, INT_MAX - 1));
+}
+
+void TRecordFile::Seek(int number) {
+    if (number < 0 || number > Count())
+        throw OrvanError(
+            WithReason(RecordWhat(QStringLiteral("%1 のレコード %2 に移動できません"), path_, number),
+                       QStringLiteral("レコード番号が範囲外です。")));
+    position_ = number;
+}
+
+void TRecordFile::ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t size,
+                         int number) const {
+    auto fail = [&](const QString& reason) {
+        throw OrvanError(WithReason(
+            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_, number), reason));
+    };
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd_, data + done, size - done, off_t(offset + std::int64_t(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(SystemReason(errno));
+        if (n == 0) fail(QStringLiteral("ファイルの終わりを越えて読み込もうとしました。"));
+        done += std::size_t(n);
+    }
+}
+
+TRecordBytes TRecordFile::Read() {
+    TRecordBytes bytes;
+    ReadAt(std::int64_t(position_) * kRecordSize, bytes.data(), bytes.size(), position_);
+    ++position_;
+    return bytes;
+}
+
+std::array<std::uint8_t, record_layout::kName.Capacity + 1> TRecordFile::ReadName(int number) const {
+    std::array<std::uint8_t, record_layout::kName.Capacity + 1> bytes;
+    ReadAt(std::int64_t(number) * kRecordSize, bytes.data(), bytes.size(), number);
+    return bytes;
+}
+
+void TRecordFile::Write(const TRecordBytes& bytes) {
+    const std::int64_t offset = std::int64_t(position_) * kRecordSize;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + std::int64_t(done)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail(QStringLiteral("%1 に書き込めません"), n < 0 ? errno : ENOSPC);
+        done += std::size_t(n);
+    }
+    ++position_;
+}
+
+void TRecordFile::CutFrom(int number) {
+    int rc;
+    do {
+        rc = ::ftruncate(fd_, off_t(std::int64_t(number) * kRecordSize));
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) Fail(QStringLiteral("%1 を切り詰められません"), errno);
+    position_ = std::min(position_, number);
+}
+
+void TRecordFile::Close() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    // Linux frees the descriptor even when close reports an error: never retry.
+    if (::close(fd) != 0 && errno != EINTR) Fail(QStringLiteral("%1 を閉じられません"), errno);
+}
+
+}  // namespace orvan

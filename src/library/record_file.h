@@ -1,0 +1,65 @@
+#pragma once
+#include "library/record_layout.h"
+#include "library/seal_record.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace orvan {
+
+// A file of 16956-byte records without header (the library or the last-state file).
+// Every refused operation and every read that finds no whole record throws OrvanError
+// naming the file and the system's reason; the file is closed when the object goes,
+// whatever happened.
+class TRecordFile {
+public:
+    enum class TAccess { ReadOnly, ReadWrite };
+
+    // An existing file, positioned at record 0.
+    static TRecordFile Open(const QString& path, TAccess access);
+    // A new empty file, replacing any file of that name; opened for reading and writing.
+    static TRecordFile Create(const QString& path);
+
+    TRecordFile(TRecordFile&& other) noexcept;
+    TRecordFile(const TRecordFile&) = delete;
+    TRecordFile& operator=(const TRecordFile&) = delete;
+    TRecordFile& operator=(TRecordFile&&) = delete;
+    ~TRecordFile();
+
+    const QString& Path() const { return path_; }
+
+    // Whole records in the file now; bytes after the last whole record do not count.
+    int Count() const;
+
+    // Positions at record number, 0 to Count(); Count() is the place of an appended record.
+    // A position beyond it is refused, so that a write can never leave a gap.
+    void Seek(int number);
+    int Position() const { return position_; }
+
+    // Reads the whole record at the position and moves past it.
+    TRecordBytes Read();
+    // Writes one record at the position (appending when it is Count()) and moves past it.
+    void Write(const TRecordBytes& bytes);
+
+    // The name field (first 101 bytes) of record number < Count(); the position stays.
+    std::array<std::uint8_t, record_layout::kName.Capacity + 1> ReadName(int number) const;
+
+    // Deletes everything from record number on, partial bytes at the end included.
+    void CutFrom(int number);
+
+    // Closes now and reports a failing close; the destructor closes silently otherwise.
+    void Close();
+
+private:
+    TRecordFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+    [[noreturn]] void Fail(const QString& what, int errorNumber) const;
+    void ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t size, int number) const;
+
+    int fd_ = -1;
+    QString path_;
+    int position_ = 0;
+};
+
+}  // namespace orvan

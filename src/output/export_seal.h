@@ -1,0 +1,23 @@
+#pragma once
+#include "model/seal_design.h"
+
+#include <QImage>
+#include <QString>
+
+namespace orvan {
+
+// Writes the seal cropped to its content (CropToContent) to the file: fileTypeIndex 1 a
+// 32-bit BMP, 3 a PNG with BackColor marked transparent (whatever BackInsideOnly says),
+// any other a PNG without transparency. The extension is forced first (ForceExtension;
+// the caller stores that name back in the dialog). Returns the message for the user,
+// "<file name without folder>を出力しました。".
+// Throws OrvanError when nothing differs from the background (NothingToOutputMessage; no
+// file is then created), or with the file name and the system's reason when the file
+// cannot be written.
+QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
+                   int fileTypeIndex);
+
+// "<file name without folder>を出力しました。"
+QString ExportedMessage(const QString& fileName);
+
+}  // namespace orvan

@@ -1,0 +1,77 @@
+#pragma once
+#include "model/color.h"
+#include "output/png_chunks.h"
+#include "output/png_filters.h"
+
+#include <QImage>
+#include <QIODevice>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orvan {
+
+struct TPngSettings {
+    int DeflateLevel = 7;                         // zlib level, 0..9
+    TFilterSet RowFilters = {TFilterType::Sub};   // the filters each row may get
+    std::size_t IdatLimit = 65535;                // largest IDAT data; the output buffer size
+};
+
+// An indexed raster of 1, 2, 4 or 8 bits per pixel, one palette index per byte, rows top
+// first. QImage holds only 1- and 8-bit indexed images; this admits the others too.
+struct TIndexedRaster {
+    int Width = 0;
+    int Height = 0;
+    int BitsPerPixel = 8;
+    std::vector<std::uint8_t> Indices;  // Width * Height
+    std::vector<QRgb> ColorTable;
+};
+
+// The PNG encoder: settings and an ordered list of chunks. Images are non-interlaced.
+// Use: BuildFromRaster; MarkTransparentColor or ClearTransparency; WritePngFile.
+class TPNGObject {
+public:
+    TPNGObject() = default;  // the program's settings
+    explicit TPNGObject(const TPngSettings& settings);
+    TPNGObject(const TPNGObject&) = delete;
+    TPNGObject& operator=(const TPNGObject&) = delete;
+
+    const TPngSettings& Settings() const { return settings_; }
+    const std::vector<std::unique_ptr<TChunk>>& Chunks() const { return chunks_; }
+    TChunkIHDR* Header() const;
+
+    // Replaces the chunks by IHDR, PLTE (indexed only), IDAT, IEND. Rasters of 16 bits per
+    // pixel or more (and 8-bit ones without a colour table) become 8-bit truecolour;
+    // Format_Indexed8, Format_Mono and Format_MonoLSB become indexed images.
+    // Throws OrvanError for a raster without pixels, which no PNG can hold.
+    void BuildFromRaster(const QImage& raster);
+    // The indexed path: 2 bits per pixel are stored as 4. The palette holds the first
+    // 2^BitsPerPixel colours of the table, black-padded up to the largest index used.
+    // Throws std::invalid_argument for inconsistent sizes or out-of-range indices.
+    void BuildFromIndexed(const TIndexedRaster& raster);
+
+    // Marks the colour (0x00BBGGRR) transparent through the one tRNS chunk, creating it
+    // after PLTE, else before IDAT, else after IHDR. Indexed images mark the first palette
+    // entry of that colour; when no entry has it the image stays opaque (no tRNS).
+    // Does nothing before BuildFromRaster.
+    void MarkTransparentColor(TColor color);
+    // Removes the tRNS chunk, whatever the colour type.
+    void ClearTransparency();
+
+    // The signature and every chunk in list order. Throws TDeviceWriteError when the
+    // device refuses a write, std::logic_error before BuildFromRaster.
+    void WritePngStream(QIODevice& out);
+    // Creates or replaces the file; throws OrvanError with the file name and the reason.
+    void WritePngFile(const QString& fileName);
+
+private:
+    template <class T> T* Find() const;
+    std::size_t IndexOfType(const char (&type)[5]) const;
+    void Build(std::unique_ptr<TChunkIHDR> header, std::size_t paletteEntries);
+
+    TPngSettings settings_;
+    std::vector<std::unique_ptr<TChunk>> chunks_;
+};
+
+}  // namespace orvan

@@ -1,0 +1,199 @@
+#include "output/export_name.h"
+#include "output/export_seal.h"
+
+#include "model/orvan_error.h"
+#include "model/sjis.h"
+#include "output/crop.h"
+#include "png_inspect.h"
+#include "seal_fixture.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+using namespace orvan;
+
+namespace {
+
+constexpr TColor kYellow = 0x0000FFFF;
+
+struct NameCase {
+    const char* Given;
+    int Index;
+    const char* Forced;
+};
+
+// From the export rules, and the cases around them. "ソ" and "表" end in the byte 0x5C,
+// the backslash, in Shift-JIS.
+const NameCase kNameCases[] = {
+    {"seal.BMP", 1, "seal.bmp"},
+    {"seal", 2, "seal.png"},
+    {"seal.bmp", 3, "seal.png"},
+    {"a.b.txt", 2, "a.b.png"},
+    {"a.b.txt", 3, "a.b.png"},
+    {"seal.Png", 2, "seal.png"},
+    {"seal.png", 3, "seal.png"},
+    {"seal.bmp", 1, "seal.bmp"},
+    {"seal.", 1, "seal.bmp"},
+    {"out.old/seal", 2, "out.old/seal.png"},
+    {"out.old\\seal", 2, "out.old\\seal.png"},
+    {"C:seal", 3, "C:seal.png"},
+    {"/home/u/out.old/seal.x", 1, "/home/u/out.old/seal.bmp"},
+    {"印鑑", 2, "印鑑.png"},
+    {"seal.ソ", 2, "seal.png"},
+    {"a.b表c", 3, "a.png"},
+    {"表\\seal", 1, "表\\seal.bmp"},
+};
+
+TSealDesign Design(TColor ink, TColor back, bool insideOnly) {
+    TSealDesign d;
+    d.InkColor = ink;
+    d.BackColor = back;
+    d.BackInsideOnly = insideOnly;
+    return d;
+}
+
+QImage DecodedFile(const QString& file) {
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    EXPECT_FALSE(image.isNull()) << reader.errorString().toStdString();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+TEST(ExportName, ForcedExtensionOnTextAndOnShiftJisBytes) {
+    for (const NameCase& c : kNameCases) {
+        SCOPED_TRACE(std::string(c.Given) + " / " + std::to_string(c.Index));
+        const QString given = QString::fromUtf8(c.Given);
+        const QString forced = QString::fromUtf8(c.Forced);
+        EXPECT_EQ(ForceExtension(given, c.Index), forced);
+        EXPECT_EQ(ForceExtensionSjis(ToSjis(given), c.Index), ToSjis(forced));
+    }
+    EXPECT_EQ(WantedExtension(1), QStringLiteral(".bmp"));
+    EXPECT_EQ(WantedExtension(2), QStringLiteral(".png"));
+    EXPECT_EQ(WantedExtension(3), QStringLiteral(".png"));
+}
+
+// Each file type from a name without extension: the file it names, what is in it, and
+// the message.
+TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
+    const TSealDesign d = Design(clRed, clWhite, true);
+    const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70), 2, FixtureFrame::Ellipse);
+    const QImage crop = *CropToContent(seal, d);
+    struct Case { int index; const char* file; };
+    for (const Case c : {Case{1, "seal.bmp"}, Case{2, "seal.png"}, Case{3, "seal.png"}}) {
+        SCOPED_TRACE(c.index);
+        TempFolder folder;
+        const QString message = ExportSeal(seal, d, folder.file(QStringLiteral("seal")), c.index);
+        EXPECT_EQ(message, QString::fromUtf8(c.file) + QStringLiteral("を出力しました。"));
+        const QString file = folder.file(QString::fromUtf8(c.file));
+        ASSERT_TRUE(QFile::exists(file));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+        const QImage decoded = DecodedFile(file);
+        ASSERT_EQ(decoded.size(), crop.size());
+        if (c.index == 1) {
+            EXPECT_EQ(decoded, crop.convertToFormat(QImage::Format_ARGB32));
+            const QByteArray bytes = folder.read(QString::fromUtf8(c.file));
+            EXPECT_EQ(bytes.mid(28, 2), QByteArray::fromHex("2000"));  // 32 bits per pixel
+            continue;
+        }
+        EXPECT_PNGCHECK_ACCEPTS(file);
+        const auto chunks = ParseChunks(folder.read(QString::fromUtf8(c.file)));
+        const std::vector<std::string> types = ChunkTypes(chunks);
+        EXPECT_EQ(types.front(), "IHDR");
+        EXPECT_EQ(types.back(), "IEND");
+        const bool hasTrns = std::find(types.begin(), types.end(), "tRNS") != types.end();
+        EXPECT_EQ(hasTrns, c.index == 3);
+        for (std::size_t i = 1; i + 1 < types.size(); ++i)
+            EXPECT_TRUE(types[i] == "IDAT" || (c.index == 3 && i == 1 && types[i] == "tRNS"))
+                << types[i];
+    }
+}
+
+// BackColor is the transparent colour whatever BackInsideOnly says: with it on, the
+// coloured inside is transparent and the white corners outside the frame stay opaque;
+// with it off, BackColor inside and outside the frame is transparent.
+TEST(ExportSeal, TransparentPngHidesBackColorExactly) {
+    for (const bool insideOnly : {true, false}) {
+        SCOPED_TRACE(insideOnly);
+        const TSealDesign d = Design(clRed, kYellow, insideOnly);
+        const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70), 2, FixtureFrame::Ellipse);
+        const QImage crop = *CropToContent(seal, d);
+        TempFolder folder;
+        ExportSeal(seal, d, folder.file(QStringLiteral("seal.png")), ExportTransparentPng);
+        const QString file = folder.file(QStringLiteral("seal.png"));
+        EXPECT_PNGCHECK_ACCEPTS(file);
+        const QImage decoded = DecodedFile(file);
+        ASSERT_EQ(decoded.size(), crop.size());
+        int hidden = 0;
+        int whiteShown = 0;
+        for (int y = 0; y < crop.height(); ++y) {
+            for (int x = 0; x < crop.width(); ++x) {
+                const QRgb pixel = crop.pixel(x, y);
+                if (pixel == ToQRgb(kYellow)) {
+                    ++hidden;
+                    ASSERT_EQ(qAlpha(decoded.pixel(x, y)), 0) << x << "," << y;
+                } else {
+                    whiteShown += pixel == ToQRgb(clWhite) ? 1 : 0;
+                    ASSERT_EQ(decoded.pixel(x, y), pixel) << x << "," << y;
+                }
+            }
+        }
+        EXPECT_GT(hidden, 0);
+        EXPECT_EQ(whiteShown > 0, insideOnly);  // the corners between frame and crop edge
+        EXPECT_EQ(qAlpha(decoded.pixel(0, 0)), insideOnly ? 255 : 0);
+    }
+}
+
+TEST(ExportSeal, ExtensionIsForcedBeforeWriting) {
+    const TSealDesign d = Design(clRed, clWhite, true);
+    const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
+    TempFolder folder;
+    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal.Png")), ExportOpaquePng),
+              QStringLiteral("seal.pngを出力しました。"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("seal.png")});
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out.old")));
+    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("out.old/seal")), ExportOpaquePng),
+              QStringLiteral("seal.pngを出力しました。"));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out.old/seal.png"))));
+}
+
+// Ink equal to the reference colour: the user hears that there is nothing to output, and
+// no file appears.
+TEST(ExportSeal, NothingToOutputIsAnErrorAndWritesNoFile) {
+    for (const int index : {1, 2, 3}) {
+        const TSealDesign d = Design(kYellow, kYellow, false);
+        const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
+        TempFolder folder;
+        try {
+            ExportSeal(seal, d, folder.file(QStringLiteral("seal")), index);
+            ADD_FAILURE() << "no error for type " << index;
+        } catch (const OrvanError& e) {
+            EXPECT_EQ(e.message(), NothingToOutputMessage());
+        }
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// A file that cannot be written: our error, with the file name and the system's reason.
+TEST(ExportSeal, WriteFailureNamesTheFileAndTheReason) {
+    const TSealDesign d = Design(clRed, clWhite, true);
+    const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
+    TempFolder folder;
+    const QString missing = folder.file(QStringLiteral("no such folder/seal.png"));
+    for (const int index : {1, 2, 3}) {
+        try {
+            ExportSeal(seal, d, missing, index);
+            ADD_FAILURE() << "no error for type " << index;
+        } catch (const OrvanError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("no such folder/seal.")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QLatin1Char('\n'))) << "no reason given";
+        }
+    }
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}

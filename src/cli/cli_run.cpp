@@ -33,11 +33,11 @@ TLibraryContext QuietContext(const QString& folder, const TFontLists& fonts) {
 }
 
 std::string ToSjisOrWrongCall(const QString& text) {
-    std::string out;
-    QString bad;
-    if (!TryToSjis(text, out, &bad))
-        throw UsageError(QStringLiteral("「%1」はShift-JISで表せない文字のため使えません").arg(bad));
-    return out;
+    try {
+        return ToSjis(text);
+    } catch (const OrvanError& e) {
+        throw UsageError(e.message());
+    }
 }
 
 TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {

@@ -130,8 +130,7 @@ std::string UnescapeLines(const QString& escaped) {
     }
     std::string out;
     QString bad;
-    if (!TryToSjis(text, out, &bad))
-        throw UsageError(QStringLiteral("「%1」はShift-JISで表せない文字のため使えません").arg(bad));
+    if (!TryToSjis(text, out, &bad)) throw UsageError(NotSjisMessage(bad));
     return out;
 }
 

@@ -105,11 +105,14 @@ bool TryToSjis(const QString& text, std::string& out, QString* badChar) {
     return true;
 }
 
+QString NotSjisMessage(const QString& character) {
+    return QStringLiteral("「%1」はShift-JISで表せない文字のため使えません。").arg(character);
+}
+
 std::string ToSjis(const QString& text) {
     std::string out;
     QString bad;
-    if (!TryToSjis(text, out, &bad))
-        throw OrvanError(QStringLiteral("「%1」はShift-JISで表せない文字のため使えません。").arg(bad));
+    if (!TryToSjis(text, out, &bad)) throw OrvanError(NotSjisMessage(bad));
     return out;
 }
 

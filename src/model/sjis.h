@@ -34,6 +34,9 @@ QString FromSjis(std::string_view bytes);
 // Encodes as CP932. Throws OrvanError naming the first character CP932 cannot hold.
 std::string ToSjis(const QString& text);
 
+// "「X」はShift-JISで表せない文字のため使えません。" for the character X.
+QString NotSjisMessage(const QString& character);
+
 // Like ToSjis, but returns false (and leaves out) instead of throwing; badChar receives the
 // first character that could not be encoded.
 bool TryToSjis(const QString& text, std::string& out, QString* badChar = nullptr);

@@ -1,0 +1,89 @@
+// RenderSeal runs on every keystroke of the text box: each case repaints one seal in full.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include "model/char_box_options.h"
+#include "model/seal_design.h"
+#include "model/sjis.h"
+#include "render/seal_render.h"
+
+namespace {
+
+using namespace orvan;
+
+// A settings folder with a real settings file, which every layout reads afresh.
+const QString& SettingsFolder() {
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        SaveCharBoxOptions(folder.path(), TCharBoxOptions{}, true);
+        return folder.path();
+    }();
+    return path;
+}
+
+void Run(benchmark::State& state, const TSealDesign& design) {
+    QImage seal;
+    RenderSeal(seal, design, SettingsFolder());  // fonts loaded once, as in the window
+    for (auto _ : state) {
+        TRenderResult result = RenderSeal(seal, design, SettingsFolder());
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+TSealDesign Design(const char* utf8Text) {
+    TSealDesign design = NewDesign("IPAMincho", "IPAPGothic");
+    design.Lines = ToSjis(QString::fromUtf8(utf8Text));
+    return design;
+}
+
+void BM_OneCharacter(benchmark::State& state) { Run(state, Design("印")); }
+
+void BM_VerticalTwoLinesFiveCharacters(benchmark::State& state) {
+    TSealDesign design = Design("山田\r\n太郎丸");
+    design.Direction = VerticalRightToLeft;
+    design.DiameterV = design.DiameterH = 120;
+    Run(state, design);
+}
+
+void BM_HorizontalMergedWord(benchmark::State& state) {
+    TSealDesign design = Design("山田 Orvan1");
+    design.Direction = HorizontalLeftToRight;
+    design.HalfWordUnits = true;
+    design.MatchDiameter = false;
+    design.DiameterH = 300;
+    design.DiameterV = 120;
+    Run(state, design);
+}
+
+// Typing changes the text on every redraw, so the text box's wrapping is laid out afresh.
+void BM_TypingTwoLines(benchmark::State& state) {
+    const TSealDesign a = Design("山田\r\n太郎");
+    const TSealDesign b = Design("山田\r\n太郎丸");
+    QImage seal;
+    RenderSeal(seal, a, SettingsFolder());
+    bool flip = false;
+    for (auto _ : state) {
+        TRenderResult result = RenderSeal(seal, flip ? a : b, SettingsFolder());
+        benchmark::DoNotOptimize(result);
+        flip = !flip;
+    }
+}
+
+BENCHMARK(BM_OneCharacter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerticalTwoLinesFiveCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HorizontalMergedWord)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypingTwoLines)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

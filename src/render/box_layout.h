@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+#include "model/char_box_options.h"
+#include "model/seal_design.h"
+#include "render/glyph_units.h"
+
+namespace orvan {
+
+// The rectangle a glyph is scaled into, in seal raster pixels; right and bottom exclusive.
+// Not clipped: it may lie off the raster or have zero or negative extents.
+struct TGlyphBox {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    bool operator==(const TGlyphBox&) const = default;
+};
+
+// One list per text line, parallel to TGlyphUnits: entry j of list i is the box of unit j
+// of line i whatever the direction. A line that gets no boxes (no units, or nothing to
+// share the space by) has an empty list.
+using TGlyphBoxes = std::vector<std::vector<TGlyphBox>>;
+
+// The percentages (width, height) of the frame's diameters that the text area takes.
+struct TAreaPercent {
+    int Width;
+    int Height;
+};
+TAreaPercent AreaPercent(const TGlyphUnits& units, const TSealDesign& design,
+                         const TCharBoxOptions& options);
+
+// Lays the units out in the text area of the design's frame on a rasterWidth by
+// rasterHeight raster. Integer arithmetic on 32 bits as the seal's geometry is defined:
+// every scaling multiplies first, every division truncates toward zero.
+TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
+                        const TCharBoxOptions& options, int rasterWidth, int rasterHeight);
+
+// The same on the seal raster, with the proportions read afresh from the settings file of
+// settingsFolder (a change saved in the options dialog applies at the next layout).
+TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
+                        const QString& settingsFolder);
+
+}  // namespace orvan

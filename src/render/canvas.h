@@ -1,0 +1,113 @@
+#pragma once
+#include <QImage>
+#include <QPainter>
+#include <optional>
+#include <string>
+
+#include "model/color.h"
+#include "render/font_desc.h"
+
+namespace orvan {
+
+// Left, Top, Right, Bottom in pixels; right and bottom exclusive.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+
+    int Width() const { return Right - Left; }
+    int Height() const { return Bottom - Top; }
+    bool operator==(const TRect&) const = default;
+};
+
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;  // pixels
+};
+
+struct TBrush {
+    TColor Color = clWhite;
+    bool Clear = false;  // shapes keep their inside, text keeps its background
+};
+
+// What the program draws with: a raster (the QImage given, kept in Format_RGB32) with a
+// pen, a brush, a font and a font colour. Drawing is aliased, so every pixel read back is
+// exactly a colour that was painted: the crop and the transparent colour depend on that.
+// Strings are Shift-JIS.
+class TCanvas {
+public:
+    explicit TCanvas(QImage& raster);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TPen Pen;
+    TBrush Brush;
+    TColor FontColor = clBlack;
+
+    const TFontDesc& Font() const { return font_.Desc(); }
+    const TRealFont& RealFont() const { return font_; }
+    void SetFont(const TFontDesc& font) { font_ = TRealFont(font); }
+    void SetFont(const TRealFont& font) { font_ = font; }
+
+    // Paints the rectangle with the brush colour (also when the brush is clear).
+    void FillRect(const TRect& r);
+    // The shape inscribed in r: outlined with the pen centred on the edge of r (a 1-pixel pen
+    // on its outermost pixels, wider pens spread evenly across it), the inside filled with
+    // the brush unless it is clear. Corner ellipses of RoundRect are cornerWidth by
+    // cornerHeight; 0 and 0 give square corners.
+    void Ellipse(const TRect& r);
+    void RoundRect(const TRect& r, int cornerWidth, int cornerHeight);
+    void Rectangle(const TRect& r);
+
+    // Advance width and cell height (ascent plus descent) in the current font.
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    // Text with the top-left corner of its cell at (x, y), in the font colour; a brush that
+    // is not clear fills the cell first.
+    void TextOut(int x, int y, const std::string& text);
+
+    // A pixel outside the raster reads as kNoPixel; writing one there does nothing.
+    static constexpr TColor kNoPixel = 0xFFFFFFFF;
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    // Copies sourceRect of source onto dest, which has the same size (a different size is
+    // scaled as StretchDraw does). Parts outside either raster are left out.
+    void CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect);
+    // Scales all of source into dest, nearest neighbour; pixels of the transparent colour,
+    // when one is given, leave the raster untouched.
+    void StretchDraw(const TRect& dest, const QImage& source,
+                     std::optional<TColor> transparent = std::nullopt);
+    // Unscaled copy with the top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& source);
+
+private:
+    void DrawShape(const QPainterPath& outline);
+    QRectF OutlineRect(const TRect& r) const;
+    void Blit(const TRect& dest, const QImage& source, const TRect& sourceRect,
+              std::optional<TColor> transparent);
+
+    QImage& raster_;
+    QPainter painter_;
+    TRealFont font_;
+};
+
+// Selects a font into a canvas for the life of this object and puts the previous one back.
+class TFontSelection {
+public:
+    TFontSelection(TCanvas& canvas, const TFontDesc& font)
+        : canvas_(canvas), previous_(canvas.RealFont()) {
+        canvas.SetFont(font);
+    }
+    ~TFontSelection() { canvas_.SetFont(previous_); }
+    TFontSelection(const TFontSelection&) = delete;
+    TFontSelection& operator=(const TFontSelection&) = delete;
+
+private:
+    TCanvas& canvas_;
+    TRealFont previous_;
+};
+
+}  // namespace orvan

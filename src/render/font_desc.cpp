@@ -1,0 +1,89 @@
+#include "render/font_desc.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QList>
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "model/sjis.h"
+
+namespace orvan {
+namespace {
+
+// Qt synthesises bold for a face without a bold style only below 64 pixels unless told
+// otherwise; seal glyphs are mostly larger, and a bold flag must not depend on the box size.
+void AllowLargeSyntheticBold() {
+    static const bool allowed = qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
+    Q_UNUSED(allowed);
+}
+
+// Qt refuses pixel sizes below 1; beyond this nothing fits the seal raster anyway, and the
+// font engine is spared absurd requests from hand-edited records.
+constexpr int kMaxPixelSize = 4000;
+
+// |v| limited to 1..kMaxPixelSize (or 0..kMaxPixelSize), without overflow for INT_MIN.
+int PixelsOf(int v, int least) {
+    return int(std::clamp<std::int64_t>(std::abs(std::int64_t(v)), least, kMaxPixelSize));
+}
+
+}  // namespace
+
+QString FamilyForFace(const std::string& faceName) {
+    const std::string cut = CutSjis(faceName, kFaceNameBytes);
+    const QString family = FromSjis(cut);
+    if (cut.size() == faceName.size() || QFontDatabase::hasFamily(family)) return family;
+    for (const QString& installed : QFontDatabase::families()) {
+        std::string bytes;
+        if (TryToSjis(installed, bytes) && bytes.size() > cut.size() &&
+            SameTextNoCase(std::string_view(bytes).substr(0, cut.size()), cut))
+            return installed;
+    }
+    return family;
+}
+
+TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
+    AllowLargeSyntheticBold();
+    const int em = PixelsOf(desc.Height, 1);
+    font_.setFamily(FamilyForFace(desc.FaceName));
+    font_.setPixelSize(em);
+    font_.setWeight(desc.Weight <= 0
+                        ? QFont::Normal
+                        : static_cast<QFont::Weight>(std::clamp(desc.Weight, 1, 1000)));
+    font_.setItalic(desc.Italic);
+    font_.setUnderline(desc.Underline);
+    font_.setStrikeOut(desc.StrikeOut);
+    font_.setStyleStrategy(QFont::NoAntialias);
+    // Glyphs are set one after another at their own advances, as the measurements assume.
+    font_.setKerning(false);
+
+    const QFontMetrics metrics(font_);
+    ascent_ = metrics.ascent();
+    descent_ = metrics.descent();
+    if (desc.Width != 0) {
+        // The unrounded average keeps the stretch exact; a font that reports none is taken
+        // to have the half-em average of the Japanese fonts.
+        double average = QFontMetricsF(font_).averageCharWidth();
+        if (average <= 0) average = em / 2.0;
+        scaleX_ = PixelsOf(desc.Width, 0) / average;
+    }
+}
+
+int TRealFont::TextWidth(const QString& text) const {
+    return qRound(QFontMetricsF(font_).horizontalAdvance(text) * scaleX_);
+}
+
+QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
+    QPainterPath path;
+    path.addText(0, ascent_, font_, text);
+    QTransform toCell;
+    toCell.translate(x, y);
+    toCell.scale(scaleX_, 1.0);
+    return toCell.map(path);
+}
+
+}  // namespace orvan

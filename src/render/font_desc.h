@@ -1,0 +1,59 @@
+#pragma once
+#include <QFont>
+#include <QPainterPath>
+#include <QString>
+#include <string>
+
+namespace orvan {
+
+// A font request in the terms the seal's geometry is written in (the Windows logical font).
+struct TFontDesc {
+    int Height = -12;  // negative: em height in pixels; positive values are taken as the same size
+    int Width = 0;     // average character width in pixels; 0 keeps the natural width
+    int Weight = 400;  // 400 regular, 700 bold
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    std::string FaceName;  // Shift-JIS; only the first kFaceNameBytes bytes take part
+
+    bool operator==(const TFontDesc&) const = default;
+};
+
+// The longest face name a font request carries; a longer name is cut (never inside a
+// double-byte character).
+constexpr std::size_t kFaceNameBytes = 31;
+
+// The Qt family a face name of ours asks for: the name cut to kFaceNameBytes, decoded. A cut
+// name that matches no family stands for the installed family it is the start of, so that a
+// long family name still finds its own font. A name of no installed family is passed on as
+// it is: Qt's font matching then picks the nearest family, as the system's font mapper
+// would (the font lists hold installed families only, so only a hand-made design gets here).
+QString FamilyForFace(const std::string& faceName);
+
+// A font request made ready for measuring and drawing: a QFont at the em height, and the
+// horizontal scale that makes its average character width the requested width. Text is
+// drawn as filled outlines so that a stretched glyph stays aliased (one colour per pixel).
+class TRealFont {
+public:
+    explicit TRealFont(const TFontDesc& desc);
+
+    const TFontDesc& Desc() const { return desc_; }
+    const QFont& Font() const { return font_; }
+    double ScaleX() const { return scaleX_; }
+    int Ascent() const { return ascent_; }
+    // Cell height: ascent plus descent.
+    int TextHeight() const { return ascent_ + descent_; }
+    // Advance width of the text in pixels, stretch included.
+    int TextWidth(const QString& text) const;
+    // The outline of the text with the top-left corner of its cell at (x, y).
+    QPainterPath TextPath(int x, int y, const QString& text) const;
+
+private:
+    TFontDesc desc_;
+    QFont font_;
+    double scaleX_ = 1.0;
+    int ascent_ = 0;
+    int descent_ = 0;
+};
+
+}  // namespace orvan

@@ -1,0 +1,65 @@
+#include "render/font_enumeration.h"
+
+#include <QFontDatabase>
+#include <QList>
+#include <QStringList>
+#include <algorithm>
+
+#include "model/sjis.h"
+
+namespace orvan {
+namespace {
+
+// The name with the ASCII letters of its single-byte characters folded to lower case: two
+// names have equal keys exactly when SameTextNoCase holds for them.
+std::string FoldedKey(const std::string& name) {
+    std::string key = name;
+    bool trailNext = false;
+    for (char& c : key) {
+        const bool trail = trailNext;
+        trailNext = !trail && IsLeadRange(static_cast<unsigned char>(c));
+        if (!trail && !trailNext && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return key;
+}
+
+}  // namespace
+
+void SortFontList(std::vector<std::string>& list) {
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(list.size());
+    for (std::string& name : list) keyed.emplace_back(FoldedKey(name), std::move(name));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(
+            a.first.begin(), a.first.end(), b.first.begin(), b.first.end(), [](char x, char y) {
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            });
+    });
+    list.clear();
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        if (i > 0 && keyed[i].first == keyed[i - 1].first) continue;
+        if (!keyed[i].second.empty() && keyed[i].second.front() == '@') continue;
+        list.push_back(std::move(keyed[i].second));
+    }
+}
+
+TFontLists BuildFontLists() {
+    TFontLists lists;
+    std::vector<std::string> others;
+    for (const QString& family : QFontDatabase::families()) {
+        std::string name;
+        if (!TryToSjis(family, name)) continue;
+        name = CutSjis(name, kFontListNameBytes);
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+            lists.Full.push_back(name);
+        else
+            others.push_back(name);
+    }
+    lists.Half = lists.Full;
+    lists.Half.insert(lists.Half.end(), others.begin(), others.end());
+    SortFontList(lists.Full);
+    SortFontList(lists.Half);
+    return lists;
+}
+
+}  // namespace orvan

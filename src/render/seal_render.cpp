@@ -1,0 +1,115 @@
+#include "render/seal_render.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "render/memo_lines.h"
+#include "render/raster.h"
+
+namespace orvan {
+namespace {
+
+// Designs that skipped ClampToRanges and boxes from absurd proportions must not overflow.
+int Narrow(std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+// The glyph's font request before its width is known.
+TFontDesc GlyphFont(const TGlyphUnit& unit, const TGlyphBox& box, const TSealDesign& design) {
+    TFontDesc font;
+    font.Height = Narrow(std::int64_t(box.Top) - box.Bottom);
+    if (unit.DoubleByte) {
+        font.Weight = design.FullBold ? 700 : 400;
+        font.Italic = design.FullItalic;
+        font.Underline = design.FullUnderline;
+        font.StrikeOut = design.FullStrikeOut;
+        font.FaceName = design.FullFont;
+    } else {
+        font.Weight = design.HalfBold ? 700 : 400;
+        font.Italic = design.HalfItalic;
+        font.Underline = design.HalfUnderline;
+        font.StrikeOut = design.HalfStrikeOut;
+        font.FaceName = design.HalfFont;
+    }
+    return font;
+}
+
+// The average character width at which the trial font measures a unit's width.
+constexpr int kTrialWidth = 100;
+
+}  // namespace
+
+TRect FrameRect(const TSealDesign& design) {
+    const std::int64_t pw = design.FrameWidth;
+    const std::int64_t w = kSealWidth;
+    const std::int64_t h = kSealHeight;
+    return {
+        Narrow((w - design.DiameterH - 2 * pw) / 2), Narrow((h - design.DiameterV - 2 * pw) / 2),
+        Narrow((w + design.DiameterH + 2 * pw) / 2), Narrow((h + design.DiameterV + 2 * pw) / 2)};
+}
+
+void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
+               const TSealDesign& design) {
+    const int bw = Narrow(std::int64_t(box.Right) - box.Left);
+    // A box without area has no room for a glyph (and no em height to ask for).
+    if (bw <= 0 || box.Bottom <= box.Top) return;
+    TFontDesc font = GlyphFont(unit, box, design);
+    int x = box.Left;
+    if (IsHorizontal(design.Direction)) {
+        font.Width = kTrialWidth;
+        int trialWidth = 0;
+        {
+            const TFontSelection trial(canvas, font);
+            trialWidth = canvas.TextWidth(unit.Text);
+        }
+        if (trialWidth <= 0) return;
+        font.Width = Narrow(std::int64_t(bw) * kTrialWidth / trialWidth);
+        // A width of 0 would ask for the natural width: a box too narrow for any glyph
+        // would get one at full width.
+        if (font.Width == 0) return;
+        const TFontSelection final(canvas, font);
+        canvas.TextOut(x, box.Top, unit.Text);
+    } else {
+        font.Width = bw / 2;
+        if (font.Width == 0) return;  // as above
+        const TFontSelection selected(canvas, font);
+        x = box.Left + (bw - canvas.TextWidth(unit.Text)) / 2;
+        canvas.TextOut(x, box.Top, unit.Text);
+    }
+}
+
+TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
+                         const QString& settingsFolder) {
+    if (sealImage.width() != kSealWidth || sealImage.height() != kSealHeight ||
+        sealImage.format() != QImage::Format_RGB32)
+        sealImage = NewRaster(kSealWidth, kSealHeight);
+    TCanvas canvas(sealImage);
+
+    canvas.Brush = {design.BackInsideOnly ? clWhite : design.BackColor, false};
+    canvas.FillRect({0, 0, kSealWidth, kSealHeight});
+
+    canvas.Pen = {design.InkColor, design.FrameWidth};
+    canvas.Brush.Color = design.Inverted ? design.InkColor : design.BackColor;
+    canvas.FontColor = design.Inverted ? design.BackColor : design.InkColor;
+    const TRect frame = FrameRect(design);
+    if (design.FrameShape == FrameRectangle)
+        canvas.RoundRect(frame, design.CornerV, design.CornerH);
+    else
+        canvas.Ellipse(frame);
+    canvas.Brush.Clear = true;
+
+    TRenderResult result;
+    if (design.Lines.empty()) return result;
+    result.Lines = MemoLines(design.Lines);
+    result.GlyphUnits = BuildGlyphUnits(result.Lines, design);
+    result.GlyphBoxes = LayoutBoxes(result.GlyphUnits, design, settingsFolder);
+    for (std::size_t i = 0; i < result.GlyphUnits.size(); ++i) {
+        const auto& units = result.GlyphUnits[i];
+        const auto& boxes = result.GlyphBoxes[i];
+        // A line that got no boxes (nothing measured) draws nothing.
+        for (std::size_t j = 0; j < units.size() && j < boxes.size(); ++j)
+            DrawGlyph(canvas, units[j], boxes[j], design);
+    }
+    return result;
+}
+
+}  // namespace orvan

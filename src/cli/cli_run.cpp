@@ -136,9 +136,8 @@ int Run(const TCliCall& call, QTextStream& out) {
         return 0;
     }
     if (call.Command == "list") {
-        const auto entries = ListLibrary(call.Dir);
-        for (std::size_t n = 0; n < entries.size(); ++n)
-            out << n << '\t' << FromSjis(entries[n].Name) << '\n';
+        const auto names = LibraryNames(call.Dir);
+        for (std::size_t n = 0; n < names.size(); ++n) out << n << '\t' << FromSjis(names[n]) << '\n';
         return 0;
     }
     if (call.Command == "delete") {

@@ -49,6 +49,17 @@ std::optional<int> FindRecordByName(const QString& folder, std::string_view name
     return std::nullopt;
 }
 
+std::vector<std::string> LibraryNames(const QString& folder) {
+    std::vector<std::string> names;
+    const QString path = LibraryPath(folder);
+    if (!Exists(path)) return names;
+    const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+    const int count = file.Count();
+    names.reserve(std::size_t(count));
+    for (int n = 0; n < count; ++n) names.push_back(DecodeRecordName(file.ReadName(n)));
+    return names;
+}
+
 std::vector<TLibraryEntry> ListLibrary(const QString& folder) {
     std::vector<TLibraryEntry> entries;
     const QString path = LibraryPath(folder);

@@ -26,6 +26,10 @@ int LibraryRecordCount(const QString& folder);
 // nullopt when there is none or the library does not exist. Reads only the name fields.
 std::optional<int> FindRecordByName(const QString& folder, std::string_view name);
 
+// The names of the whole records in file order, reading only the name fields; empty when
+// the library does not exist.
+std::vector<std::string> LibraryNames(const QString& folder);
+
 // One record as the browser lists it.
 struct TLibraryEntry {
     std::string Name;

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -65,19 +66,32 @@ TEST(CliExec, SavedDesignShowsBackUnchanged) {
 }
 
 TEST(CliExec, RenderWritesWhatTheExportWrites) {
-    TempFolder dir;
-    const Result r = Cli(dir.path(), {"render", "--out", dir.file("seal.png"), "--type",
-                                      "png-transparent", "--set", "Lines=印"});
-    ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, dir.file("seal.png") + "\n");
-
+    struct Case {
+        QStringList args;  // after --out FILE
+        std::string lines;
+        int type;
+    };
+    const Case cases[] = {
+        {{}, "", 2},                                                   // the defaults, by extension
+        {{"--type", "png-transparent", "--set", "Lines=印"}, "\x88\xF3", 3},
+        {{"--type", "bmp", "--set", "Lines=印"}, "\x88\xF3", 1},
+    };
     const TFontLists fonts = BuildFontLists();
-    TSealDesign d = NewDesign(FirstFace(fonts.Full), FirstFace(fonts.Half));
-    d.Lines = "\x88\xF3";  // 印
-    QImage seal;
-    RenderSeal(seal, d, dir.path());
-    ExportSeal(seal, d, dir.file("direct.png"), 3);
-    EXPECT_EQ(dir.read("seal.png"), dir.read("direct.png"));
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const QString written = c.type == 1 ? dir.file("seal.bmp") : dir.file("seal.png");
+        const Result r = Cli(dir.path(), QStringList{"render", "--out", dir.file("seal.png")} + c.args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, written + "\n");
+
+        TSealDesign d = NewDesign(FirstFace(fonts.Full), FirstFace(fonts.Half));
+        d.Lines = c.lines;
+        QImage seal;
+        RenderSeal(seal, d, dir.path());
+        ExportSeal(seal, d, dir.file("direct.out"), c.type);
+        const QString direct = c.type == 1 ? "direct.bmp" : "direct.png";
+        EXPECT_EQ(dir.read(QFileInfo(written).fileName()), dir.read(direct)) << c.type;
+    }
 }
 
 TEST(CliExec, BatchWritesOnlyInsideTheOutputFolder) {

@@ -49,6 +49,7 @@ TEST(LibraryFile, NameLookupTakesTheFirstMatchWithoutRegardToCase) {
 TEST(LibraryFile, ListingShowsWholeRecordsInFileOrder) {
     TempFolder dir;
     EXPECT_TRUE(ListLibrary(dir.path()).empty());
+    EXPECT_TRUE(LibraryNames(dir.path()).empty());
     QByteArray file = Library({"one", "two", "three"});
     file[2 * kRawRecordSize + 104 + 4 * 65] = char(0x7F);  // record 2, column 1, row 1: red 7F
     dir.write("orvan.dat", file + Record(file, 0).left(16955));
@@ -59,6 +60,7 @@ TEST(LibraryFile, ListingShowsWholeRecordsInFileOrder) {
     EXPECT_EQ(entries[2].Name, "three");
     EXPECT_EQ(entries[2].Thumbnail[65], 0x0000007Fu);
     EXPECT_EQ(entries[1].Thumbnail[65], 0u);
+    EXPECT_EQ(LibraryNames(dir.path()), (std::vector<std::string>{"one", "two", "three"}));
 }
 
 TEST(LibraryFile, DeletingTheMiddleOfThreeMovesTheThirdUp) {

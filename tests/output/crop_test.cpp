@@ -8,14 +8,6 @@ using namespace orvan;
 
 namespace {
 
-TSealDesign Design(TColor ink, TColor back, bool insideOnly) {
-    TSealDesign d;
-    d.InkColor = ink;
-    d.BackColor = back;
-    d.BackInsideOnly = insideOnly;
-    return d;
-}
-
 QImage Filled(TColor c, int w = 428, int h = 428) {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(ToQRgb(c));
@@ -28,13 +20,13 @@ constexpr TColor kBlue = 0x00FF0000;
 }  // namespace
 
 TEST(ReferenceColor, WhiteWhenBackgroundInsideOnlyElseBackColor) {
-    EXPECT_EQ(ReferenceColor(Design(clRed, kYellow, true)), clWhite);
-    EXPECT_EQ(ReferenceColor(Design(clRed, kYellow, false)), kYellow);
+    EXPECT_EQ(ReferenceColor(ColourDesign(clRed, kYellow, true)), clWhite);
+    EXPECT_EQ(ReferenceColor(ColourDesign(clRed, kYellow, false)), kYellow);
 }
 
 // One differing pixel anywhere, corners included, gives a 1 by 1 raster of that pixel.
 TEST(CropToContent, SinglePixelGivesOneByOne) {
-    const TSealDesign d = Design(clRed, clWhite, true);
+    const TSealDesign d = ColourDesign(clRed, clWhite, true);
     for (const QPoint at : {QPoint(0, 0), QPoint(427, 0), QPoint(0, 427), QPoint(427, 427),
                             QPoint(200, 13)}) {
         SCOPED_TRACE(testing::Message() << at.x() << "," << at.y());
@@ -57,7 +49,7 @@ TEST(CropToContent, BoundsComeFromFourDifferentPixels) {
     const auto b = FindContentBounds(seal, kYellow);
     ASSERT_TRUE(b);
     EXPECT_EQ(*b, (TContentBounds{5, 10, 301, 51}));
-    const std::optional<QImage> crop = CropToContent(seal, Design(clRed, kYellow, false));
+    const std::optional<QImage> crop = CropToContent(seal, ColourDesign(clRed, kYellow, false));
     ASSERT_TRUE(crop);
     EXPECT_EQ(crop->size(), QSize(296, 41));
     EXPECT_EQ(*crop, seal.copy(5, 10, 296, 41));
@@ -75,7 +67,7 @@ TEST(CropToContent, OneStepAwayFromReferenceCounts) {
 // BackInsideOnly on with a coloured background: the frame's inside is content, the crop
 // is the outer extent of the frame, pen included.
 TEST(CropToContent, FrameWithColouredInsideIsTheExtent) {
-    const TSealDesign d = Design(clRed, kYellow, true);
+    const TSealDesign d = ColourDesign(clRed, kYellow, true);
     const QRect frame(150, 160, 120, 90);
     const QImage seal = PaintSealLike(d, frame, 3);
     const std::optional<QImage> crop = CropToContent(seal, d);
@@ -89,7 +81,7 @@ TEST(CropToContent, FrameWithColouredInsideIsTheExtent) {
 // BackInsideOnly off: the reference is BackColor, so only the ink counts, and ink beyond
 // the frame (text shifted out of it) widens the crop.
 TEST(CropToContent, InkOutsideTheFrameWidensTheCrop) {
-    const TSealDesign d = Design(kBlue, kYellow, false);
+    const TSealDesign d = ColourDesign(kBlue, kYellow, false);
     QImage seal = PaintSealLike(d, QRect(150, 160, 120, 90));
     seal.setPixel(400, 200, ToQRgb(kBlue));
     EXPECT_EQ(FindContentBounds(seal, ReferenceColor(d)), (TContentBounds{150, 160, 401, 250}));
@@ -100,16 +92,16 @@ TEST(CropToContent, InkOutsideTheFrameWidensTheCrop) {
 TEST(CropToContent, NothingDiffersGivesNoRaster) {
     struct Case { TColor ink, back; bool insideOnly; };
     for (const Case c : {Case{kYellow, kYellow, false}, Case{clWhite, clWhite, true}}) {
-        const TSealDesign d = Design(c.ink, c.back, c.insideOnly);
+        const TSealDesign d = ColourDesign(c.ink, c.back, c.insideOnly);
         EXPECT_FALSE(CropToContent(PaintSealLike(d, QRect(150, 160, 120, 90)), d));
     }
-    EXPECT_FALSE(CropToContent(QImage(), Design(clRed, clWhite, true)));
+    EXPECT_FALSE(CropToContent(QImage(), ColourDesign(clRed, clWhite, true)));
     EXPECT_FALSE(NothingToOutputMessage().isEmpty());
 }
 
 // The crop is the caller's own: repainting the preview afterwards leaves it alone.
 TEST(CropToContent, CropIsDetachedFromThePreview) {
-    const TSealDesign d = Design(clRed, clWhite, true);
+    const TSealDesign d = ColourDesign(clRed, clWhite, true);
     QImage seal = Filled(clWhite);
     seal.fill(ToQRgb(clRed));
     const std::optional<QImage> crop = CropToContent(seal, d);
@@ -124,7 +116,7 @@ TEST(CropToContent, OtherFormatsAreCroppedAsRgb32) {
     QImage seal(30, 20, QImage::Format_ARGB32);
     seal.fill(0xFFFFFFFF);
     seal.setPixel(3, 4, 0xFF00FF00);
-    const std::optional<QImage> crop = CropToContent(seal, Design(clRed, clWhite, true));
+    const std::optional<QImage> crop = CropToContent(seal, ColourDesign(clRed, clWhite, true));
     ASSERT_TRUE(crop);
     EXPECT_EQ(crop->format(), QImage::Format_RGB32);
     EXPECT_EQ(crop->pixel(0, 0), 0xFF00FF00u);

@@ -47,14 +47,6 @@ const NameCase kNameCases[] = {
     {"表\\seal", 1, "表\\seal.bmp"},
 };
 
-TSealDesign Design(TColor ink, TColor back, bool insideOnly) {
-    TSealDesign d;
-    d.InkColor = ink;
-    d.BackColor = back;
-    d.BackInsideOnly = insideOnly;
-    return d;
-}
-
 QImage DecodedFile(const QString& file) {
     QImageReader reader(file);
     const QImage image = reader.read();
@@ -80,7 +72,7 @@ TEST(ExportName, ForcedExtensionOnTextAndOnShiftJisBytes) {
 // Each file type from a name without extension: the file it names, what is in it, and
 // the message.
 TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
-    const TSealDesign d = Design(clRed, clWhite, true);
+    const TSealDesign d = ColourDesign(clRed, clWhite, true);
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70), 2, FixtureFrame::Ellipse);
     const QImage crop = *CropToContent(seal, d);
     struct Case { int index; const char* file; };
@@ -119,7 +111,7 @@ TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
 TEST(ExportSeal, TransparentPngHidesBackColorExactly) {
     for (const bool insideOnly : {true, false}) {
         SCOPED_TRACE(insideOnly);
-        const TSealDesign d = Design(clRed, kYellow, insideOnly);
+        const TSealDesign d = ColourDesign(clRed, kYellow, insideOnly);
         const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70), 2, FixtureFrame::Ellipse);
         const QImage crop = *CropToContent(seal, d);
         TempFolder folder;
@@ -149,7 +141,7 @@ TEST(ExportSeal, TransparentPngHidesBackColorExactly) {
 }
 
 TEST(ExportSeal, ExtensionIsForcedBeforeWriting) {
-    const TSealDesign d = Design(clRed, clWhite, true);
+    const TSealDesign d = ColourDesign(clRed, clWhite, true);
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
     TempFolder folder;
     EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal.Png")), ExportOpaquePng),
@@ -166,7 +158,7 @@ TEST(ExportSeal, ExtensionIsForcedBeforeWriting) {
 // no file appears.
 TEST(ExportSeal, NothingToOutputIsAnErrorAndWritesNoFile) {
     for (const int index : {1, 2, 3}) {
-        const TSealDesign d = Design(kYellow, kYellow, false);
+        const TSealDesign d = ColourDesign(kYellow, kYellow, false);
         const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
         TempFolder folder;
         try {
@@ -181,7 +173,7 @@ TEST(ExportSeal, NothingToOutputIsAnErrorAndWritesNoFile) {
 
 // A file that cannot be written: our error, with the file name and the system's reason.
 TEST(ExportSeal, WriteFailureNamesTheFileAndTheReason) {
-    const TSealDesign d = Design(clRed, clWhite, true);
+    const TSealDesign d = ColourDesign(clRed, clWhite, true);
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
     TempFolder folder;
     const QString missing = folder.file(QStringLiteral("no such folder/seal.png"));

@@ -8,6 +8,15 @@
 
 #include <algorithm>
 
+// A design with just the colours that background, crop and transparency depend on.
+inline orvan::TSealDesign ColourDesign(orvan::TColor ink, orvan::TColor back, bool insideOnly) {
+    orvan::TSealDesign d;
+    d.InkColor = ink;
+    d.BackColor = back;
+    d.BackInsideOnly = insideOnly;
+    return d;
+}
+
 enum class FixtureFrame { Rectangle, Ellipse };
 
 // A seal-like raster painted the way the renderer paints one, without depending on it:

@@ -36,6 +36,28 @@ void PutBool(std::span<std::uint8_t> out, std::size_t offset, bool value) {
 
 bool GetBool(std::span<const std::uint8_t> in, std::size_t offset) { return in[offset] != 0; }
 
+// The boolean fields: one byte each, written and read alike.
+struct TBoolField {
+    std::size_t Offset;
+    bool TSealDesign::*Field;
+};
+constexpr TBoolField kBoolFields[] = {
+    {rl::kFullBold, &TSealDesign::FullBold},
+    {rl::kFullItalic, &TSealDesign::FullItalic},
+    {rl::kFullUnderline, &TSealDesign::FullUnderline},
+    {rl::kFullStrikeOut, &TSealDesign::FullStrikeOut},
+    {rl::kHalfBold, &TSealDesign::HalfBold},
+    {rl::kHalfItalic, &TSealDesign::HalfItalic},
+    {rl::kHalfUnderline, &TSealDesign::HalfUnderline},
+    {rl::kHalfStrikeOut, &TSealDesign::HalfStrikeOut},
+    {rl::kHalfSameAsFull, &TSealDesign::HalfSameAsFull},
+    {rl::kMatchDiameter, &TSealDesign::MatchDiameter},
+    {rl::kMatchCorner, &TSealDesign::MatchCorner},
+    {rl::kInverted, &TSealDesign::Inverted},
+    {rl::kHalfWordUnits, &TSealDesign::HalfWordUnits},
+    {rl::kBackInsideOnly, &TSealDesign::BackInsideOnly},
+};
+
 // Byte fields hold values of 0..100 at most; the design keeps them in range.
 void PutByte(std::span<std::uint8_t> out, std::size_t offset, int value) {
     out[offset] = std::uint8_t(std::clamp(value, 0, 255));
@@ -60,32 +82,19 @@ TRecordBytes EncodeSealRecord(const TSealRecord& record) {
     PutString(out, rl::kFullFont, d.FullFont);
     PutString(out, rl::kHalfFont, d.HalfFont);
 
-    PutBool(out, rl::kFullBold, d.FullBold);
-    PutBool(out, rl::kFullItalic, d.FullItalic);
-    PutBool(out, rl::kFullUnderline, d.FullUnderline);
-    PutBool(out, rl::kFullStrikeOut, d.FullStrikeOut);
-    PutBool(out, rl::kHalfBold, d.HalfBold);
-    PutBool(out, rl::kHalfItalic, d.HalfItalic);
-    PutBool(out, rl::kHalfUnderline, d.HalfUnderline);
-    PutBool(out, rl::kHalfStrikeOut, d.HalfStrikeOut);
-    PutBool(out, rl::kHalfSameAsFull, d.HalfSameAsFull);
+    for (const TBoolField& b : kBoolFields) PutBool(out, b.Offset, d.*b.Field);
 
     PutByte(out, rl::kDirection, d.Direction);
     PutByte(out, rl::kFrameShape, d.FrameShape);
     PutByte(out, rl::kFrameWidth, d.FrameWidth);
     le::WriteI32(out, rl::kDiameterV, d.DiameterV);
     le::WriteI32(out, rl::kDiameterH, d.DiameterH);
-    PutBool(out, rl::kMatchDiameter, d.MatchDiameter);
     PutByte(out, rl::kCornerV, d.CornerV);
     PutByte(out, rl::kCornerH, d.CornerH);
-    PutBool(out, rl::kMatchCorner, d.MatchCorner);
     le::WriteU32(out, rl::kInkColor, d.InkColor & 0x00FFFFFF);
     le::WriteU32(out, rl::kBackColor, d.BackColor & 0x00FFFFFF);
-    PutBool(out, rl::kInverted, d.Inverted);
     for (int i = 0; i < kSliderCount; ++i)
         le::WriteI32(out, rl::kSliders + 4 * std::size_t(i), SliderValue(d, i));
-    PutBool(out, rl::kHalfWordUnits, d.HalfWordUnits);
-    PutBool(out, rl::kBackInsideOnly, d.BackInsideOnly);
     return bytes;
 }
 
@@ -101,30 +110,17 @@ TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecor
     d.FullFont = GetString(in, rl::kFullFont);
     d.HalfFont = GetString(in, rl::kHalfFont);
 
-    d.FullBold = GetBool(in, rl::kFullBold);
-    d.FullItalic = GetBool(in, rl::kFullItalic);
-    d.FullUnderline = GetBool(in, rl::kFullUnderline);
-    d.FullStrikeOut = GetBool(in, rl::kFullStrikeOut);
-    d.HalfBold = GetBool(in, rl::kHalfBold);
-    d.HalfItalic = GetBool(in, rl::kHalfItalic);
-    d.HalfUnderline = GetBool(in, rl::kHalfUnderline);
-    d.HalfStrikeOut = GetBool(in, rl::kHalfStrikeOut);
-    d.HalfSameAsFull = GetBool(in, rl::kHalfSameAsFull);
+    for (const TBoolField& b : kBoolFields) d.*b.Field = GetBool(in, b.Offset);
 
     d.Direction = in[rl::kDirection];
     d.FrameShape = in[rl::kFrameShape];
     d.FrameWidth = in[rl::kFrameWidth];
     d.DiameterV = GetDiameter(in, rl::kDiameterV);
     d.DiameterH = GetDiameter(in, rl::kDiameterH);
-    d.MatchDiameter = GetBool(in, rl::kMatchDiameter);
     d.CornerV = in[rl::kCornerV];
     d.CornerH = in[rl::kCornerH];
-    d.MatchCorner = GetBool(in, rl::kMatchCorner);
     d.InkColor = le::ReadU32(in, rl::kInkColor);
     d.BackColor = le::ReadU32(in, rl::kBackColor);
-    d.Inverted = GetBool(in, rl::kInverted);
-    d.HalfWordUnits = GetBool(in, rl::kHalfWordUnits);
-    d.BackInsideOnly = GetBool(in, rl::kBackInsideOnly);
 
     // The slider ranges follow the diameters, so the sliders come in only once the
     // diameters are in range and matched, as they would be set in the window.

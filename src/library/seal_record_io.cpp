@@ -34,16 +34,14 @@ void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const 
     }
     const TRecordBytes bytes = EncodeSealRecord(record);
 
-    if (Exists(path)) {
-        TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
-        file.Seek(lastState ? 0 : number);
-        file.Write(bytes);
-        file.Close();
-    } else {
-        TRecordFile file = TRecordFile::Create(path);
-        file.Write(bytes);
-        file.Close();
-    }
+    // last.dat was deleted above, so it is always made anew; a new library gets the record
+    // as its record 0.
+    const bool exists = Exists(path);
+    TRecordFile file = exists ? TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite)
+                              : TRecordFile::Create(path);
+    if (exists) file.Seek(lastState ? 0 : number);
+    file.Write(bytes);
+    file.Close();
 
     if (!lastState) {
         if (context.Ui.Inform) context.Ui.Inform(QStringLiteral("保存しました"));

@@ -32,13 +32,8 @@ TThumbnail ThumbnailFromCrop(const QImage& crop) {
 }
 
 TThumbnail MakeThumbnail(const QImage& sealImage, const TSealDesign& design) {
-    const std::optional<QImage> crop = CropToContent(sealImage, design);
-    if (!crop) {
-        TThumbnail white;
-        white.fill(clWhite);
-        return white;
-    }
-    return ThumbnailFromCrop(*crop);
+    // Without painted pixels there is no crop; an empty picture gives the all-white thumbnail.
+    return ThumbnailFromCrop(CropToContent(sealImage, design).value_or(QImage()));
 }
 
 QImage ThumbnailImage(const TThumbnail& thumbnail) {

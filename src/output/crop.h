@@ -1,5 +1,6 @@
 #pragma once
 #include "model/color.h"
+#include "model/rect.h"
 #include "model/seal_design.h"
 
 #include <QImage>
@@ -13,14 +14,7 @@ namespace orvan {
 TColor ReferenceColor(const TSealDesign& design);
 
 // Left, Top inclusive; Right, Bottom exclusive.
-struct TContentBounds {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    bool operator==(const TContentBounds&) const = default;
-};
-
+using TContentBounds = TRect;
 // The smallest rectangle holding every pixel whose 24-bit colour differs from reference
 // (no tolerance), found by the top, bottom, left and right scans in that order. nullopt
 // when no pixel differs or the image is empty.

@@ -3,22 +3,15 @@
 #include <vector>
 
 #include "model/char_box_options.h"
+#include "model/rect.h"
 #include "model/seal_design.h"
 #include "render/glyph_units.h"
 
 namespace orvan {
 
-// The rectangle a glyph is scaled into, in seal raster pixels; right and bottom exclusive.
-// Not clipped: it may lie off the raster or have zero or negative extents.
-struct TGlyphBox {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    bool operator==(const TGlyphBox&) const = default;
-};
-
+// The rectangle a glyph is scaled into, in seal raster pixels. Not clipped: it may lie off
+// the raster or have zero or negative extents.
+using TGlyphBox = TRect;
 // One list per text line, parallel to TGlyphUnits: entry j of list i is the box of unit j
 // of line i whatever the direction. A line that gets no boxes (no units, or nothing to
 // share the space by) has an empty list.

@@ -5,21 +5,10 @@
 #include <string>
 
 #include "model/color.h"
+#include "model/rect.h"
 #include "render/font_desc.h"
 
 namespace orvan {
-
-// Left, Top, Right, Bottom in pixels; right and bottom exclusive.
-struct TRect {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
-    bool operator==(const TRect&) const = default;
-};
 
 struct TPen {
     TColor Color = clBlack;

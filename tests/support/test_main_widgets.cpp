@@ -1,0 +1,14 @@
+#include "model/qt_message_filter.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// The widget tests' main: a QApplication on the offscreen platform (96 dpi, no display).
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvan::InstallQtMessageFilter();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QList>
+#include <QRawFont>
 #include <QStringList>
 #include <QTransform>
 #include <algorithm>
@@ -29,6 +30,24 @@ constexpr int kMaxPixelSize = 4000;
 // |v| limited to 1..kMaxPixelSize (or 0..kMaxPixelSize), without overflow for INT_MIN.
 int PixelsOf(int v, int least) {
     return int(std::clamp<std::int64_t>(std::abs(std::int64_t(v)), least, kMaxPixelSize));
+}
+
+// The width a font request's average character width stands for. Japanese faces of the
+// Windows platform report half an em, so that a double-byte glyph asked for at width w
+// fills 2w; faces here report anything from a little under half an em (the proportional
+// IPA faces) to a whole em (Droid Sans Fallback). Half the advance of a full-width
+// ideograph of the face itself gives every face that proportion, and the face's own
+// single-byte glyphs keep theirs to it. A face without ideographs keeps its average.
+double ReferenceWidth(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char16_t ideograph : {u'\u6C38', u'\u4E00'}) {  // 永, 一
+        if (!raw.isValid() || !raw.supportsCharacter(QChar(ideograph))) continue;
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(ideograph)));
+        if (glyphs.size() != 1) continue;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        if (advances.size() == 1 && advances.front().x() > 0) return advances.front().x() / 2;
+    }
+    return QFontMetricsF(font).averageCharWidth();
 }
 
 }  // namespace
@@ -65,9 +84,9 @@ TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
     ascent_ = metrics.ascent();
     descent_ = metrics.descent();
     if (desc.Width != 0) {
-        // The unrounded average keeps the stretch exact; a font that reports none is taken
-        // to have the half-em average of the Japanese fonts.
-        double average = QFontMetricsF(font_).averageCharWidth();
+        // Unrounded, so the stretch stays exact; a font that gives none is taken to have
+        // the half-em reference of the Japanese fonts.
+        double average = ReferenceWidth(font_);
         if (average <= 0) average = em / 2.0;
         scaleX_ = PixelsOf(desc.Width, 0) / average;
     }

@@ -9,7 +9,8 @@ namespace orvan {
 // A font request in the terms the seal's geometry is written in (the Windows logical font).
 struct TFontDesc {
     int Height = -12;  // negative: em height in pixels; positive values are taken as the same size
-    int Width = 0;     // average character width in pixels; 0 keeps the natural width
+    int Width = 0;     // average character width in pixels (half a full-width ideograph of a
+                       // Japanese face); 0 keeps the natural width
     int Weight = 400;  // 400 regular, 700 bold
     bool Italic = false;
     bool Underline = false;
@@ -31,8 +32,10 @@ constexpr std::size_t kFaceNameBytes = 31;
 QString FamilyForFace(const std::string& faceName);
 
 // A font request made ready for measuring and drawing: a QFont at the em height, and the
-// horizontal scale that makes its average character width the requested width. Text is
-// drawn as filled outlines so that a stretched glyph stays aliased (one colour per pixel).
+// horizontal scale that makes its average character width the requested width. The average
+// is half the advance of a full-width ideograph of the face when it has one (so a double-byte
+// glyph asked for at width w is 2w wide in every Japanese face), else the face's own
+// average. Text is drawn as filled outlines so that a stretched glyph stays aliased.
 class TRealFont {
 public:
     explicit TRealFont(const TFontDesc& desc);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "model/sjis.h"
 
@@ -22,6 +24,10 @@ void AllowLargeSyntheticBold() {
     static const bool allowed = qputenv("QT_NO_SYNTHESIZED_BOLD_LIMIT", "1");
     Q_UNUSED(allowed);
 }
+
+// Bounds of the memos: enough for every glyph of a long seal at the sizes of a few edits.
+constexpr qsizetype kMemoEntries = 512;
+constexpr std::size_t kFontEntries = 256;
 
 // Qt refuses pixel sizes below 1; beyond this nothing fits the seal raster anyway, and the
 // font engine is spared absurd requests from hand-edited records.
@@ -93,16 +99,49 @@ TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
 }
 
 int TRealFont::TextWidth(const QString& text) const {
-    return qRound(QFontMetricsF(font_).horizontalAdvance(text) * scaleX_);
+    const std::lock_guard lock(memo_->Lock);
+    if (const auto found = memo_->Widths.constFind(text); found != memo_->Widths.cend())
+        return *found;
+    if (memo_->Widths.size() >= kMemoEntries) memo_->Widths.clear();
+    const int width = qRound(QFontMetricsF(font_).horizontalAdvance(text) * scaleX_);
+    memo_->Widths.insert(text, width);
+    return width;
 }
 
 QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
-    QPainterPath path;
-    path.addText(0, ascent_, font_, text);
-    QTransform toCell;
-    toCell.translate(x, y);
-    toCell.scale(scaleX_, 1.0);
-    return toCell.map(path);
+    QPainterPath atOrigin;
+    {
+        const std::lock_guard lock(memo_->Lock);
+        if (const auto found = memo_->Paths.constFind(text); found != memo_->Paths.cend()) {
+            atOrigin = *found;
+        } else {
+            QPainterPath path;
+            path.addText(0, ascent_, font_, text);
+            atOrigin = QTransform::fromScale(scaleX_, 1.0).map(path);
+            if (memo_->Paths.size() >= kMemoEntries) memo_->Paths.clear();
+            memo_->Paths.insert(text, atOrigin);
+        }
+    }
+    // A whole-pixel shift leaves every coordinate as exact as drawing the text there.
+    atOrigin.translate(x, y);
+    return atOrigin;
+}
+
+std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::shared_ptr<const TRealFont>> fonts;
+    std::string key;
+    key.reserve(desc.FaceName.size() + 32);
+    for (const int v : {desc.Height, desc.Width, desc.Weight, int(desc.Italic), int(desc.Underline),
+                        int(desc.StrikeOut)})
+        key.append(std::to_string(v)).push_back(',');
+    key.append(desc.FaceName);
+    const std::lock_guard guard(lock);
+    if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
+    if (fonts.size() >= kFontEntries) fonts.clear();
+    auto font = std::make_shared<const TRealFont>(desc);
+    fonts.emplace(std::move(key), font);
+    return font;
 }
 
 }  // namespace orvan

@@ -1,7 +1,10 @@
 #pragma once
 #include <QFont>
+#include <QHash>
 #include <QPainterPath>
 #include <QString>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace orvan {
@@ -52,11 +55,25 @@ public:
     QPainterPath TextPath(int x, int y, const QString& text) const;
 
 private:
+    // Widths and outlines already asked for, kept with the font (and shared by its copies):
+    // a seal redrawn on every keystroke asks for the same ones again and again.
+    struct TMemo {
+        std::mutex Lock;
+        QHash<QString, int> Widths;
+        QHash<QString, QPainterPath> Paths;  // cell corner at (0, 0), stretch included
+    };
+
     TFontDesc desc_;
     QFont font_;
     double scaleX_ = 1.0;
     int ascent_ = 0;
     int descent_ = 0;
+    std::shared_ptr<TMemo> memo_ = std::make_shared<TMemo>();
 };
+
+// The font of a request, made once and then shared: making a font at a new size runs the
+// font's hinting program, which costs more than drawing its glyphs. Holds a bounded number
+// of recent requests.
+std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc);
 
 }  // namespace orvan

@@ -1,12 +1,11 @@
 #include "render/glyph_units.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <optional>
 
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "render/font_desc.h"
+#include "render/screen_dpi.h"
 
 namespace orvan {
 namespace {
@@ -65,8 +64,7 @@ std::vector<TGlyphUnit> CutLine(const std::string& line, bool mergeWords) {
 }  // namespace
 
 int MeasuringFontHeight() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+    const int dpi = ScreenLogicalDpi();
     // Rounded to the nearest pixel, as the points-to-pixels conversion of the canvas does.
     return (kMeasuringPoints * dpi + 36) / 72;
 }

@@ -73,7 +73,7 @@ void TChunk::WriteFramed(QIODevice& out, const std::array<char, 4>& type,
 }
 
 std::size_t TChunkIHDR::RowLength() const {
-    if (!IsIndexed()) return 3 * std::size_t(Width);
+    if (!IsIndexed()) return PixelBytes() * std::size_t(Width);
     return (std::size_t(Width) * BitDepth + 7) / 8;
 }
 
@@ -83,6 +83,15 @@ void TChunkIHDR::ReadRow(std::uint32_t y, std::uint8_t* out) const {
         return;
     }
     const auto* row = reinterpret_cast<const QRgb*>(Raster.constScanLine(int(y)));
+    if (HasAlpha()) {
+        for (std::uint32_t x = 0; x < Width; ++x) {
+            *out++ = std::uint8_t(qRed(row[x]));
+            *out++ = std::uint8_t(qGreen(row[x]));
+            *out++ = std::uint8_t(qBlue(row[x]));
+            *out++ = std::uint8_t(qAlpha(row[x]));
+        }
+        return;
+    }
     for (std::uint32_t x = 0; x < Width; ++x) {
         *out++ = std::uint8_t(qRed(row[x]));
         *out++ = std::uint8_t(qGreen(row[x]));
@@ -118,6 +127,14 @@ void TChunkPLTE::WriteChunk(QIODevice& out) {
 void TChunktRNS::WriteChunk(QIODevice& out) {
     Data.assign(PaletteValues.begin(),
                 PaletteValues.begin() + std::ptrdiff_t(std::min(DataLength, PaletteValues.size())));
+    TChunk::WriteChunk(out);
+}
+
+void TChunkpHYs::WriteChunk(QIODevice& out) {
+    Data.assign(9, 0);
+    PutBigEndian32(Data.data(), PixelsPerMetreX);
+    PutBigEndian32(Data.data() + 4, PixelsPerMetreY);
+    Data[8] = 1;  // the unit is the metre
     TChunk::WriteChunk(out);
 }
 

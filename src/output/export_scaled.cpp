@@ -1,6 +1,7 @@
 #include "output/export_scaled.h"
 
 #include "model/orvan_error.h"
+#include "output/batch_files.h"
 #include "output/bmp_file.h"
 #include "output/crop.h"
 #include "output/export_name.h"
@@ -188,6 +189,15 @@ QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolde
     WriteWholeFile(target, [&](QIODevice& out) {
         WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
     });
+    return ExportedMessage(target);
+}
+
+QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
+                         const QString& fileName, const TScaledOutput& output,
+                         TBatchFiles& batch) {
+    if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
+    const QString target = ForceExtensionTo(fileName, OutputExtension(output.Kind));
+    batch.Write(target, ScaledSealBytes(design, settingsFolder, output));
     return ExportedMessage(target);
 }
 

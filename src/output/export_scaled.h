@@ -54,4 +54,10 @@ QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFol
 QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
                          const QString& fileName, const TScaledOutput& output);
 
+class TBatchFiles;
+// The same as one file of a batch, made durable with the others at the batch's Commit.
+QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
+                         const QString& fileName, const TScaledOutput& output,
+                         TBatchFiles& batch);
+
 }  // namespace orvan

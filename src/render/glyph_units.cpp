@@ -1,6 +1,6 @@
 #include "render/glyph_units.h"
 
-#include <optional>
+#include <memory>
 
 #include "model/orvan_error.h"
 #include "model/sjis.h"
@@ -24,7 +24,7 @@ public:
             TFontDesc desc;
             desc.Height = -MeasuringFontHeight();
             desc.FaceName = face_;
-            font_.emplace(desc);
+            font_ = SharedRealFont(desc);
         }
         return *font_;
     }
@@ -32,7 +32,7 @@ public:
 private:
     const std::string& face_;
     const char* noSelection_;
-    std::optional<TRealFont> font_;
+    std::shared_ptr<const TRealFont> font_;
 };
 
 // Cuts one line; units are measured afterwards. Deferring the measurement of a merged word

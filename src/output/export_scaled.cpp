@@ -94,12 +94,13 @@ QByteArray PngBytes(const QImage& image, bool alpha, std::optional<TColor> colou
     return buffer.data();
 }
 
-QSizeF Millimetres(const TContentBounds& b) {
-    const double perPixel = 25.4 / ScreenLogicalDpi();
-    return {(b.Right - b.Left) * perPixel, (b.Bottom - b.Top) * perPixel};
-}
-
 QByteArray PdfBytes(const TSealDesign& design, const TScreenSeal& seal) {
+    // PDF pages come in whole points here: the page is the seal's size rounded up to them,
+    // and the seal, at its exact size, sits in its middle.
+    const TContentBounds& b = seal.Bounds;
+    const double pointsPerPixel = 72.0 / ScreenLogicalDpi();
+    const QSizeF exact((b.Right - b.Left) * pointsPerPixel, (b.Bottom - b.Top) * pointsPerPixel);
+    const QSizeF page(std::ceil(exact.width() - 1e-6), std::ceil(exact.height() - 1e-6));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -107,11 +108,12 @@ QByteArray PdfBytes(const TSealDesign& design, const TScreenSeal& seal) {
         pdf.setCreator(QStringLiteral("Orvan"));
         pdf.setResolution(kPdfDpi);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(Millimetres(seal.Bounds), QPageSize::Millimeter,
-                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
         QPainter painter(&pdf);
         const double scale = double(kPdfDpi) / ScreenLogicalDpi();
-        painter.translate(-seal.Bounds.Left * scale, -seal.Bounds.Top * scale);
+        const double dotsPerPoint = kPdfDpi / 72.0;
+        painter.translate((page.width() - exact.width()) / 2 * dotsPerPoint - b.Left * scale,
+                          (page.height() - exact.height()) / 2 * dotsPerPoint - b.Top * scale);
         PaintSeal(painter, design, seal.Layout, {scale, true, false});
     }
     return buffer.data();

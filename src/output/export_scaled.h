@@ -44,7 +44,8 @@ QImage ScaledSealImage(const TSealDesign& design, const QString& settingsFolder,
 
 // The bytes of a file of the output (a transparent PNG of an antialiased seal is an RGBA
 // PNG: a colour key would leave a fringe of the background colour). PNG and BMP record the
-// resolution (pHYs, pixels per metre); SVG and PDF have the seal's size in millimetres.
+// resolution (pHYs, pixels per metre); SVG has the seal's size in millimetres, PDF a page of
+// whole points (at most one point larger) with the seal at its size in the middle.
 QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFolder,
                            const TScaledOutput& output);
 

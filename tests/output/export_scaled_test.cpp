@@ -208,8 +208,11 @@ TEST(ExportScaledTest, PdfIsOnePageOfTheSealsSizeAndDrawsTheSameSeal) {
         QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
     ASSERT_TRUE(size.hasMatch()) << text.toStdString();
     const double mm = 51 * 25.4 / ScreenLogicalDpi();
-    EXPECT_NEAR(size.captured(1).toDouble() * 25.4 / 72, mm, 0.2);
-    EXPECT_NEAR(size.captured(2).toDouble() * 25.4 / 72, mm, 0.2);
+    for (int i : {1, 2}) {  // whole points, at most one more than the seal
+        const double page = size.captured(i).toDouble() * 25.4 / 72;
+        EXPECT_GE(page, mm - 1e-3);
+        EXPECT_LE(page, mm + 25.4 / 72);
+    }
 
     QProcess render;
     render.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
@@ -218,15 +221,20 @@ TEST(ExportScaledTest, PdfIsOnePageOfTheSealsSizeAndDrawsTheSameSeal) {
     const QImage page(settings.file(QStringLiteral("page.png")));
     const QImage raster = ScaledSealImage(d, settings.path(), 600, true, false);
     ASSERT_FALSE(page.isNull());
-    EXPECT_NEAR(page.width(), raster.width(), 2);
-    EXPECT_NEAR(page.height(), raster.height(), 2);
+    // The page is up to a point (8 pixels at 600 dpi) larger, the seal in its middle.
+    const int dx = (page.width() - raster.width()) / 2;
+    const int dy = (page.height() - raster.height()) / 2;
+    EXPECT_GE(dx, -1);
+    EXPECT_LE(dx, 5);
+    EXPECT_GE(dy, -1);
+    EXPECT_LE(dy, 5);
     // Mostly the same pixels: edges may differ by their antialiasing.
     int differ = 0;
-    const int w = std::min(page.width(), raster.width());
-    const int h = std::min(page.height(), raster.height());
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb a = page.pixel(x, y);
+    const int w = std::min(page.width() - dx, raster.width());
+    const int h = std::min(page.height() - dy, raster.height());
+    for (int y = std::max(0, -dy); y < h; ++y)
+        for (int x = std::max(0, -dx); x < w; ++x) {
+            const QRgb a = page.pixel(x + dx, y + dy);
             const QRgb b = raster.pixel(x, y);
             differ += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
                           std::abs(qBlue(a) - qBlue(b)) > 96;

@@ -70,7 +70,10 @@ TBatchFiles::~TBatchFiles() {
 void TBatchFiles::Write(const QString& fileName, const QByteArray& bytes) {
     const QFileInfo info(fileName);
     const bool special = info.exists() && !info.isFile() && !info.isDir();
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // A link keeps pointing where it did: its target file is the one replaced.
+    const QString path = info.isSymLink() && info.exists() ? info.canonicalFilePath()
+                                                          : info.absoluteFilePath();
+    const QByteArray target = QFile::encodeName(path);
     QByteArray temporary;
     const int fd = special ? -1 : CreateTemporary(target, temporary);
     if (fd < 0) {

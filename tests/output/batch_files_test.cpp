@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -43,6 +44,18 @@ TEST(BatchFilesTest, FilesTakeTheirNamesAtCommitAndNotBefore) {
         EXPECT_EQ(folder.read(QStringLiteral("c.png")), "third");
     }
     EXPECT_EQ(Entries(folder), (QStringList{"a.png", "b.png", "c.png"}));
+}
+
+TEST(BatchFilesTest, ALinkKeepsPointingAtItsFile) {
+    const TempFolder folder;
+    folder.write(QStringLiteral("real.png"), "old");
+    ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("real.png")),
+                            folder.file(QStringLiteral("link.png"))));
+    TBatchFiles batch;
+    batch.Write(folder.file(QStringLiteral("link.png")), "new");
+    batch.Commit();
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("link.png"))).isSymLink());
+    EXPECT_EQ(folder.read(QStringLiteral("real.png")), "new");
 }
 
 TEST(BatchFilesTest, UncommittedFilesLeaveNothing) {

@@ -46,17 +46,19 @@ TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder)
     return seal;
 }
 
-int ScaledLength(int pixels, double scale) {
-    return std::max(1, int(std::ceil(pixels * scale - 1e-9)));
+double ScaledLength(int pixels, double scale) {
+    return std::max(1.0, std::ceil(pixels * scale - 1e-9));
 }
 
 QImage PaintRaster(const TSealDesign& design, const TScreenSeal& seal, double scale,
                    bool antialias, bool inkOnly) {
     const TContentBounds& b = seal.Bounds;
-    const int width = ScaledLength(b.Right - b.Left, scale);
-    const int height = ScaledLength(b.Bottom - b.Top, scale);
-    if (std::int64_t(width) * height > kMaxOutputPixels)
+    const double scaledWidth = ScaledLength(b.Right - b.Left, scale);
+    const double scaledHeight = ScaledLength(b.Bottom - b.Top, scale);
+    if (scaledWidth * scaledHeight > double(kMaxOutputPixels))
         throw OrvanError(QStringLiteral("解像度が高すぎるため、画像を作れません。"));
+    const int width = int(scaledWidth);
+    const int height = int(scaledHeight);
     QImage image(width, height,
                  inkOnly ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     if (image.isNull()) throw std::bad_alloc();

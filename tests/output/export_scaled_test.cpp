@@ -247,6 +247,10 @@ TEST(ExportScaledTest, NothingToOutputAndTheExtensionAreAsForTheExport) {
     TSealDesign d = Yamada();
     d.InkColor = clWhite;
     EXPECT_THROW(ScaledSealBytes(d, settings.path(), {TOutputKind::Pdf, 0, false}), OrvanError);
+    // A resolution no memory holds is refused with a message, whatever its size.
+    for (const int dpi : {100000, 2147483647})
+        EXPECT_THROW(ScaledSealBytes(Yamada(), settings.path(), {TOutputKind::Png, dpi, false}),
+                     OrvanError);
     const TSealDesign ok = Yamada();
     EXPECT_EQ(ExportSealScaled(ok, settings.path(), settings.file(QStringLiteral("a.png")),
                                {TOutputKind::Svg, 0, false}),

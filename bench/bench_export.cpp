@@ -51,7 +51,7 @@ void BM_AlphaPng600DpiAntialiased(benchmark::State& s) {
 void BM_Pdf(benchmark::State& s) { RunOutput(s, {TOutputKind::Pdf, 0, false}); }
 void BM_Svg(benchmark::State& s) { RunOutput(s, {TOutputKind::Svg, 0, false}); }
 
-// The description's export of the same seal, at the screen's pixels.
+// The export dialog's PNG of the same seal, at the screen's pixels.
 void BM_Png96DpiExport(benchmark::State& state) {
     const TSealDesign design = TwoLines();
     QImage seal;

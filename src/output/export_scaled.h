@@ -7,7 +7,7 @@
 
 namespace orvan {
 
-// The outputs beside the description's three: the seal at any resolution, with smooth edges
+// The outputs beside the export dialog's three: the seal at any resolution, with smooth edges
 // and true alpha if asked, and as vector shapes.
 enum class TOutputKind {
     Bmp,             // 32-bit BMP
@@ -33,8 +33,8 @@ QString OutputExtension(TOutputKind kind);
 // The screen pixels per inch and the scale that an output at dpi is drawn at.
 double OutputScale(int dpi);
 
-// The seal cropped to its content as it is on the screen (the crop of the description's
-// export), drawn afresh at dpi with the window's layout: the same boxes, finer painting.
+// The seal cropped to its content as it is on the screen (the crop of the export dialog's
+// files), drawn afresh at dpi with the window's layout: the same boxes, finer painting.
 // Format_RGB32 for opaque outputs; with inkOnly a Format_ARGB32 image in which every pixel
 // is the ink colour at its coverage, or fully transparent.
 // Throws OrvanError as RenderSeal does and with NothingToOutputMessage when nothing

@@ -37,8 +37,8 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
 // How a seal is painted through a painter of any device.
 struct TSealPaint {
     double Scale = 1.0;      // device pixels per raster pixel
-    bool Antialias = false;  // smooth edges; the raster of the window and of the description's
-                             // exports is aliased, one colour a pixel
+    bool Antialias = false;  // smooth edges; the window's raster and the export dialog's
+                             // files are aliased, one colour a pixel
     // The ink alone on a device that starts transparent: no background and no fill in the
     // background colour, and the text of an inverted seal cut out of the ink, so that every
     // painted pixel is the ink colour at some alpha.

@@ -57,7 +57,7 @@ TEST(ExportScaledTest, ScreenResolutionGivesTheCropOfTheWindowsRaster) {
             ScaledSealImage(g.Design, settings.path(), ScreenLogicalDpi(), false, false);
         EXPECT_EQ(scaled, ScreenCrop(g.Design, settings)) << g.Name;
     }
-    // The BMP differs from the description's export by the recorded resolution alone.
+    // The BMP differs from the export dialog's by the recorded resolution alone.
     const TSealDesign d = Yamada();
     QByteArray bmp = ScaledSealBytes(d, settings.path(), {TOutputKind::Bmp, 0, false});
     const int ppm = int(std::lround(ScreenLogicalDpi() / 0.0254));
@@ -151,7 +151,7 @@ TEST(ExportScaledTest, AlphaPngHoldsOnlyInkAtSomeAlpha) {
             EXPECT_GT(opaque, 1000);
         }
     }
-    // Without antialiasing the colour-key type stays the description's: RGB and tRNS.
+    // Without antialiasing the colour-key type stays the export dialog's: RGB and tRNS.
     const auto chunks = ParseChunks(
         ScaledSealBytes(normal, settings.path(), {TOutputKind::TransparentPng, 600, false}));
     EXPECT_EQ(ChunkTypes(chunks),

@@ -1,14 +1,20 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/main_window.h"
+#include "app/seal_preview.h"
+#include "app/preview_area.h"
+#include "model/qt_message_filter.h"
 
-// Until the main window exists the program shows a placeholder that says so.
+#include <QApplication>
+#include <QDir>
+
 int main(int argc, char** argv) {
+    orvan::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvan"));
-    QLabel label(QStringLiteral("Orvan: メインウィンドウは準備中です。"));
-    label.setWindowTitle(QStringLiteral("Orvan"));
-    label.setMinimumSize(320, 80);
-    label.setAlignment(Qt::AlignCenter);
-    label.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvan"));
+    // The library and last-state files are found in the executable's folder by bare name.
+    const QString folder = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(folder);
+    orvan::TOrvanMainform window(folder);
+    window.show();
     return QApplication::exec();
 }

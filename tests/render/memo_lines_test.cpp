@@ -36,7 +36,7 @@ TEST(MemoLinesTest, BreaksMakeLinesAndAFinalBreakAddsNone) {
 }
 
 // The width the text box gives its lines: the document's width less its two margins.
-constexpr double kLineWidth = kMemoWrapWidth - 2 * kMemoDocumentMargin;
+constexpr double kLineWidth = kMemoLineWidth;
 
 double WidthOf(const std::string& sjis) {
     return QFontMetricsF(MemoFont()).horizontalAdvance(FromSjis(sjis));

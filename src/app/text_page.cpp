@@ -43,7 +43,7 @@ void SelectFace(QListWidget* list, const std::string& face) {
 
 std::string SelectedFace(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
-    return item && item->isSelected() ? ToSjis(item->text()) : std::string();
+    return item ? ToSjis(item->text()) : std::string();
 }
 
 }  // namespace

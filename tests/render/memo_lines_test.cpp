@@ -58,6 +58,14 @@ TEST(MemoLinesTest, LongLinesWrapAtTheBoxWidth) {
     EXPECT_EQ(joined, text);
 }
 
+// The width the box gives its lines holds 19 full-width characters of its 12-pixel font.
+TEST(MemoLinesTest, NineteenFullWidthCharactersFitALine) {
+    EXPECT_EQ(MemoLines(Sjis(QString(19, QChar(0x5C71)))).size(), 1u);
+    EXPECT_EQ(MemoLines(Sjis(QString(20, QChar(0x5C71)))).size(), 2u);
+    EXPECT_EQ(MemoLines(Sjis(QString(38, QChar(0x5C71)))).size(), 2u);
+    EXPECT_EQ(QFontMetrics(MemoFont()).horizontalAdvance(QChar(0x5C71)), 12);
+}
+
 TEST(MemoLinesTest, WordsWrapAtSpacesAndKeepTheirBytes) {
     std::string text;
     for (int i = 0; i < 12; ++i) text += "word" + std::to_string(i) + " ";

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
@@ -83,19 +84,19 @@ int TFontListView::ItemHeight() const {
 }
 
 void TFontListView::SetFaces(const std::vector<std::string>& sjisNames) {
+    const QScopedValueRollback fromCode(userInput_, 0);  // also when called from a user's pick
     QStringList texts;
     texts.reserve(qsizetype(sjisNames.size()));
     for (const std::string& name : sjisNames) texts << FromSjis(name);
-    settingFromCode_ = true;
     clear();
     names_ = sjisNames;
     addItems(texts);
     clearSelection();
     setCurrentRow(-1);
-    settingFromCode_ = false;
 }
 
 void TFontListView::SelectFace(const std::string& sjisName) {
+    const QScopedValueRollback fromCode(userInput_, 0);  // also when called from a user's pick
     int found = -1;
     if (!sjisName.empty()) {
         for (std::size_t row = 0; row < names_.size(); ++row)
@@ -104,7 +105,6 @@ void TFontListView::SelectFace(const std::string& sjisName) {
                 break;
             }
     }
-    settingFromCode_ = true;
     if (found >= 0) {
         setCurrentRow(found, QItemSelectionModel::ClearAndSelect);
         scrollToItem(item(found));
@@ -112,7 +112,6 @@ void TFontListView::SelectFace(const std::string& sjisName) {
         clearSelection();
         setCurrentRow(-1);
     }
-    settingFromCode_ = false;
 }
 
 std::string TFontListView::SelectedFace() const {
@@ -123,8 +122,24 @@ std::string TFontListView::SelectedFace() const {
 }
 
 void TFontListView::mousePressEvent(QMouseEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
     pickedByThisPress_ = false;
     QListWidget::mousePressEvent(event);
+}
+
+void TFontListView::mouseMoveEvent(QMouseEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TFontListView::mouseReleaseEvent(QMouseEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void TFontListView::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    QListWidget::keyPressEvent(event);
 }
 
 QItemSelectionModel::SelectionFlags TFontListView::selectionCommand(const QModelIndex& index,
@@ -140,7 +155,7 @@ QItemSelectionModel::SelectionFlags TFontListView::selectionCommand(const QModel
 }
 
 void TFontListView::OnSelectionChanged() {
-    if (settingFromCode_ || selectedItems().isEmpty()) return;
+    if (userInput_ == 0 || selectedItems().isEmpty()) return;
     pickedByThisPress_ = true;
     emit faceClicked();
 }

@@ -35,6 +35,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
@@ -45,7 +48,9 @@ private:
     // The names as given, row by row (the list is never re-sorted), so that what comes out
     // is byte for byte what went in, even where the bytes do not decode cleanly.
     std::vector<std::string> names_;
-    bool settingFromCode_ = false;
+    // Non-zero while the list handles the user's mouse or key event: only selection changes
+    // made then are the user's, whatever code path (ours or QListWidget's) moves it otherwise.
+    int userInput_ = 0;
     bool pickedByThisPress_ = false;
 };
 

@@ -66,6 +66,10 @@ TEST(FontListView, SelectByNameIgnoresCaseTakesTheFirstMatchAndEmitsNothing) {
         EXPECT_EQ(list.SelectedFace(), c.selected) << c.asked;
         EXPECT_EQ(list.selectedItems().size(), c.row < 0 ? 0 : 1) << c.asked;
     }
+    // Nor through QListWidget's own calls.
+    list.setCurrentRow(2);
+    list.setCurrentItem(list.item(4));
+    EXPECT_EQ(list.SelectedFace(), "Zeta");
     EXPECT_EQ(clicked.count(), 0);
     EXPECT_GT(selection.count(), 0);  // the selection did change, only not by the user
 }
@@ -108,6 +112,13 @@ TEST(FontListView, UserPicksByMouseAndKeyboardAreReported) {
     QTest::keyClick(&list, Qt::Key_Home);
     EXPECT_EQ(list.SelectedFace(), "Alpha");
     EXPECT_EQ(clicked.count(), before + 2);
+
+    // A handler that sets the selection from code while the user's pick is being reported
+    // starts no second report.
+    QObject::connect(&list, &TFontListView::faceClicked, &list, [&] { list.SelectFace("Zeta"); });
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CentreOf(list, 1));
+    EXPECT_EQ(clicked.count(), before + 3);
+    EXPECT_EQ(list.SelectedFace(), "Zeta");
 }
 
 TEST(FontListView, EveryItemHasTheMeasuredHeight) {

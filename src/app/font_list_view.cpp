@@ -42,7 +42,7 @@ public:
                                                            : QFontInfo(list_->font()).pointSizeF());
         painter->setFont(font);
         painter->setPen(text);
-        painter->setClipRect(option.rect);
+        painter->setClipRect(option.rect, Qt::IntersectClip);
         painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 
         // The focus rectangle is ours, not the style's: some styles draw it only after

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -54,7 +55,9 @@ QSpinBox* AddSpin(QWidget* parent, const char* name, int left, int top, int valu
     spin->setGeometry(left, top, kSpinWidth, kSpinHeight);
     // A value from the file outside 0..100 is clamped into the spin's range.
     spin->setValue(value);
-    spin->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Digits only: with the input method on, a Japanese keyboard would type full-width
+    // digits that the spin cannot read.
+    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     return spin;
 }
 

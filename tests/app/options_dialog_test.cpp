@@ -191,6 +191,7 @@ TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
         EXPECT_EQ(spin->minimum(), 0);
         EXPECT_EQ(spin->maximum(), 100);
         EXPECT_EQ(spin->singleStep(), 1);
+        EXPECT_FALSE(spin->findChild<QLineEdit*>()->testAttribute(Qt::WA_InputMethodEnabled)) << name;
         ++i;
     }
     auto* check = dialog.findChild<QCheckBox*>();

@@ -2,6 +2,7 @@
 
 #include "app/color_panel.h"
 #include "app/guarded.h"
+#include "app/pictures.h"
 #include "app/seal_document.h"
 #include "app/spin_field.h"
 #include "app/widget_places.h"
@@ -45,6 +46,7 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
         HokoBtn[i] = Placed(new QToolButton(GroupBox1), kHokoNames[i], kHokoLefts[i], 19, 53, 53);
         HokoBtn[i]->setCheckable(true);
         HokoBtn[i]->setIconSize(QSize(45, 45));
+        HokoBtn[i]->setIcon(QIcon(DirectionPicture(i + 1)));
         HokoGroup->addButton(HokoBtn[i], i + 1);
     }
     HokoBtn[0]->setChecked(true);

@@ -1,9 +1,12 @@
 #include "app/main_window.h"
 
+#include "app/about_dialog.h"
 #include "app/app_font.h"
 #include "app/guarded.h"
 #include "app/layout_page.h"
 #include "app/memo_edit.h"
+#include "app/options_dialog.h"
+#include "app/pictures.h"
 #include "app/preview_area.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
@@ -23,6 +26,7 @@ TOrvanMainform::TOrvanMainform(const QString& folder, QWidget* parent)
     : QMainWindow(parent),
       document_(new SealDocument(folder, BuildFontLists(), this)) {
     setWindowTitle(QStringLiteral("Orvan"));
+    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     ClientArea = new QWidget(this);
@@ -64,24 +68,33 @@ void TOrvanMainform::CreateMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QStringLiteral("N1"));
     auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                      void (TOrvanMainform::*handler)()) {
-        QAction* action = menu->addAction(caption, this, handler);
+                      void (TOrvanMainform::*handler)(), TMenuIcon icon) {
+        QAction* action = menu->addAction(MenuIcon(icon), caption, this, handler);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    N6 = add(file, "N6", QStringLiteral("新規作成(&N)"), &TOrvanMainform::N6Click);
-    N2 = add(file, "N2", QStringLiteral("名前を付けて保存(&A)"), &TOrvanMainform::N2Click);
-    N3 = add(file, "N3", QStringLiteral("上書き保存(&S)"), &TOrvanMainform::N3Click);
-    N4 = add(file, "N4", QStringLiteral("開く(&O)"), &TOrvanMainform::N4Click);
+    N6 = add(file, "N6", QStringLiteral("新規作成(&N)"), &TOrvanMainform::N6Click,
+             TMenuIcon::New);
+    N2 = add(file, "N2", QStringLiteral("名前を付けて保存(&A)"), &TOrvanMainform::N2Click,
+             TMenuIcon::SaveAs);
+    N3 = add(file, "N3", QStringLiteral("上書き保存(&S)"), &TOrvanMainform::N3Click,
+             TMenuIcon::Save);
+    N4 = add(file, "N4", QStringLiteral("開く(&O)"), &TOrvanMainform::N4Click,
+             TMenuIcon::Open);
     file->addSeparator()->setObjectName(QStringLiteral("N5"));
-    BMP1 = add(file, "BMP1", QStringLiteral("画像ファイルの出力(&B)"), &TOrvanMainform::BMP1Click);
-    P1 = add(file, "P1", QStringLiteral("画像の印刷(&P)"), &TOrvanMainform::P1Click);
+    BMP1 = add(file, "BMP1", QStringLiteral("画像ファイルの出力(&B)"), &TOrvanMainform::BMP1Click,
+             TMenuIcon::Export);
+    P1 = add(file, "P1", QStringLiteral("画像の印刷(&P)"), &TOrvanMainform::P1Click,
+             TMenuIcon::Print);
     file->addSeparator()->setObjectName(QStringLiteral("N7"));
-    X1 = add(file, "X1", QStringLiteral("終了(&X)"), &TOrvanMainform::X1Click);
+    X1 = add(file, "X1", QStringLiteral("終了(&X)"), &TOrvanMainform::X1Click,
+             TMenuIcon::Exit);
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("H1"));
-    O1 = add(options, "O1", QStringLiteral("オプション設定(&O)"), &TOrvanMainform::O1Click);
-    V1 = add(options, "V1", QStringLiteral("バージョン情報(&V)"), &TOrvanMainform::V1Click);
+    O1 = add(options, "O1", QStringLiteral("オプション設定(&O)"), &TOrvanMainform::O1Click,
+             TMenuIcon::Options);
+    V1 = add(options, "V1", QStringLiteral("バージョン情報(&V)"), &TOrvanMainform::V1Click,
+             TMenuIcon::Version);
 }
 
 void TOrvanMainform::RefreshControls() {
@@ -145,8 +158,15 @@ void TOrvanMainform::P1Click() { NotYetAvailable(QStringLiteral("画像の印刷
 
 void TOrvanMainform::X1Click() { close(); }
 
-void TOrvanMainform::O1Click() { NotYetAvailable(QStringLiteral("オプション設定")); }
+void TOrvanMainform::O1Click() {
+    // The proportions take effect at the next redraw, not on closing.
+    TOrvanOptionForm dialog(Folder(), this);
+    dialog.exec();
+}
 
-void TOrvanMainform::V1Click() { NotYetAvailable(QStringLiteral("バージョン情報")); }
+void TOrvanMainform::V1Click() {
+    TVersionForm dialog(this);
+    dialog.exec();
+}
 
 }  // namespace orvan

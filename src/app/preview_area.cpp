@@ -1,6 +1,7 @@
 #include "app/preview_area.h"
 
 #include "app/guarded.h"
+#include "app/pictures.h"
 #include "app/seal_document.h"
 #include "app/seal_preview.h"
 #include "app/widget_places.h"
@@ -81,6 +82,7 @@ TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
         QLabel* picture =
             Placed(new QLabel(clientArea), name.constData(), p.Left, p.Top, 20, 20);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
+        picture->setPixmap(SliderPicture(p.Number));
         Image[std::size_t(p.Number - 2)] = picture;
     }
 }

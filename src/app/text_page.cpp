@@ -1,5 +1,6 @@
 #include "app/text_page.h"
 
+#include "app/font_list_view.h"
 #include "app/guarded.h"
 #include "app/memo_edit.h"
 #include "app/seal_document.h"
@@ -8,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace orvan {
@@ -26,26 +26,6 @@ const char* const kStyleNames[8] = {"FontCB1", "FontCB2", "FontCB3", "FontCB4",
 const char16_t* const kStyleCaptions[4] = {u"太字", u"斜体", u"下線", u"中線"};
 constexpr int kStyleLefts[4] = {8, 69, 130, 192};
 
-void FillFaces(QListWidget* list, const std::vector<std::string>& faces) {
-    for (const std::string& face : faces) list->addItem(FromSjis(face));
-}
-
-void SelectFace(QListWidget* list, const std::string& face) {
-    const QString name = FromSjis(face);
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            list->setCurrentRow(i);
-            return;
-        }
-    }
-    list->setCurrentRow(-1);
-}
-
-std::string SelectedFace(const QListWidget* list) {
-    const QListWidgetItem* item = list->currentItem();
-    return item ? ToSjis(item->text()) : std::string();
-}
-
 }  // namespace
 
 TTextPage::TTextPage(SealDocument& document, QWidget* parent)
@@ -53,31 +33,31 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     PlacedLabel(this, "Label3", QStringLiteral("印字する文字列"), 8, 16);
     Memo1 = Placed(new TMemoEdit(this), "Memo1", 8, 32, 241, 97);
     PlacedLabel(this, "Label2", QStringLiteral("フォント（全角文字）"), 8, 144);
-    ListBox1 = Placed(new QListWidget(this), "ListBox1", 8, 160, 241, 165);
+    ListBox1 = Placed(new TFontListView(this), "ListBox1", 8, 160, 241, 165);
     PlacedLabel(this, "Label10", QStringLiteral("フォント（半角文字）"), 8, 368);
     CheckBox1 = Placed(new QCheckBox(QStringLiteral("全角と同一"), this), "CheckBox1", 120, 366,
                        89, 17);
-    ListBox2 = Placed(new QListWidget(this), "ListBox2", 8, 384, 241, 165);
+    ListBox2 = Placed(new TFontListView(this), "ListBox2", 8, 384, 241, 165);
     for (int i = 0; i < 8; ++i) {
         FontCB[i] = Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
                            kStyleNames[i], kStyleLefts[i % 4], i < 4 ? 328 : 552, 57, 17);
     }
 
-    FillFaces(ListBox1, document_.Fonts().Full);
-    FillFaces(ListBox2, document_.Fonts().Half);
-    if (ListBox1->count() > 0) ListBox1->setCurrentRow(0);
-    if (ListBox2->count() > 0) ListBox2->setCurrentRow(0);
+    ListBox1->SetFaces(document_.Fonts().Full);
+    ListBox2->SetFaces(document_.Fonts().Half);
+    ListBox1->SelectFace(FirstFace(document_.Fonts().Full));
+    ListBox2->SelectFace(FirstFace(document_.Fonts().Half));
 
     connect(Memo1, &QTextEdit::textChanged, this, &TTextPage::OnTextChanged);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
+    connect(ListBox1, &TFontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
-            const std::string face = SelectedFace(ListBox1);
+            const std::string face = ListBox1->SelectedFace();
             document_.Edit([&](TSealDesign& d) { d.FullFont = face; });
         });
     });
-    connect(ListBox2, &QListWidget::currentRowChanged, this, [this] {
+    connect(ListBox2, &TFontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
-            const std::string face = SelectedFace(ListBox2);
+            const std::string face = ListBox2->SelectedFace();
             document_.Edit([&](TSealDesign& d) { d.HalfFont = face; });
         });
     });
@@ -106,12 +86,8 @@ void TTextPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
     Memo1->SetText(document_.Text());
-    {
-        const QSignalBlocker b1(ListBox1);
-        const QSignalBlocker b2(ListBox2);
-        if (SelectedFace(ListBox1) != d.FullFont) SelectFace(ListBox1, d.FullFont);
-        if (SelectedFace(ListBox2) != d.HalfFont) SelectFace(ListBox2, d.HalfFont);
-    }
+    if (ListBox1->SelectedFace() != d.FullFont) ListBox1->SelectFace(d.FullFont);
+    if (ListBox2->SelectedFace() != d.HalfFont) ListBox2->SelectFace(d.HalfFont);
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker block(FontCB[i]);
         FontCB[i]->setChecked(d.*kStyleFlags[i]);

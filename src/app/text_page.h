@@ -5,11 +5,11 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
 
 namespace orvan {
 
 class SealDocument;
+class TFontListView;
 class TMemoEdit;
 
 // TabSheet1, "文字列": the text box, the two font lists with their style boxes and the
@@ -24,8 +24,8 @@ public:
     void Refresh();
 
     TMemoEdit* Memo1;
-    QListWidget* ListBox1;
-    QListWidget* ListBox2;
+    TFontListView* ListBox1;
+    TFontListView* ListBox2;
     std::array<QCheckBox*, 8> FontCB;  // FontCB1 .. FontCB8
     QCheckBox* CheckBox1;
 

@@ -1,4 +1,5 @@
 #include "app/color_panel.h"
+#include "app/font_list_view.h"
 #include "app/layout_page.h"
 #include "app/main_window.h"
 #include "app/memo_edit.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTest>
@@ -345,12 +347,62 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
 
 TEST_F(MainWindowTest, CommandsOfLaterWorkSayTheyAreNotYetAvailable) {
     for (QAction* action : {window.N6, window.N2, window.N3, window.N4, window.BMP1, window.P1}) {
+        EXPECT_FALSE(action->icon().isNull());
         ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
         action->trigger();
         EXPECT_TRUE(answer.Seen()) << action->text().toStdString();
         EXPECT_TRUE(answer.Text().contains(QStringLiteral("まだ使えません")));
     }
     EXPECT_FALSE(doc().Edited());
+}
+
+TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
+    struct List {
+        TFontListView* view;
+        const std::vector<std::string>& faces;
+    };
+    for (const List& list : {List{text().ListBox1, doc().Fonts().Full},
+                             List{text().ListBox2, doc().Fonts().Half}}) {
+        ASSERT_EQ(std::size_t(list.view->count()), list.faces.size());
+        ASSERT_FALSE(list.faces.empty());
+        EXPECT_EQ(list.view->SelectedFace(), list.faces.front());
+        EXPECT_EQ(list.view->ItemHeight(), 22);  // 96 dpi on the offscreen screen
+        for (int i = 0; i < list.view->count(); ++i)
+            EXPECT_FALSE(list.view->item(i)->text().startsWith(QLatin1Char('@')));
+    }
+    EXPECT_EQ(design().FullFont, doc().Fonts().Full.front());
+    EXPECT_EQ(design().HalfFont, doc().Fonts().Half.front());
+}
+
+TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
+    TFontListView* list = text().ListBox2;
+    ASSERT_GT(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(design().HalfFont, doc().Fonts().Half[1]);
+    EXPECT_TRUE(doc().Edited());
+    ExpectPreviewIsTheRender();
+}
+
+TEST_F(MainWindowTest, TheOptionsDialogWritesOnOkAndLeavesThePreviewAlone) {
+    const QImage before = window.Preview->Panel1->Image();
+    ModalAnswer answer([](QWidget* w) {
+        for (QPushButton* button : w->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("決定")) button->click();
+    });
+    window.O1->trigger();
+    EXPECT_EQ(answer.ClassName(), QStringLiteral("orvan::TOrvanOptionForm"));
+    const QByteArray ini = folder.read(QStringLiteral("orvan.ini"));
+    EXPECT_TRUE(ini.contains("1sei_wd=95"));
+    EXPECT_TRUE(ini.contains("rect_ht=98"));
+    EXPECT_EQ(window.Preview->Panel1->Image(), before);
+    EXPECT_FALSE(doc().Edited());
+}
+
+TEST_F(MainWindowTest, TheAboutBoxOpensFromTheMenu) {
+    ModalAnswer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    window.V1->trigger();
+    EXPECT_EQ(answer.ClassName(), QStringLiteral("orvan::TVersionForm"));
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -38,8 +38,8 @@ void SetNumber(TSpinField* field, int value) {
 
 TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
-    GroupBox1 = Placed(new QGroupBox(QStringLiteral("文字配置方向"), this), "GroupBox1", 8, 24,
-                       241, 121);
+    GroupBox1 =
+        Placed(new QGroupBox(QStringLiteral("文字配置方向"), this), "GroupBox1", 8, 24, 241, 121);
     HokoGroup = new QButtonGroup(this);
     HokoGroup->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -72,9 +72,8 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
                              kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
     CheckBox2 = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), GroupBox2), "CheckBox2", 129,
                        107, 98, 17);
-    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) {
-        RunGuarded(this, [&] { document_.SetMatchDiameter(on); });
-    });
+    connect(CheckBox2, &QCheckBox::toggled, this,
+            [this](bool on) { RunGuarded(this, [&] { document_.SetMatchDiameter(on); }); });
     Panel2 = Placed(new QWidget(GroupBox2), "Panel2", 2, 134, 237, 65);
     LabeledEdit8 = NumberBox(Panel2, "LabeledEdit8", QStringLiteral("角丸長・縦"), 15, 15,
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerV);
@@ -82,9 +81,8 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerH);
     CheckBox3 = Placed(new QCheckBox(QStringLiteral("縦長に合わせる"), Panel2), "CheckBox3", 127,
                        40, 106, 17);
-    connect(CheckBox3, &QCheckBox::toggled, this, [this](bool on) {
-        RunGuarded(this, [&] { document_.SetMatchCorner(on); });
-    });
+    connect(CheckBox3, &QCheckBox::toggled, this,
+            [this](bool on) { RunGuarded(this, [&] { document_.SetMatchCorner(on); }); });
 
     GroupBox3 = Placed(new QGroupBox(QStringLiteral("色調"), this), "GroupBox3", 8, 392, 241, 137);
     PlacedLabel(GroupBox3, "Label11", QStringLiteral("インク色"), 16, 24);
@@ -115,8 +113,8 @@ TSpinField* TLayoutPage::NumberBox(QWidget* parent, const char* name, const QStr
     return box;
 }
 
-QCheckBox* TLayoutPage::FlagBox(QWidget* parent, const char* name, const QString& caption,
-                                int left, int top, int width, bool TSealDesign::*field) {
+QCheckBox* TLayoutPage::FlagBox(QWidget* parent, const char* name, const QString& caption, int left,
+                                int top, int width, bool TSealDesign::*field) {
     auto* box = Placed(new QCheckBox(caption, parent), name, left, top, width, 17);
     connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*field = on; }); });

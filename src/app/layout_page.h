@@ -52,8 +52,8 @@ private:
     TSpinField* NumberBox(QWidget* parent, const char* name, const QString& caption, int left,
                           int top, int minimum, int maximum, int TSealDesign::*field);
     // A check box editing one flag of the design through the edit handler.
-    QCheckBox* FlagBox(QWidget* parent, const char* name, const QString& caption, int left,
-                       int top, int width, bool TSealDesign::*field);
+    QCheckBox* FlagBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                       int width, bool TSealDesign::*field);
     void ClPanel1Click(TColorPanel* panel);
 
     SealDocument& document_;

@@ -23,8 +23,7 @@
 namespace orvan {
 
 TOrvanMainform::TOrvanMainform(const QString& folder, QWidget* parent)
-    : QMainWindow(parent),
-      document_(new SealDocument(folder, BuildFontLists(), this)) {
+    : QMainWindow(parent), document_(new SealDocument(folder, BuildFontLists(), this)) {
     setWindowTitle(QStringLiteral("Orvan"));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
@@ -73,22 +72,19 @@ void TOrvanMainform::CreateMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    N6 = add(file, "N6", QStringLiteral("新規作成(&N)"), &TOrvanMainform::N6Click,
-             TMenuIcon::New);
+    N6 = add(file, "N6", QStringLiteral("新規作成(&N)"), &TOrvanMainform::N6Click, TMenuIcon::New);
     N2 = add(file, "N2", QStringLiteral("名前を付けて保存(&A)"), &TOrvanMainform::N2Click,
              TMenuIcon::SaveAs);
     N3 = add(file, "N3", QStringLiteral("上書き保存(&S)"), &TOrvanMainform::N3Click,
              TMenuIcon::Save);
-    N4 = add(file, "N4", QStringLiteral("開く(&O)"), &TOrvanMainform::N4Click,
-             TMenuIcon::Open);
+    N4 = add(file, "N4", QStringLiteral("開く(&O)"), &TOrvanMainform::N4Click, TMenuIcon::Open);
     file->addSeparator()->setObjectName(QStringLiteral("N5"));
     BMP1 = add(file, "BMP1", QStringLiteral("画像ファイルの出力(&B)"), &TOrvanMainform::BMP1Click,
-             TMenuIcon::Export);
+               TMenuIcon::Export);
     P1 = add(file, "P1", QStringLiteral("画像の印刷(&P)"), &TOrvanMainform::P1Click,
              TMenuIcon::Print);
     file->addSeparator()->setObjectName(QStringLiteral("N7"));
-    X1 = add(file, "X1", QStringLiteral("終了(&X)"), &TOrvanMainform::X1Click,
-             TMenuIcon::Exit);
+    X1 = add(file, "X1", QStringLiteral("終了(&X)"), &TOrvanMainform::X1Click, TMenuIcon::Exit);
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("H1"));
     O1 = add(options, "O1", QStringLiteral("オプション設定(&O)"), &TOrvanMainform::O1Click,
@@ -160,13 +156,17 @@ void TOrvanMainform::X1Click() { close(); }
 
 void TOrvanMainform::O1Click() {
     // The proportions take effect at the next redraw, not on closing.
-    TOrvanOptionForm dialog(Folder(), this);
-    dialog.exec();
+    RunGuarded(this, [this] {
+        TOrvanOptionForm dialog(Folder(), this);
+        dialog.exec();
+    });
 }
 
 void TOrvanMainform::V1Click() {
-    TVersionForm dialog(this);
-    dialog.exec();
+    RunGuarded(this, [this] {
+        TVersionForm dialog(this);
+        dialog.exec();
+    });
 }
 
 }  // namespace orvan

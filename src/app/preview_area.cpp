@@ -33,9 +33,8 @@ struct TPicturePlace {
     int Left, Top;
 };
 constexpr TPicturePlace kPictures[12] = {
-    {2, 328, 1},    {3, 529, 1},    {4, 731, 1},    {9, 272, 57},   {10, 272, 258},
-    {8, 272, 459},  {5, 328, 509},  {6, 529, 509},  {7, 731, 509},  {12, 785, 57},
-    {13, 785, 258}, {11, 785, 459},
+    {2, 328, 1},   {3, 529, 1},   {4, 731, 1},   {9, 272, 57},  {10, 272, 258}, {8, 272, 459},
+    {5, 328, 509}, {6, 529, 509}, {7, 731, 509}, {12, 785, 57}, {13, 785, 258}, {11, 785, 459},
 };
 
 struct TLabelPlace {
@@ -44,8 +43,8 @@ struct TLabelPlace {
     int Left, Top;
 };
 constexpr TLabelPlace kLabels[6] = {
-    {"Label4", u"行間", 280, 547},   {"Label6", u"詰める", 320, 547}, {"Label7", u"開く", 776, 547},
-    {"Label5", u"列間", 280, 579},   {"Label8", u"詰める", 320, 579}, {"Label9", u"開く", 776, 579},
+    {"Label4", u"行間", 280, 547}, {"Label6", u"詰める", 320, 547}, {"Label7", u"開く", 776, 547},
+    {"Label5", u"列間", 280, 579}, {"Label8", u"詰める", 320, 579}, {"Label9", u"開く", 776, 579},
 };
 
 }  // namespace
@@ -68,9 +67,8 @@ TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
             slider->setInvertedControls(true);
         }
         connect(slider, &QSlider::valueChanged, this, [this, i](int value) {
-            RunGuarded(Panel1, [&] {
-                document_.Edit([&](TSealDesign& d) { SliderValue(d, i) = value; });
-            });
+            RunGuarded(Panel1,
+                       [&] { document_.Edit([&](TSealDesign& d) { SliderValue(d, i) = value; }); });
         });
         TrackBar[std::size_t(i)] = slider;
     }
@@ -79,8 +77,7 @@ TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
     for (int i = 0; i < 12; ++i) {
         const TPicturePlace& p = kPictures[i];
         const QByteArray name = "Image" + QByteArray::number(p.Number);
-        QLabel* picture =
-            Placed(new QLabel(clientArea), name.constData(), p.Left, p.Top, 20, 20);
+        QLabel* picture = Placed(new QLabel(clientArea), name.constData(), p.Left, p.Top, 20, 20);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
         picture->setPixmap(SliderPicture(p.Number));
         Image[std::size_t(p.Number - 2)] = picture;

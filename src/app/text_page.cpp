@@ -35,8 +35,8 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     PlacedLabel(this, "Label2", QStringLiteral("フォント（全角文字）"), 8, 144);
     ListBox1 = Placed(new TFontListView(this), "ListBox1", 8, 160, 241, 165);
     PlacedLabel(this, "Label10", QStringLiteral("フォント（半角文字）"), 8, 368);
-    CheckBox1 = Placed(new QCheckBox(QStringLiteral("全角と同一"), this), "CheckBox1", 120, 366,
-                       89, 17);
+    CheckBox1 =
+        Placed(new QCheckBox(QStringLiteral("全角と同一"), this), "CheckBox1", 120, 366, 89, 17);
     ListBox2 = Placed(new TFontListView(this), "ListBox2", 8, 384, 241, 165);
     for (int i = 0; i < 8; ++i) {
         FontCB[i] = Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
@@ -63,7 +63,8 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     });
     for (int i = 0; i < 8; ++i) {
         connect(FontCB[i], &QCheckBox::toggled, this, [this, i](bool on) {
-            RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*kStyleFlags[i] = on; }); });
+            RunGuarded(this,
+                       [&] { document_.Edit([&](TSealDesign& d) { d.*kStyleFlags[i] = on; }); });
         });
     }
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {

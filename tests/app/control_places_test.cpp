@@ -98,22 +98,37 @@ struct Caption {
     const char16_t* text;
 };
 const Caption kCaptions[] = {
-    {"Label3", u"印字する文字列"},   {"Label2", u"フォント（全角文字）"},
-    {"Label10", u"フォント（半角文字）"}, {"CheckBox1", u"全角と同一"},
-    {"FontCB1", u"太字"},            {"FontCB2", u"斜体"},
-    {"FontCB3", u"下線"},            {"FontCB4", u"中線"},
-    {"FontCB5", u"太字"},            {"FontCB6", u"斜体"},
-    {"FontCB7", u"下線"},            {"FontCB8", u"中線"},
+    {"Label3", u"印字する文字列"},
+    {"Label2", u"フォント（全角文字）"},
+    {"Label10", u"フォント（半角文字）"},
+    {"CheckBox1", u"全角と同一"},
+    {"FontCB1", u"太字"},
+    {"FontCB2", u"斜体"},
+    {"FontCB3", u"下線"},
+    {"FontCB4", u"中線"},
+    {"FontCB5", u"太字"},
+    {"FontCB6", u"斜体"},
+    {"FontCB7", u"下線"},
+    {"FontCB8", u"中線"},
     {"CheckBox5", u"半角英数は単語単位で処理する"},
-    {"Label1", u"形状"},             {"CheckBox2", u"縦径に合わせる"},
-    {"CheckBox3", u"縦長に合わせる"}, {"Label11", u"インク色"},
-    {"Label12", u"背景色"},          {"CheckBox6", u"背景色は枠内のみ"},
-    {"CheckBox4", u"凹凸を反転"},     {"Label4", u"行間"},
-    {"Label6", u"詰める"},           {"Label7", u"開く"},
-    {"Label5", u"列間"},             {"Label8", u"詰める"},
-    {"Label9", u"開く"},             {"LabeledEdit4Label", u"枠線の太さ"},
-    {"LabeledEdit1Label", u"縦径"},  {"LabeledEdit5Label", u"横径"},
-    {"LabeledEdit8Label", u"角丸長・縦"}, {"LabeledEdit9Label", u"角丸長・横"},
+    {"Label1", u"形状"},
+    {"CheckBox2", u"縦径に合わせる"},
+    {"CheckBox3", u"縦長に合わせる"},
+    {"Label11", u"インク色"},
+    {"Label12", u"背景色"},
+    {"CheckBox6", u"背景色は枠内のみ"},
+    {"CheckBox4", u"凹凸を反転"},
+    {"Label4", u"行間"},
+    {"Label6", u"詰める"},
+    {"Label7", u"開く"},
+    {"Label5", u"列間"},
+    {"Label8", u"詰める"},
+    {"Label9", u"開く"},
+    {"LabeledEdit4Label", u"枠線の太さ"},
+    {"LabeledEdit1Label", u"縦径"},
+    {"LabeledEdit5Label", u"横径"},
+    {"LabeledEdit8Label", u"角丸長・縦"},
+    {"LabeledEdit9Label", u"角丸長・横"},
 };
 
 QString CaptionOf(const QWidget* w) {
@@ -145,8 +160,8 @@ TEST_F(ControlPlacesTest, EveryControlStandsAtItsPlace) {
     // Image1 fills the panel inside its one-pixel border.
     EXPECT_EQ(window.Preview->Panel1->contentsRect(), QRect(1, 1, 428, 428));
     // The labels of the number boxes stand right above them.
-    for (const char* name : {"LabeledEdit4", "LabeledEdit1", "LabeledEdit5", "LabeledEdit8",
-                             "LabeledEdit9"}) {
+    for (const char* name :
+         {"LabeledEdit4", "LabeledEdit1", "LabeledEdit5", "LabeledEdit8", "LabeledEdit9"}) {
         const auto* box = window.findChild<QWidget*>(QString::fromLatin1(name));
         const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name) + "Label");
         ASSERT_TRUE(box && label) << name;
@@ -170,12 +185,12 @@ TEST_F(ControlPlacesTest, CaptionsAreExactlyTheWindowsTexts) {
               QStringLiteral("色調"));
     EXPECT_EQ(window.PageControl1->tabText(0), QStringLiteral("文字列"));
     EXPECT_EQ(window.PageControl1->tabText(1), QStringLiteral("レイアウト"));
-    const QStringList menu = {window.N6->text(),   window.N2->text(), window.N3->text(),
-                              window.N4->text(),   window.BMP1->text(), window.P1->text(),
-                              window.X1->text(),   window.O1->text(), window.V1->text()};
+    const QStringList menu = {window.N6->text(), window.N2->text(),   window.N3->text(),
+                              window.N4->text(), window.BMP1->text(), window.P1->text(),
+                              window.X1->text(), window.O1->text(),   window.V1->text()};
     EXPECT_EQ(menu, (QStringList{"新規作成(&N)", "名前を付けて保存(&A)", "上書き保存(&S)",
-                                 "開く(&O)", "画像ファイルの出力(&B)", "画像の印刷(&P)",
-                                 "終了(&X)", "オプション設定(&O)", "バージョン情報(&V)"}));
+                                 "開く(&O)", "画像ファイルの出力(&B)", "画像の印刷(&P)", "終了(&X)",
+                                 "オプション設定(&O)", "バージョン情報(&V)"}));
 }
 
 TEST_F(ControlPlacesTest, TheWindowHasAFixedClientAreaOf819By620) {

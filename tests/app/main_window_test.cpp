@@ -78,8 +78,8 @@ protected:
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                     expected.convertToFormat(QImage::Format_RGB32));
         // And the panel paints it inside its frame.
-        const QImage grabbed = window.Preview->Panel1->grab().toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage grabbed =
+            window.Preview->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(grabbed.copy(1, 1, kSealWidth, kSealHeight),
                   expected.convertToFormat(QImage::Format_RGB32));
     }
@@ -205,9 +205,9 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
         int inEffect;
     };
     const Case cases[] = {
-        {QStringLiteral("60"), 60},   {QString(), 60},
-        {QStringLiteral("401"), 40},  {QStringLiteral("0"), 40},
-        {QStringLiteral("abc"), 40},  {QStringLiteral("-5"), 40},
+        {QStringLiteral("60"), 60},    {QString(), 60},
+        {QStringLiteral("401"), 40},   {QStringLiteral("0"), 40},
+        {QStringLiteral("abc"), 40},   {QStringLiteral("-5"), 40},
         {QStringLiteral("1,00"), 100}, {QStringLiteral("400"), 400},
     };
     for (const Case& c : cases) {
@@ -361,8 +361,8 @@ TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
         TFontListView* view;
         const std::vector<std::string>& faces;
     };
-    for (const List& list : {List{text().ListBox1, doc().Fonts().Full},
-                             List{text().ListBox2, doc().Fonts().Half}}) {
+    for (const List& list :
+         {List{text().ListBox1, doc().Fonts().Full}, List{text().ListBox2, doc().Fonts().Half}}) {
         ASSERT_EQ(std::size_t(list.view->count()), list.faces.size());
         ASSERT_FALSE(list.faces.empty());
         EXPECT_EQ(list.view->SelectedFace(), list.faces.front());

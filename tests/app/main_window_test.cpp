@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -384,19 +385,29 @@ TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
     ExpectPreviewIsTheRender();
 }
 
-TEST_F(MainWindowTest, TheOptionsDialogWritesOnOkAndLeavesThePreviewAlone) {
+TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
+    text().Memo1->setFocus();
+    TypeText(text().Memo1, QStringLiteral("山"));
+    doc().State().Edited = false;
     const QImage before = window.Preview->Panel1->Image();
     ModalAnswer answer([](QWidget* w) {
+        const QList<QSpinBox*> spins = w->findChildren<QSpinBox*>();
+        for (QSpinBox* spin : spins) spin->setValue(50);
         for (QPushButton* button : w->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("決定")) button->click();
     });
     window.O1->trigger();
     EXPECT_EQ(answer.ClassName(), QStringLiteral("orvan::TOrvanOptionForm"));
     const QByteArray ini = folder.read(QStringLiteral("orvan.ini"));
-    EXPECT_TRUE(ini.contains("1sei_wd=95"));
-    EXPECT_TRUE(ini.contains("rect_ht=98"));
+    EXPECT_TRUE(ini.contains("1sei_wd=50"));
+    EXPECT_TRUE(ini.contains("rect_ht=50"));
     EXPECT_EQ(window.Preview->Panel1->Image(), before);
     EXPECT_FALSE(doc().Edited());
+    // The next edit lays the text out with them.
+    QTest::mouseClick(text().FontCB[0], Qt::LeftButton);
+    QTest::mouseClick(text().FontCB[0], Qt::LeftButton);
+    EXPECT_NE(window.Preview->Panel1->Image(), before);
+    ExpectPreviewIsTheRender();
 }
 
 TEST_F(MainWindowTest, TheAboutBoxOpensFromTheMenu) {

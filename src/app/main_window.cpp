@@ -52,7 +52,10 @@ TOrvanMainform::TOrvanMainform(const QString& folder, QWidget* parent)
     TabSheet1->Refresh();
     TabSheet2->Refresh();
 
-    // Not resizable: the client area is fixed and the menu sits above it.
+    // Not resizable, no maximise box: the client area is fixed and the menu sits above it.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -197,6 +197,8 @@ TEST_F(ControlPlacesTest, TheWindowHasAFixedClientAreaOf819By620) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(819, 620));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.size().width(), 819);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ protected:
     MainWindowTest() : window(folder.path()) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     SealDocument& doc() { return window.Document(); }
@@ -217,6 +219,13 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
         EXPECT_EQ(design().DiameterV, c.inEffect) << c.typed.toStdString();
         EXPECT_EQ(design().DiameterH, c.inEffect) << "follows while matched";
     }
+    // Leaving a box keeps what was typed in it.
+    TypeInto(box, QStringLiteral("4x"));
+    layout().LabeledEdit4->setFocus();
+    ASSERT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("4x"));
+    EXPECT_EQ(design().DiameterV, 4);
+    TypeInto(box, QStringLiteral("400"));
     // The spinner's keys step within the range without wrapping and write the value.
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(design().DiameterV, 400);

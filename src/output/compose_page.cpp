@@ -86,7 +86,7 @@ TPrintPatch ComposePrintPatch(const QImage& seal, const TPageSetup& setup) {
     const TRect part = Intersect(SealRect(setup, seal.width(), seal.height()),
                                  {0, 0, setup.PW, setup.PH});
     if (seal.isNull() || IsEmpty(part)) return {};
-    return {ComposePage(seal, setup, part), part.Left - setup.OX, part.Top - setup.OY};
+    return {true, ComposePage(seal, setup, part), part.Left - setup.OX, part.Top - setup.OY};
 }
 
 QImage ComposePreview(const QImage& sealImage, const TPageSetup& setup, TColor face) {

@@ -49,7 +49,8 @@ QImage ComposePage(const QImage& seal, const TPageSetup& setup, const TRect& reg
 // canvas, whose origin is the printable area's corner: the page raster drawn at (-OX, -OY)
 // puts on paper exactly what Pixels drawn at (X, Y) puts there, since the rest is white.
 struct TPrintPatch {
-    QImage Pixels;  // null when no seal pixel lands on the page
+    bool OnPage = false;  // some of the seal lands on the page
+    QImage Pixels;        // null when nothing lands, or the part was too large to allocate
     int X = 0;
     int Y = 0;
 };

@@ -197,6 +197,7 @@ TEST(ComposePrintPatch, EqualsThePageOnWhitePaper) {
     centred.Transparent = kBack;
     for (const TPageSetup& s : {topLeft, centred}) {
         const TPrintPatch patch = ComposePrintPatch(seal, s);
+        ASSERT_TRUE(patch.OnPage);
         ASSERT_FALSE(patch.Pixels.isNull());
         QImage paper(s.PW, s.PH, QImage::Format_RGB32);
         paper.fill(Qt::white);
@@ -208,6 +209,7 @@ TEST(ComposePrintPatch, EqualsThePageOnWhitePaper) {
 
     TPageSetup off = topLeft;
     off.OX = 2000;  // the seal starts beyond the page
+    EXPECT_FALSE(ComposePrintPatch(seal, off).OnPage);
     EXPECT_TRUE(ComposePrintPatch(seal, off).Pixels.isNull());
 }
 

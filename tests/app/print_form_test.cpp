@@ -305,3 +305,13 @@ TEST_F(PrintFormTest, NoPrinterIsReportedWithoutADialog) {
     EXPECT_EQ(error, NoPrinterMessage());
     EXPECT_TRUE(error.contains(QStringLiteral("プリンター")));
 }
+
+// The printer chosen in the setup stays the window's printer for the rest of the run.
+TEST(CurrentPrinter, OnePerWindowForTheRun) {
+    QWidget window;
+    QWidget* child = new QWidget(&window);
+    QPrinter& printer = CurrentPrinter(&window);
+    EXPECT_EQ(&CurrentPrinter(child), &printer);
+    QWidget other;
+    EXPECT_NE(&CurrentPrinter(&other), &printer);
+}

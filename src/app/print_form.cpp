@@ -230,7 +230,10 @@ void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& desi
     if (!RunGuarded(window, [&] {
             seal = CropToContent(sealImage, design);
             if (!seal) throw OrvanError(NothingToOutputMessage());
-            if (!printer && QPrinterInfo::availablePrinters().isEmpty())
+            const QPrinter& target = printer ? *printer : CurrentPrinter(window);
+            const bool toFile = target.outputFormat() == QPrinter::PdfFormat &&
+                                !target.outputFileName().isEmpty();
+            if (!toFile && QPrinterInfo::availablePrinters().isEmpty())
                 throw OrvanError(NoPrinterMessage());
         }))
         return;

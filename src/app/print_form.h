@@ -68,13 +68,15 @@ private:
     QImage preview_;
 };
 
-// The printer of the window's run, made for the default printer at its first use (the
-// first available one when none is the default); it lives as long as the window.
+// The printer of the window's run (of window->window()), made for the default printer at
+// its first use (the first available one when none is the default); it lives as long as
+// the window.
 QPrinter& CurrentPrinter(QWidget* window);
 
 // Printing from the window: the print dialog on the seal cropped to its content. A seal
-// with nothing to print, or a system without any printer, is reported in the standard
-// error box and no dialog opens. printer: as for TOrvanPrintForm.
+// with nothing to print, or a system without any printer (unless the printer writes a PDF
+// file), is reported in the standard error box and no dialog opens. printer: as for
+// TOrvanPrintForm; window must not be null when it is not given.
 void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& design,
                QPrinter* printer = nullptr);
 

@@ -43,6 +43,8 @@ protected:
     MainWindowTest() : window(folder.path()) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     SealDocument& doc() { return window.Document(); }
@@ -175,25 +177,45 @@ TEST_F(MainWindowTest, ACharacterOutsideShiftJisIsRefusedWithTheMessage) {
     EXPECT_EQ(design().Lines, ToSjis(QStringLiteral("山ｱ森")));
 }
 
-TEST_F(MainWindowTest, MatchDiameterOffIsNoEditOnWithDifferentDiametersIsOne) {
+TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
     ShowLayoutPage();
-    const QImage before = window.Preview->Panel1->Image();
-    QTest::mouseClick(layout().CheckBox2, Qt::LeftButton);
-    EXPECT_FALSE(design().MatchDiameter);
-    EXPECT_FALSE(doc().Edited());
-    EXPECT_EQ(window.Preview->Panel1->Image(), before);
-    EXPECT_TRUE(layout().LabeledEdit5->isEnabled());
+    // The corner boxes stand on the rectangle's panel.
+    layout().ComboBox1->setCurrentIndex(FrameRectangle);
+    ASSERT_TRUE(layout().Panel2->isVisible());
+    struct Match {
+        QCheckBox* box;
+        TSpinField* follower;
+        int TSealDesign::*followed;
+        int TSealDesign::*following;
+        bool TSealDesign::*flag;
+    };
+    const Match matches[] = {
+        {layout().CheckBox2, layout().LabeledEdit5, &TSealDesign::DiameterV,
+         &TSealDesign::DiameterH, &TSealDesign::MatchDiameter},
+        {layout().CheckBox3, layout().LabeledEdit9, &TSealDesign::CornerV, &TSealDesign::CornerH,
+         &TSealDesign::MatchCorner},
+    };
+    for (const Match& m : matches) {
+        SCOPED_TRACE(m.box->objectName().toStdString());
+        doc().State().Edited = false;
+        const QImage before = window.Preview->Panel1->Image();
+        QTest::mouseClick(m.box, Qt::LeftButton);
+        EXPECT_FALSE(design().*m.flag);
+        EXPECT_FALSE(doc().Edited());
+        EXPECT_EQ(window.Preview->Panel1->Image(), before);
+        EXPECT_TRUE(m.follower->isEnabled());
 
-    TypeInto(layout().LabeledEdit5, QStringLiteral("60"));
-    EXPECT_EQ(design().DiameterH, 60);
-    doc().State().Edited = false;
-    QTest::mouseClick(layout().CheckBox2, Qt::LeftButton);
-    EXPECT_TRUE(design().MatchDiameter);
-    EXPECT_EQ(design().DiameterH, 45);
-    EXPECT_EQ(layout().LabeledEdit5->text(), QStringLiteral("45"));
-    EXPECT_FALSE(layout().LabeledEdit5->isEnabled());
-    EXPECT_TRUE(doc().Edited());
-    ExpectPreviewIsTheRender();
+        TypeInto(m.follower, QStringLiteral("9"));
+        EXPECT_EQ(design().*m.following, 9);
+        doc().State().Edited = false;
+        QTest::mouseClick(m.box, Qt::LeftButton);
+        EXPECT_TRUE(design().*m.flag);
+        EXPECT_EQ(design().*m.following, design().*m.followed);
+        EXPECT_EQ(m.follower->Value(), design().*m.followed);
+        EXPECT_FALSE(m.follower->isEnabled());
+        EXPECT_TRUE(doc().Edited());
+        ExpectPreviewIsTheRender();
+    }
 }
 
 TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
@@ -217,6 +239,13 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
         EXPECT_EQ(design().DiameterV, c.inEffect) << c.typed.toStdString();
         EXPECT_EQ(design().DiameterH, c.inEffect) << "follows while matched";
     }
+    // Leaving a box keeps what was typed in it.
+    TypeInto(box, QStringLiteral("4x"));
+    layout().LabeledEdit4->setFocus();
+    ASSERT_FALSE(box->hasFocus());
+    EXPECT_EQ(box->text(), QStringLiteral("4x"));
+    EXPECT_EQ(design().DiameterV, 4);
+    TypeInto(box, QStringLiteral("400"));
     // The spinner's keys step within the range without wrapping and write the value.
     QTest::keyClick(box, Qt::Key_Up);
     EXPECT_EQ(design().DiameterV, 400);

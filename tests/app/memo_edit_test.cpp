@@ -5,6 +5,7 @@
 #include "render/memo_lines.h"
 #include "support/temp_folder.h"
 
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace orvan;
@@ -18,6 +19,10 @@ TEST(MemoEditTest, TheTextBoxShowsTheLinesMemoLinesGives) {
     window.show();
     TMemoEdit* memo = window.TabSheet1->Memo1;
     ASSERT_EQ(memo->width(), kMemoBoxWidth);
+    // Its lines are as wide as MemoLines' and its view shows them whole.
+    EXPECT_EQ(memo->document()->textWidth(), kMemoDocumentWidth);
+    EXPECT_EQ(memo->document()->documentMargin(), kMemoDocumentMargin);
+    EXPECT_EQ(memo->viewport()->width(), kMemoDocumentWidth);
 
     const QString yama19(19, QChar(0x5C71));  // 山 nineteen times
     const QStringList texts = {

@@ -40,11 +40,23 @@ QStringList TImageExport::FileTypes() {
 }
 
 void TImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
-    if (!dialog_ || dialog_->exec() != QDialog::Accepted) return;
-    const QStringList chosen = dialog_->selectedFiles();
-    if (chosen.isEmpty() || chosen.front().isEmpty()) return;
+    if (!dialog_) return;
+    QString typed;
+    for (;;) {
+        if (dialog_->exec() != QDialog::Accepted) return;
+        const QStringList chosen = dialog_->selectedFiles();
+        if (chosen.isEmpty() || chosen.front().isEmpty()) return;
+        typed = chosen.front();
+        const QString folder = QFileInfo(typed).absolutePath();
+        if (QFileInfo(folder).isDir()) break;
+        // Qt's dialog takes a name in a folder that does not exist; the file could not be
+        // written there, so the user picks again.
+        QMessageBox::warning(
+            window_, QStringLiteral("Orvan"),
+            QStringLiteral("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
+                .arg(QDir::toNativeSeparators(folder)));
+    }
     const int index = int(FileTypes().indexOf(dialog_->selectedNameFilter())) + 1;
-    const QString typed = chosen.front();
     const QString fileName = ForceExtension(typed, index);
     if (fileName != typed) {
         dialog_->selectFile(fileName);

@@ -27,11 +27,12 @@ public:
     // The file types, in the dialog's order (index 1 to 3 as TExportType counts them).
     static QStringList FileTypes();
 
-    // The export: asks for a file, forces the extension of the chosen type and stores the
-    // corrected name back into the dialog, asks before replacing another existing file
-    // under the corrected name, writes the cropped seal and confirms with
-    // "<name>を出力しました。". Cancelling writes nothing; failures, including a seal with
-    // nothing to output, reach the user in the standard error box.
+    // The export: asks for a file (again when its folder does not exist), forces the
+    // extension of the chosen type and stores the corrected name back into the dialog,
+    // asks before replacing another existing file under the corrected name, writes the
+    // cropped seal and confirms with "<name>を出力しました。". Cancelling writes nothing;
+    // failures, including a seal with nothing to output, reach the user in the standard
+    // error box.
     void Run(const QImage& sealImage, const TSealDesign& design);
 
     QFileDialog* SaveDialog1() const { return dialog_; }

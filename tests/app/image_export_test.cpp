@@ -183,6 +183,20 @@ TEST_F(ImageExportTest, AsksBeforeReplacingAFileUnderTheCorrectedName) {
     EXPECT_FALSE(QImageReader(folder_.file(QStringLiteral("seal.png"))).read().isNull());
 }
 
+// A name in a folder that does not exist is refused and the dialog comes back.
+TEST_F(ImageExportTest, RefusesAFolderThatDoesNotExist) {
+    const QString missing = folder_.file(QStringLiteral("missing/seal.png"));
+    QString warning;
+    DialogSeen again;
+    EXPECT_EQ(Export({AnswerFileDialog(nullptr, missing, 3),
+                      AnswerMessage(&warning, QMessageBox::Ok),
+                      AnswerFileDialog(&again, QString(), 0)}),
+              3);
+    EXPECT_TRUE(warning.contains(QStringLiteral("missing"))) << warning.toStdString();
+    EXPECT_EQ(again.Title, QStringLiteral("BMPファイルの出力"));
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
 TEST_F(ImageExportTest, CancelWritesNothing) {
     EXPECT_EQ(Export({AnswerFileDialog(nullptr, QString(), 0)}), 1);
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());

@@ -3,11 +3,13 @@
 #include "app/about_dialog.h"
 #include "app/app_font.h"
 #include "app/guarded.h"
+#include "app/image_export.h"
 #include "app/layout_page.h"
 #include "app/memo_edit.h"
 #include "app/options_dialog.h"
 #include "app/pictures.h"
 #include "app/preview_area.h"
+#include "app/print_form.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
 #include "render/font_enumeration.h"
@@ -151,9 +153,11 @@ void TOrvanMainform::N3Click() { NotYetAvailable(QStringLiteral("上書き保存
 
 void TOrvanMainform::N4Click() { NotYetAvailable(QStringLiteral("開く")); }
 
-void TOrvanMainform::BMP1Click() { NotYetAvailable(QStringLiteral("画像ファイルの出力")); }
+void TOrvanMainform::BMP1Click() {
+    TImageExport::Of(this).Run(document_->SealImage(), document_->Design());
+}
 
-void TOrvanMainform::P1Click() { NotYetAvailable(QStringLiteral("画像の印刷")); }
+void TOrvanMainform::P1Click() { PrintSeal(this, document_->SealImage(), document_->Design()); }
 
 void TOrvanMainform::X1Click() { close(); }
 

@@ -376,7 +376,7 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
 }
 
 TEST_F(MainWindowTest, CommandsOfLaterWorkSayTheyAreNotYetAvailable) {
-    for (QAction* action : {window.N6, window.N2, window.N3, window.N4, window.BMP1, window.P1}) {
+    for (QAction* action : {window.N6, window.N2, window.N3, window.N4}) {
         EXPECT_FALSE(action->icon().isNull());
         ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
         action->trigger();

@@ -157,7 +157,13 @@ void TOrvanSaveDialog::resizeEvent(QResizeEvent* event) {
 void TOrvanSaveDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Not when the window manager merely shows it again after a minimise.
-    if (!event->spontaneous()) RunGuarded(this, [this] { LoadList(); });
+    if (event->spontaneous()) return;
+    if (const QWidget* parent = parentWidget()) {
+        QRect place = geometry();
+        place.moveCenter(parent->window()->geometry().center());
+        setGeometry(place);
+    }
+    RunGuarded(this, [this] { LoadList(); });
 }
 
 void TOrvanSaveDialog::LoadList() {

@@ -48,7 +48,7 @@ public:
 
     // The texts of the message boxes and the captions of the other modal windows, in order.
     std::vector<QString> seen;
-    // The buttons of each message box seen.
+    // The buttons of each message box seen, parallel to seen (none for other windows).
     std::vector<QMessageBox::StandardButtons> buttons;
 
 private:
@@ -61,6 +61,7 @@ private:
             buttons.push_back(box->standardButtons());
         } else {
             seen.push_back(modal->windowTitle());
+            buttons.push_back(QMessageBox::NoButton);
         }
         if (steps_.empty()) {
             ADD_FAILURE() << "unexpected modal window: " << seen.back().toStdString();

@@ -3,7 +3,6 @@
 #include "library/library_file.h"
 #include "library/record_file.h"
 #include "library/seal_record.h"
-#include "model/color.h"
 
 #include <QFileInfo>
 
@@ -16,14 +15,14 @@ constexpr int kSide = record_layout::kThumbnailSide;
 
 QImage ThumbnailIcon(std::span<const std::uint8_t, record_layout::kRecordSize> record) {
     QImage image(kSide, kSide, QImage::Format_RGB32);
-    const std::uint8_t* e = record.data() + record_layout::kThumbnail;
-    auto* pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / qsizetype(sizeof(QRgb));
-    // Stored column by column; walking the stored order keeps the reads sequential.
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kSide; ++y, e += 4) {
-            const TColor color = TColor(e[0]) | (TColor(e[1]) << 8) | (TColor(e[2]) << 16);
-            pixels[stride * y + x] = ToQRgb(color);
+    const std::uint8_t* entries = record.data() + record_layout::kThumbnail;
+    // Stored column by column; one picture is small enough for the cache either way, so
+    // walk it row by row and write each scan line in order.
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kSide; ++x) {
+            const std::uint8_t* e = entries + 4 * (kSide * x + y);
+            row[x] = 0xFF000000u | (QRgb(e[0]) << 16) | (QRgb(e[1]) << 8) | QRgb(e[2]);
         }
     }
     return image;

@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 namespace orvan {
@@ -28,7 +29,26 @@ namespace {
 constexpr QSize kOpenedSize(601, 418);
 
 // Room for a 64 by 64 icon and two lines of its name below it.
-constexpr QSize kGridSize(100, 100);
+constexpr QSize kGridSize(100, 104);
+constexpr QSize kItemSize(96, 100);
+
+// Every item as large as an icon with two lines of name, so that long names wrap once
+// before they are cut, while the list still lays out thousands of items without measuring
+// each one.
+class TIconItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return kItemSize;
+    }
+
+protected:
+    // The name starts right under its icon, as in any icon view.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    }
+};
 
 // place as it follows its anchored edges when the dialog grows from kOpenedSize to size:
 // a control anchored to both opposite edges stretches, one anchored to the right or
@@ -88,6 +108,7 @@ TOrvanSaveDialog::TOrvanSaveDialog(const QString& folder, TEditorState& state, Q
     ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    ListView1->setItemDelegate(new TIconItemDelegate(ListView1));
     ListView1->setModel(ImageList1);
     Place(ListView1, QRect(8, 32, 568, 276),
           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);

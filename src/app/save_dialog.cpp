@@ -43,10 +43,13 @@ public:
     }
 
 protected:
-    // The name starts right under its icon, as in any icon view.
+    // The icon on top and the name right under it, as in any icon view.
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationPosition = QStyleOptionViewItem::Top;
+        option->decorationAlignment = Qt::AlignCenter;
         option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        option->features |= QStyleOptionViewItem::WrapText;
     }
 };
 
@@ -94,8 +97,10 @@ TOrvanSaveDialog::TOrvanSaveDialog(const QString& folder, TEditorState& state, Q
     ImageList1 = new TLibraryListModel(this);
     ListView1 = new QListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setViewMode(QListView::IconMode);
-    // Static items lay out in rows that scroll one row at a time, also with thousands.
+    // Icons in rows, left to right and wrapping: the list mode of the view lays thousands
+    // of them out in rows that scroll one row at a time (its icon mode scrolls by pixels).
+    ListView1->setViewMode(QListView::ListMode);
+    ListView1->setFlow(QListView::LeftToRight);
     ListView1->setMovement(QListView::Static);
     ListView1->setResizeMode(QListView::Adjust);
     ListView1->setWrapping(true);

@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -105,7 +106,6 @@ TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
     EXPECT_FALSE(DeleteItem()->isVisible());
     EXPECT_EQ(List()->iconSize(), QSize(64, 64));
     EXPECT_EQ(List()->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_EQ(List()->verticalScrollMode(), QAbstractItemView::ScrollPerItem);
     auto* label = dialog->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QStringLiteral("登録名"));
@@ -157,6 +157,23 @@ TEST_F(SaveDialog, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
     dialog->LoadList();
     EXPECT_TRUE(Names().empty());
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("typed"));
+}
+
+TEST_F(SaveDialog, ScrollsOneRowOfIconsAtATime) {
+    std::vector<std::string> names;
+    for (int n = 0; n < 60; ++n) names.push_back("seal " + std::to_string(n));
+    Open(names);
+    QCoreApplication::processEvents();
+    int perRow = 1;
+    while (perRow < 60 && ItemCentre(perRow).y() == ItemCentre(0).y()) ++perRow;
+    ASSERT_GT(perRow, 1);
+    ASSERT_LT(perRow, 60);
+    QScrollBar* bar = List()->verticalScrollBar();
+    const QPoint firstCell = List()->visualRect(List()->model()->index(0, 0)).topLeft() + QPoint(5, 5);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(List()->indexAt(firstCell).row(), perRow);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(List()->indexAt(firstCell).row(), 2 * perRow);
 }
 
 TEST_F(SaveDialog, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {

@@ -5,7 +5,7 @@
 #include "app/library_ui.h"
 #include "library/library_commands.h"
 #include "library_fixture.h"
-#include "modal_script.h"
+#include "scripted_user.h"
 #include "model/char_box_options.h"
 #include "model/ini_file.h"
 #include "ordinary_user.h"
@@ -24,7 +24,7 @@ const QString kSavePrompt = QStringLiteral("変更を保存しますか？");
 const QString kSaved = QStringLiteral("保存しました");
 
 // The browser: the user types name and presses OK.
-ModalScript::Step TypeNameAndOk(const QString& name) {
+ScriptedUser::Step TypeNameAndOk(const QString& name) {
     return [name](QWidget* dialog) {
         auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
         ASSERT_NE(entry, nullptr) << "expected the browser";
@@ -35,7 +35,7 @@ ModalScript::Step TypeNameAndOk(const QString& name) {
 }
 
 // The browser: the user double-clicks item row.
-ModalScript::Step DoubleClickItem(int row) {
+ScriptedUser::Step DoubleClickItem(int row) {
     return [row](QWidget* dialog) {
         auto* list = dialog->findChild<QListView*>(QStringLiteral("ListView1"));
         ASSERT_NE(list, nullptr) << "expected the browser";
@@ -45,7 +45,7 @@ ModalScript::Step DoubleClickItem(int row) {
     };
 }
 
-ModalScript::Step Cancel() {
+ScriptedUser::Step Cancel() {
     return [](QWidget* dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     };
@@ -91,7 +91,7 @@ QByteArray Contents(const QString& path) {
 TEST_F(LibraryWindow, SaveAsWithANewNameAppendsAndTellsSaved) {
     dir.write("orvan.dat", LibraryBytes({"one", "two"}));
     const TLibraryContext context = Context();
-    ModalScript script;
+    ScriptedUser script;
     script.Then(TypeNameAndOk("new")).Answer(QMessageBox::Ok);
     EXPECT_TRUE(Run([&] { SaveAsCommand(context, state, seal); }));
     EXPECT_EQ(script.seen, (Texts{kSaveCaption, kSaved}));
@@ -107,7 +107,7 @@ TEST_F(LibraryWindow, SaveAsWithAnExistingNameInAnotherCaseAsksAndNoWritesNothin
     dir.write("orvan.dat", LibraryBytes({"one", "two", "three"}));
     const QByteArray before = dir.read("orvan.dat");
     const TLibraryContext context = Context();
-    ModalScript script;
+    ScriptedUser script;
     script.Then(TypeNameAndOk("TWO")).Answer(QMessageBox::No);
     EXPECT_TRUE(Run([&] { SaveAsCommand(context, state, seal); }));
     EXPECT_EQ(script.seen, (Texts{kSaveCaption, QStringLiteral("「TWO」は既に存在します。上書きしますか？")}));
@@ -119,7 +119,7 @@ TEST_F(LibraryWindow, SaveAsWithAnExistingNameInAnotherCaseAsksAndNoWritesNothin
 
 TEST_F(LibraryWindow, SaveOfANewDesignAsksForAName) {
     const TLibraryContext context = Context();
-    ModalScript script;
+    ScriptedUser script;
     script.Then(Cancel());
     EXPECT_TRUE(Run([&] { SaveCommand(context, state, seal); }));
     EXPECT_EQ(script.seen, (Texts{kSaveCaption}));
@@ -131,7 +131,7 @@ TEST_F(LibraryWindow, OpenOfTheSecondRecordLoadsIt) {
     dir.write("orvan.dat", LibraryBytes({"one", "two", "three"}));
     state.Edited = false;
     const TLibraryContext context = Context();
-    ModalScript script;
+    ScriptedUser script;
     script.Then(DoubleClickItem(1));
     EXPECT_TRUE(Run([&] { OpenCommand(context, state, seal); }));
     EXPECT_EQ(script.seen, (Texts{kOpenCaption}));
@@ -143,7 +143,7 @@ TEST_F(LibraryWindow, OpenOfTheSecondRecordLoadsIt) {
 TEST_F(LibraryWindow, NewAsksOnceWhileEditedAndNotAtAllOtherwise) {
     const TLibraryContext context = Context();
     {
-        ModalScript script;
+        ScriptedUser script;
         script.Answer(QMessageBox::No);
         EXPECT_TRUE(Run([&] { NewCommand(context, state, seal); }));
         EXPECT_EQ(script.seen, (Texts{kSavePrompt}));
@@ -151,7 +151,7 @@ TEST_F(LibraryWindow, NewAsksOnceWhileEditedAndNotAtAllOtherwise) {
     }
     EXPECT_EQ(state.Design, NewDesign("IPAGothic", "IPAGothic"));
     EXPECT_FALSE(state.Edited);
-    ModalScript none;
+    ScriptedUser none;
     EXPECT_TRUE(Run([&] { NewCommand(context, state, seal); }));
     EXPECT_TRUE(none.seen.empty());
 }
@@ -166,7 +166,7 @@ TEST_P(RefusedWrite, ShowsTheFileAndTheReasonAndChangesNothing) {
     QString folder = dir.path();
     QString file = QStringLiteral("orvan.dat");
     QString reason;
-    ModalScript script;
+    ScriptedUser script;
     std::function<void(const TLibraryContext&)> command;
     switch (GetParam()) {
         case Refusal::LibraryIsAFolder:
@@ -241,7 +241,7 @@ protected:
 };
 
 TEST_F(Closing, CancelAtTheSaveQuestionKeepsTheWindowOpenAndWritesNothing) {
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Cancel);
     EXPECT_FALSE(Close());
     EXPECT_EQ(script.seen, (Texts{kSavePrompt}));
@@ -251,7 +251,7 @@ TEST_F(Closing, CancelAtTheSaveQuestionKeepsTheWindowOpenAndWritesNothing) {
 }
 
 TEST_F(Closing, YesWithoutANameKeepsTheWindowOpen) {
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Yes).Then(Cancel());
     EXPECT_FALSE(Close());
     EXPECT_EQ(script.seen, (Texts{kSavePrompt, kSaveCaption}));
@@ -259,7 +259,7 @@ TEST_F(Closing, YesWithoutANameKeepsTheWindowOpen) {
 }
 
 TEST_F(Closing, YesSavesOnceThenStoresTheLastState) {
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Yes).Then(TypeNameAndOk("kept")).Answer(QMessageBox::Ok);
     EXPECT_TRUE(Close());
     EXPECT_EQ(script.seen, (Texts{kSavePrompt, kSaveCaption, kSaved}));
@@ -270,7 +270,7 @@ TEST_F(Closing, YesSavesOnceThenStoresTheLastState) {
 
 TEST_F(Closing, NoStoresTheChangedDesignWithTheFlagOnAndNothingWithItOff) {
     {
-        ModalScript script;
+        ScriptedUser script;
         script.Answer(QMessageBox::No);
         EXPECT_TRUE(Close());
     }
@@ -279,7 +279,7 @@ TEST_F(Closing, NoStoresTheChangedDesignWithTheFlagOnAndNothingWithItOff) {
     EXPECT_TRUE(Settings().contains("[init]\r\nEditingNr=-1\r\nEdited=1")) << Settings().toStdString();
 
     IniWriteBool(SettingsPath(dir.path()), "Init", "Init", false);
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::No);
     EXPECT_TRUE(Close());
     EXPECT_FALSE(QFileInfo::exists(dir.file("last.dat")));
@@ -288,7 +288,7 @@ TEST_F(Closing, NoStoresTheChangedDesignWithTheFlagOnAndNothingWithItOff) {
 TEST_F(Closing, AFailingLastStateIsShownAndTheWindowClosesAllTheSame) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("last.dat"));
     state.Edited = false;
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Ok);
     EXPECT_TRUE(Close());
     ASSERT_EQ(script.seen.size(), 1u);

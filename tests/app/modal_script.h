@@ -1,83 +1,80 @@
 #pragma once
-// Answers the modal boxes and dialogs that come up while a test drives the window, as the
-// user would: each step handles the next modal widget that appears. Questions asked inside
-// a step (a box over a dialog) are answered by the following steps while the step waits.
-// A modal widget beyond the script fails the test and is closed, so a test never hangs.
 #include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <QWidget>
 
-#include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
+// Answers the modal windows that one call opens, as a user would, one step per window in the
+// order they appear: a timer watches for a new active modal widget and hands it to the next
+// step. Steps run inside the modal loops, so a step may open a further window (the next step
+// gets it). Windows beyond the steps are rejected so that a test never hangs.
 class ModalScript {
 public:
-    using Step = std::function<void(QWidget* modal)>;
+    using Step = std::function<void(QWidget*)>;
 
-    ModalScript() {
-        timer_.setInterval(5);
+    explicit ModalScript(std::vector<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(10);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+    }
+
+    // Runs call with the script answering; returns how many windows appeared.
+    template <typename Call>
+    int Run(Call&& call) {
+        next_ = 0;
+        seen_ = 0;
+        last_ = nullptr;
         timer_.start();
-    }
-    ~ModalScript() {
+        std::forward<Call>(call)();
         timer_.stop();
-        EXPECT_TRUE(steps_.empty()) << steps_.size() << " expected modal window(s) never came";
+        return seen_;
     }
-
-    ModalScript& Then(Step step) {
-        steps_.push_back(std::move(step));
-        return *this;
-    }
-    // A message box answered with this button.
-    ModalScript& Answer(QMessageBox::StandardButton button) {
-        return Then([button](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr) << "expected a message box, got "
-                                    << modal->metaObject()->className();
-            ASSERT_NE(box->button(button), nullptr) << "the box has no such button";
-            QTest::mouseClick(box->button(button), Qt::LeftButton);
-        });
-    }
-
-    // The texts of the message boxes and the captions of the other modal windows, in order.
-    std::vector<QString> seen;
-    // The buttons of each message box seen, parallel to seen (none for other windows).
-    std::vector<QMessageBox::StandardButtons> buttons;
 
 private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || handled_.contains(modal)) return;
-        handled_.push_back(modal);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.push_back(box->text());
-            buttons.push_back(box->standardButtons());
+        if (!modal || modal == last_) return;
+        last_ = modal;
+        ++seen_;
+        if (next_ < steps_.size()) {
+            const Step step = steps_[next_++];
+            step(modal);
+        } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
         } else {
-            seen.push_back(modal->windowTitle());
-            buttons.push_back(QMessageBox::NoButton);
+            modal->close();
         }
-        if (steps_.empty()) {
-            ADD_FAILURE() << "unexpected modal window: " << seen.back().toStdString();
-            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-            return;
-        }
-        Step step = std::move(steps_.front());
-        steps_.pop_front();
-        QPointer<QWidget> guard(modal);
-        step(modal);
-        // A step that failed half-way must not leave the test waiting on its window.
-        if (::testing::Test::HasFatalFailure() && guard && guard->isVisible())
-            if (auto* dialog = qobject_cast<QDialog*>(guard.data())) dialog->reject();
     }
 
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    int seen_ = 0;
+    QPointer<QWidget> last_;
     QTimer timer_;
-    std::deque<Step> steps_;
-    QList<QPointer<QWidget>> handled_;
 };
+
+// A step for a message box: records its text and clicks the button.
+inline ModalScript::Step AnswerMessage(QString* text, QMessageBox::StandardButton button) {
+    return [text, button](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box) {
+            if (text) *text = QStringLiteral("<not a message box: %1>").arg(w->metaObject()->className());
+            if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+            return;
+        }
+        if (text) *text = box->text();
+        QAbstractButton* b = box->button(button);
+        if (!b) {
+            box->reject();
+            return;
+        }
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+}

@@ -1,7 +1,7 @@
 #include "app/save_dialog.h"
 
 #include "library_fixture.h"
-#include "modal_script.h"
+#include "scripted_user.h"
 #include "ordinary_user.h"
 
 #include <QAbstractItemModel>
@@ -212,7 +212,7 @@ TEST_F(SaveDialog, EscapeCancels) {
 TEST_F(SaveDialog, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
     Open();
     TypeThroughInputMethod(NameEntry(), QStringLiteral("한"));
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Ok);
     QTest::mouseClick(OkButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog->isVisible());
@@ -252,7 +252,7 @@ TEST_P(DeleteRoute, DeletingTheSecondOfThreeAfterYesCompactsAndRefills) {
     const QByteArray before = dir.read("orvan.dat");
     state.EditingNr = 2;
     ClickItem(1);
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Yes);
     Delete();
     EXPECT_EQ(script.seen, (Texts{QStringLiteral("twoを削除してもよろしいですか？")}));
@@ -274,7 +274,7 @@ TEST_P(DeleteRoute, AnsweringNoChangesNothing) {
     Open({"one", "two", "three"});
     const QByteArray before = dir.read("orvan.dat");
     ClickItem(1);
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::No);
     Delete();
     EXPECT_EQ(script.seen.size(), 1u);
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(SaveDialog, DeleteRoute,
 
 TEST_F(SaveDialog, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
     Open({"one", "two"});
-    ModalScript script;  // no question may come
+    ScriptedUser script;  // no question may come
     List()->setFocus();
     QTest::keyClick(List(), Qt::Key_Delete);
     QTest::mouseClick(DeleteButton(), Qt::LeftButton);
@@ -306,7 +306,7 @@ TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
     const QByteArray before = dir.read("orvan.dat");
     MakeReadOnlyForOthers(dir, "orvan.dat");
     ClickItem(1);
-    ModalScript script;
+    ScriptedUser script;
     script.Answer(QMessageBox::Yes).Answer(QMessageBox::Ok);
     {
         AsOrdinaryUser user;

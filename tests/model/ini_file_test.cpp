@@ -30,6 +30,7 @@ TEST(IniFile, ReadingHandlesEveryShapeOfFile) {
         int expected;  // CharBoxSize/1sei_wd, default -1
     };
     const std::string longLine(2 * 1024 * 1024, 'x');
+    static constexpr char kGarbage[] = "\0\xFF[\x01=\n\x80\x81]\0=\0";
     const Case cases[] = {
         {"plain CR LF", "[CharBoxSize]\r\n1sei_wd=80\r\n", 80},
         {"plain LF", "[CharBoxSize]\n1sei_wd=80\n", 80},
@@ -43,7 +44,7 @@ TEST(IniFile, ReadingHandlesEveryShapeOfFile) {
         {"missing ]", "[CharBoxSize\n1sei_wd=85\n", 85},
         {"megabyte line", "[CharBoxSize]\n" + longLine + "\n1sei_wd=86\n", 86},
         {"megabyte value", "[CharBoxSize]\n1sei_wd=" + longLine + "\n", -1},
-        {"binary garbage", std::string("\0\xFF[\x01=\n\x80\x81]\0=\0", 14), -1},
+        {"binary garbage", std::string(kGarbage, sizeof kGarbage - 1), -1},
         {"empty file", "", -1},
         {"empty value", "[CharBoxSize]\n1sei_wd=\n", -1},
     };

@@ -45,6 +45,15 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
         // Short, uneven waits: many writers queue up behind one without waking together.
         QThread::msleep(10 + QRandomGenerator::global()->bounded(30u));
     }
+    if (lock) {
+        // Taking over a dead process's lock goes through a second lock file; a process
+        // killed in between leaves that one behind. Qt's own rule removes it when stale.
+        const QString guard = lock->fileName() + QStringLiteral(".rmlock");
+        if (QFileInfo::exists(guard)) {
+            QLockFile leftover(guard);
+            if (leftover.tryLock(std::chrono::milliseconds::zero())) leftover.unlock();
+        }
+    }
     lock_ = std::move(lock);
     held.emplace(key_, 1);
 }

@@ -2,6 +2,7 @@
 // runs killed part-way, a disk that refuses the write, odd files in place of ours.
 #include "cli_process.h"
 #include "library/raw_record.h"
+#include "support/stale_lock.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -297,15 +297,7 @@ TEST(CliRobust, HeldLockStopsTheWriteAndADeadOnesLockIsTakenOver) {
         EXPECT_EQ(dir.read("orvan.dat"), before);
     }
     // A lock file whose process has ended, as a killed run leaves it.
-    QProcess gone;
-    gone.start("sleep", {"0.1"});
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 deadPid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
-    dir.write("orvan.dat.lock", QByteArray::number(deadPid) + "\norvan-cli\n" +
-                                    QSysInfo::machineHostName().toUtf8() + "\n" +
-                                    QSysInfo::machineUniqueId() + "\n" +
-                                    QSysInfo::bootUniqueId() + "\n");
+    dir.write("orvan.dat.lock", DeadOwnersLock());
     const CliResult r = RunTool(dir.path(), {"save", "x"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("orvan.dat").size(), 3 * kRawRecordSize);

@@ -1,8 +1,10 @@
 #include "model/file_lock.h"
 
 #include "model/orvan_error.h"
+#include "support/stale_lock.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLockFile>
@@ -50,4 +52,17 @@ TEST(FileLock, NestedLocksShareTheOuterOneAndTheLastReleasesIt) {
 TEST(FileLock, AMissingFolderLeavesTheErrorToTheWrite) {
     TempFolder dir;
     TFileLock lock(dir.file("no/such/orvan.dat"), 300ms);
+}
+
+// What a killed process leaves, the lock and the guard of its takeover, is taken over
+// and cleared.
+TEST(FileLock, ADeadOwnersLockIsTakenOverAndItsLeftoversGo) {
+    TempFolder dir;
+    const QString path = dir.file("orvan.dat");
+    dir.write("orvan.dat.lock", DeadOwnersLock());
+    dir.write("orvan.dat.lock.rmlock", DeadOwnersLock());
+    {
+        TFileLock lock(path, 300ms);
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "cli/cli_call.h"
 #include "cli/design_fields.h"
 #include "cli/usage_error.h"
+#include "library/library_commands.h"
 #include "library/library_context.h"
 #include "library/library_file.h"
 #include "library/seal_record.h"
@@ -209,11 +210,7 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
         const std::string stored = StoredRecordName(name);
         RenderSeal(seal, state.Design, call.Dir);
         const int number = WriteNamedRecord(context, state, seal, stored, true);
-        if (stored != name)
-            err << "orvan-cli: "
-                << QStringLiteral("名前は %1 バイトまでのため「%2」として保存しました")
-                       .arg(record_layout::kName.Capacity).arg(FromSjis(stored))
-                << '\n';
+        if (stored != name) err << "orvan-cli: " << StoredNameMessage(stored) << '\n';
         out << number << '\t' << FromSjis(stored) << '\n';
         return 0;
     }

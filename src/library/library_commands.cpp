@@ -26,6 +26,12 @@ std::optional<std::string> Browse(const TLibraryContext& context, const QString&
 
 }  // namespace
 
+QString StoredNameMessage(const std::string& storedName) {
+    return QStringLiteral("名前は %1 バイトまでのため「%2」として保存しました。")
+        .arg(record_layout::kName.Capacity)
+        .arg(FromSjis(storedName));
+}
+
 void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     if (state.Edited && Ask(context, QStringLiteral("変更を保存しますか？")))
         SaveCommand(context, state, sealImage);
@@ -47,6 +53,8 @@ bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QI
         return false;
     // No lock is held while the question is open; the write looks the name up again.
     WriteNamedRecord(context, state, sealImage, name, exists);
+    if (name != *typed && context.Ui.Inform)
+        context.Ui.Inform(StoredNameMessage(name));
     return true;
 }
 

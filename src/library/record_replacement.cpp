@@ -48,7 +48,7 @@ void RemoveLeftovers(const QString& target) {
 TRecordFileReplacement::TRecordFileReplacement(const QString& path) : path_(path), target_(path) {
     const QFileInfo info(path);
     // Renaming over a symbolic link would replace the link, not the file it names.
-    if (info.isSymLink()) target_ = info.symLinkTarget();
+    if (info.isSymLink() && !info.canonicalFilePath().isEmpty()) target_ = info.canonicalFilePath();
     RemoveLeftovers(target_);
 
     QByteArray pattern = QFile::encodeName(

@@ -8,4 +8,10 @@ namespace orvan {
 // with (MemoFont), so that the window and the command line cut text alike.
 QFont WindowFont();
 
+// The fixed-pitch gothic of the about box's dates: "ＭＳ ゴシック" at a character height of
+// pixelSize, asked for by name first and then the installed Japanese monospace gothic
+// families (fontconfig alone maps that name to a face without Japanese glyphs), then any
+// other Japanese family.
+QFont MonoGothicFont(int pixelSize = 12);
+
 }  // namespace orvan

@@ -1,14 +1,45 @@
-#include <QApplication>
-#include <QLabel>
+#include "app/main_window.h"
+#include "app/preview_area.h"
+#include "app/seal_preview.h"
+#include "app/translations.h"
+#include "model/qt_message_filter.h"
 
-// Until the main window exists the program shows a placeholder that says so.
+#include <QApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <chrono>
+
+namespace {
+
+// tools/measure-startup names a file in ORVAN_STARTUP_PROBE: the moment the first seal was
+// painted goes there, in nanoseconds of the system clock.
+void WriteStartupProbe(const QString& path) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QByteArray::number(
+        qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())));
+    file.commit();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    orvan::InstallQtMessageFilter();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvan"));
-    QLabel label(QStringLiteral("Orvan: メインウィンドウは準備中です。"));
-    label.setWindowTitle(QStringLiteral("Orvan"));
-    label.setMinimumSize(320, 80);
-    label.setAlignment(Qt::AlignCenter);
-    label.show();
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvan"));
+    orvan::InstallJapaneseQtTranslations(&app);
+    // The library and last-state files are found in the executable's folder by bare name.
+    const QString folder = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(folder);
+    orvan::TOrvanMainform window(folder);
+    const QString probe = qEnvironmentVariable("ORVAN_STARTUP_PROBE");
+    if (!probe.isEmpty()) {
+        QObject::connect(window.Preview->Panel1, &orvan::TSealPreview::FirstSealPainted,
+                         [probe] { WriteStartupProbe(probe); });
+    }
+    window.show();
     return QApplication::exec();
 }

@@ -2,6 +2,9 @@
 
 #include "model/sjis.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace orvan {
 
 std::string FindFace(const std::vector<std::string>& list, const std::string& name) {
@@ -13,6 +16,15 @@ std::string FindFace(const std::vector<std::string>& list, const std::string& na
 
 std::string FirstFace(const std::vector<std::string>& list) {
     return list.empty() ? std::string() : list.front();
+}
+
+int FontListItemHeight(int points, int logicalDpi) {
+    // A 32-bit product that wraps like the platform's integer arithmetic instead of being
+    // undefined on overflow; |T| then stays far below the int limit after dividing by 72.
+    const auto product = static_cast<std::int32_t>(
+        (std::uint32_t(0) - static_cast<std::uint32_t>(points)) * static_cast<std::uint32_t>(logicalDpi));
+    const auto t = static_cast<int>(static_cast<double>(product) / 72.0);
+    return std::abs(t) + points / 2;
 }
 
 }  // namespace orvan

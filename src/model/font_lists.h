@@ -19,4 +19,11 @@ std::string FindFace(const std::vector<std::string>& list, const std::string& na
 // Entry 0 of a list, or empty (no selection) when the list is empty.
 std::string FirstFace(const std::vector<std::string>& list);
 
+// The height in pixels of every item of a font list whose font is `points` points on a
+// screen of logicalDpi pixels per inch: |T| + points div 2, with T = -points * logicalDpi / 72
+// truncated toward zero (not rounded: 11 points at 96 dpi give T = -14). The product is a
+// 32-bit integer, the division by 72 floating point. It depends on the size and the screen
+// only, so a list measures once, not per item: 22 at 96 dpi, 26 at 120, 30 at 144 for 12 points.
+int FontListItemHeight(int points, int logicalDpi);
+
 }  // namespace orvan

@@ -99,7 +99,7 @@ std::vector<std::string> LayOut(const std::string& sjisText) {
     QTextOption option = document.defaultTextOption();
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
-    document.setTextWidth(kMemoWrapWidth);
+    document.setTextWidth(kMemoDocumentWidth);
     document.setPlainText(texts.join(QLatin1Char('\n')));
 
     std::vector<std::string> lines;

@@ -5,11 +5,16 @@
 
 namespace orvan {
 
-// The text box's width for its text: the 241-pixel box less its frame and margins. The
-// window gives its QTextEdit this fixed pixel width (FixedPixelWidth wrap mode).
-constexpr int kMemoWrapWidth = 231;
-// The text box's document margin.
-constexpr int kMemoDocumentMargin = 4;
+// The text box's geometry, the one place its wrapping width is settled: the box is 241
+// pixels wide; a frame of 2 pixels a side leaves its document 237 pixels, and the
+// document's margin of 3 pixels a side leaves lines of 231 pixels, where 19 full-width
+// characters of the 12-pixel font fit. The window gives its text box exactly these values.
+constexpr int kMemoBoxWidth = 241;
+constexpr int kMemoFrameWidth = 2;
+constexpr int kMemoDocumentWidth = kMemoBoxWidth - 2 * kMemoFrameWidth;
+constexpr int kMemoDocumentMargin = 3;
+constexpr int kMemoLineWidth = kMemoDocumentWidth - 2 * kMemoDocumentMargin;
+static_assert(kMemoLineWidth == 231);
 
 // The text box's font: "ＭＳ Ｐゴシック" by name first, then the installed Japanese families
 // (fontconfig alone maps that name to a family without Japanese glyphs), 12 pixels. The
@@ -17,7 +22,7 @@ constexpr int kMemoDocumentMargin = 4;
 QFont MemoFont();
 
 // The design's lines as the text box shows them: the whole text (Shift-JIS; CR LF, a lone
-// CR or a lone LF break a line) wrapped at kMemoWrapWidth in MemoFont, at word boundaries or
+// CR or a lone LF break a line) wrapped at kMemoLineWidth in MemoFont, at word boundaries or
 // anywhere, each displayed piece one line. An empty last line (text ending in a break) is
 // not counted, other empty lines are; an empty text has no lines. Bytes are kept as given.
 std::vector<std::string> MemoLines(const std::string& sjisText);

@@ -36,7 +36,7 @@ TEST(MemoLinesTest, BreaksMakeLinesAndAFinalBreakAddsNone) {
 }
 
 // The width the text box gives its lines: the document's width less its two margins.
-constexpr double kLineWidth = kMemoWrapWidth - 2 * kMemoDocumentMargin;
+constexpr double kLineWidth = kMemoLineWidth;
 
 double WidthOf(const std::string& sjis) {
     return QFontMetricsF(MemoFont()).horizontalAdvance(FromSjis(sjis));
@@ -56,6 +56,14 @@ TEST(MemoLinesTest, LongLinesWrapAtTheBoxWidth) {
         }
     }
     EXPECT_EQ(joined, text);
+}
+
+// The width the box gives its lines holds 19 full-width characters of its 12-pixel font.
+TEST(MemoLinesTest, NineteenFullWidthCharactersFitALine) {
+    EXPECT_EQ(MemoLines(Sjis(QString(19, QChar(0x5C71)))).size(), 1u);
+    EXPECT_EQ(MemoLines(Sjis(QString(20, QChar(0x5C71)))).size(), 2u);
+    EXPECT_EQ(MemoLines(Sjis(QString(38, QChar(0x5C71)))).size(), 2u);
+    EXPECT_EQ(QFontMetrics(MemoFont()).horizontalAdvance(QChar(0x5C71)), 12);
 }
 
 TEST(MemoLinesTest, WordsWrapAtSpacesAndKeepTheirBytes) {

@@ -1,0 +1,51 @@
+// The window's own share of the start-up, without a display: building every control with
+// the font lists, the first design and its preview, and one keystroke's edit and redraw.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "app/main_window.h"
+#include "app/memo_edit.h"
+#include "app/text_page.h"
+
+namespace {
+
+using namespace orvan;
+
+void BM_OpenWindowToFirstPreview(benchmark::State& state) {
+    QTemporaryDir folder;
+    for (auto _ : state) {
+        TOrvanMainform window(folder.path());
+        window.show();     // runs the first design's set-up and redraw
+        window.repaint();  // paints every control and the preview
+    }
+}
+BENCHMARK(BM_OpenWindowToFirstPreview)->Unit(benchmark::kMillisecond);
+
+void BM_TypeOneCharacter(benchmark::State& state) {
+    QTemporaryDir folder;
+    TOrvanMainform window(folder.path());
+    window.show();
+    TMemoEdit* memo = window.TabSheet1->Memo1;
+    int n = 0;
+    for (auto _ : state) {
+        if (++n % 8 == 0) memo->clear();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("山"));
+        QApplication::sendEvent(memo, &press);
+    }
+}
+BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,71 @@
+#include "app/about_dialog.h"
+
+#include "app/app_font.h"
+#include "app/pictures.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace orvan {
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint topLeft, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->move(topLeft);
+    label->adjustSize();
+    return label;
+}
+
+}  // namespace
+
+TVersionForm::TVersionForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setFont(WindowFont());
+    setFixedSize(337, 192);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, 0, 337, 137);
+
+    auto* icon = new QLabel(panel);
+    icon->setObjectName(QStringLiteral("ProgramIcon"));
+    icon->setGeometry(16, 16, 32, 32);
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+
+    QFont title = WindowFont();
+    title.setPixelSize(16);
+    AddLabel(panel, "ProductName", QStringLiteral("Orvan"), {64, 24}, title);
+    AddLabel(panel, "Version", QStringLiteral("Ver. 1.00"), {136, 26}, WindowFont());
+    AddLabel(panel, "MadeOn", QStringLiteral("作成日：2026.11.01"), {8, 88}, MonoGothicFont(12));
+    AddLabel(panel, "UpdatedOn", QStringLiteral("更新日：2026.12.14"), {8, 112}, MonoGothicFont(12));
+
+    auto* notice = new QPlainTextEdit(panel);
+    notice->setObjectName(QStringLiteral("Notice"));
+    notice->setGeometry(128, 61, 201, 66);
+    notice->setReadOnly(true);
+    notice->setFrameShape(QFrame::NoFrame);
+    notice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    notice->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    notice->setPalette(palette);
+    notice->setPlainText(
+        QStringLiteral("Orvan はフリーソフトウェアです。自由に使用・改変・再配布できます。無保証です。"));
+
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setGeometry(111, 152, 115, 25);
+    close->setDefault(true);
+    close->setFocus();
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace orvan

@@ -1,0 +1,40 @@
+#include "app/color_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvan {
+
+TColorPanel::TColorPanel(const QString& caption, QWidget* parent)
+    : QFrame(parent), caption_(caption) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+}
+
+void TColorPanel::SetColor(TColor color) {
+    color_ = color;
+    update();
+}
+
+void TColorPanel::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), QColor::fromRgb(ToQRgb(color_)));
+        painter.setPen(Qt::black);
+        painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    }
+    QFrame::paintEvent(event);
+}
+
+void TColorPanel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void TColorPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit Clicked();
+}
+
+}  // namespace orvan

@@ -1,0 +1,33 @@
+#pragma once
+#include "model/color.h"
+
+#include <QFrame>
+
+namespace orvan {
+
+// A raised panel whose face is a colour, with a caption on it; a mouse click on it emits
+// Clicked().
+class TColorPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    TColorPanel(const QString& caption, QWidget* parent = nullptr);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+    TColor color_ = clWhite;
+    bool pressed_ = false;
+};
+
+}  // namespace orvan

@@ -1,0 +1,169 @@
+#include "app/font_list_view.h"
+
+#include "app/app_font.h"
+#include "model/font_lists.h"
+#include "model/sjis.h"
+#include "render/screen_dpi.h"
+
+#include <QFontInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+#include <QStringList>
+#include <QStyledItemDelegate>
+
+namespace orvan {
+namespace {
+
+// Paints each item in its own face and gives every item the one height of the list, with no
+// font work in sizeHint: that is what keeps filling and showing a long list cheap.
+class TFontItemDelegate : public QStyledItemDelegate {
+public:
+    explicit TFontItemDelegate(TFontListView* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {0, list_->ItemHeight()};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QPalette& palette = option.palette;
+        const QColor text =
+            selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
+
+        painter->save();
+        painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
+
+        const QString name = index.data(Qt::DisplayRole).toString();
+        QFont font;
+        font.setFamilies({name});
+        font.setPointSizeF(list_->font().pointSizeF() > 0 ? list_->font().pointSizeF()
+                                                           : QFontInfo(list_->font()).pointSizeF());
+        painter->setFont(font);
+        painter->setPen(text);
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->drawText(option.rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+
+        // The focus rectangle is ours, not the style's: some styles draw it only after
+        // keyboard navigation, and the list always marks the item that has the focus.
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QPen pen(text, 1, Qt::DotLine);
+            painter->setPen(pen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+        }
+        painter->restore();
+    }
+
+private:
+    TFontListView* list_;
+};
+
+}  // namespace
+
+TFontListView::TFontListView(QWidget* parent) : QListWidget(parent) {
+    QFont listFont = WindowFont();
+    listFont.setPointSize(12);
+    setFont(listFont);
+    setItemDelegate(new TFontItemDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    // One item per step, as the lists scroll with smooth scrolling off.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(this, &QListWidget::itemSelectionChanged, this, &TFontListView::OnSelectionChanged);
+    connect(this, &QListWidget::itemClicked, this, &TFontListView::OnItemClicked);
+}
+
+int TFontListView::ItemHeight() const {
+    const QFont& listFont = font();
+    const int points = listFont.pointSize() > 0 ? listFont.pointSize() : QFontInfo(listFont).pointSize();
+    return FontListItemHeight(points, ScreenLogicalDpi());
+}
+
+void TFontListView::SetFaces(const std::vector<std::string>& sjisNames) {
+    const QScopedValueRollback fromCode(userInput_, 0);  // also when called from a user's pick
+    QStringList texts;
+    texts.reserve(qsizetype(sjisNames.size()));
+    for (const std::string& name : sjisNames) texts << FromSjis(name);
+    clear();
+    names_ = sjisNames;
+    addItems(texts);
+    clearSelection();
+    setCurrentRow(-1);
+}
+
+void TFontListView::SelectFace(const std::string& sjisName) {
+    const QScopedValueRollback fromCode(userInput_, 0);  // also when called from a user's pick
+    int found = -1;
+    if (!sjisName.empty()) {
+        for (std::size_t row = 0; row < names_.size(); ++row)
+            if (SameTextNoCase(names_[row], sjisName)) {
+                found = int(row);
+                break;
+            }
+    }
+    if (found >= 0) {
+        setCurrentRow(found, QItemSelectionModel::ClearAndSelect);
+        scrollToItem(item(found));
+    } else {
+        clearSelection();
+        setCurrentRow(-1);
+    }
+}
+
+std::string TFontListView::SelectedFace() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) return {};
+    const int r = row(selected.front());
+    return r >= 0 && std::size_t(r) < names_.size() ? names_[std::size_t(r)] : std::string();
+}
+
+void TFontListView::mousePressEvent(QMouseEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    pickedByThisPress_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void TFontListView::mouseMoveEvent(QMouseEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    QListWidget::mouseMoveEvent(event);
+}
+
+void TFontListView::mouseReleaseEvent(QMouseEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    QListWidget::mouseReleaseEvent(event);
+}
+
+void TFontListView::keyPressEvent(QKeyEvent* event) {
+    const QScopedValueRollback user(userInput_, userInput_ + 1);
+    QListWidget::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags TFontListView::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+    // Like a list box: a click (also with Ctrl) or a click below the last item never takes
+    // the selection away; the user only moves it.
+    const auto command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || (command.testFlag(QItemSelectionModel::Deselect) &&
+                             !command.testFlag(QItemSelectionModel::Select)) ||
+        command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void TFontListView::OnSelectionChanged() {
+    if (userInput_ == 0 || selectedItems().isEmpty()) return;
+    pickedByThisPress_ = true;
+    emit faceClicked();
+}
+
+void TFontListView::OnItemClicked() {
+    // A click on the item that is already selected changes nothing, yet is still a pick.
+    if (!pickedByThisPress_) emit faceClicked();
+    pickedByThisPress_ = false;
+}
+
+}  // namespace orvan

@@ -1,0 +1,79 @@
+#include "app/image_export.h"
+
+#include "app/guarded.h"
+#include "output/export_name.h"
+#include "output/export_seal.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace orvan {
+
+TImageExport::TImageExport(QWidget* window) : QObject(window), window_(window) {
+    dialog_ = new QFileDialog(window, QStringLiteral("BMPファイルの出力"));
+    dialog_->setObjectName(QStringLiteral("SaveDialog1"));
+    dialog_->setAcceptMode(QFileDialog::AcceptSave);
+    dialog_->setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog: the same on every desktop, and it asks before overwriting the name
+    // typed. No default suffix: the extension is forced after the dialog, by file type.
+    dialog_->setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog_->setOption(QFileDialog::DontConfirmOverwrite, false);
+    dialog_->setSizeGripEnabled(true);
+    dialog_->setNameFilters(FileTypes());
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!desktop.isEmpty() && QDir(desktop).exists()) dialog_->setDirectory(desktop);
+    dialog_->selectNameFilter(FileTypes().at(ExportTransparentPng - 1));
+}
+
+TImageExport& TImageExport::Of(QWidget* window) {
+    if (auto* existing = window->findChild<TImageExport*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new TImageExport(window);
+}
+
+QStringList TImageExport::FileTypes() {
+    return {QStringLiteral("ビットマップ ( *.bmp )"), QStringLiteral("透過なしｐｎｇ ( *.png )"),
+            QStringLiteral("背景色透過ｐｎｇ ( *.png )")};
+}
+
+void TImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
+    if (!dialog_) return;
+    QString typed;
+    for (;;) {
+        if (dialog_->exec() != QDialog::Accepted) return;
+        const QStringList chosen = dialog_->selectedFiles();
+        if (chosen.isEmpty() || chosen.front().isEmpty()) return;
+        typed = chosen.front();
+        const QString folder = QFileInfo(typed).absolutePath();
+        if (QFileInfo(folder).isDir()) break;
+        // Qt's dialog takes a name in a folder that does not exist; the file could not be
+        // written there, so the user picks again.
+        QMessageBox::warning(
+            window_, QStringLiteral("Orvan"),
+            QStringLiteral("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
+                .arg(QDir::toNativeSeparators(folder)));
+    }
+    const int index = int(FileTypes().indexOf(dialog_->selectedNameFilter())) + 1;
+    const QString fileName = ForceExtension(typed, index);
+    if (fileName != typed) {
+        dialog_->selectFile(fileName);
+        // The dialog asked about the name as typed; a file under the corrected name would
+        // otherwise be replaced without a word.
+        if (QFileInfo::exists(fileName) &&
+            QMessageBox::question(window_, QStringLiteral("Orvan"),
+                                  QStringLiteral("%1は既に存在します。\n置き換えますか？")
+                                      .arg(QDir::toNativeSeparators(fileName)),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    QString message;
+    if (!RunGuarded(window_, [&] { message = ExportSeal(sealImage, design, fileName, index); }))
+        return;
+    QMessageBox::information(window_, QStringLiteral("Orvan"), message, QMessageBox::Ok);
+}
+
+}  // namespace orvan

@@ -1,0 +1,45 @@
+#pragma once
+#include "model/seal_design.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class QWidget;
+
+namespace orvan {
+
+// Writing the seal to an image file from the window. Lives as long as the window (a child
+// of it), and so does its file dialog: the folder, the file name and the file type chosen
+// last are offered again at the next export of the run.
+class TImageExport : public QObject {
+    Q_OBJECT
+public:
+    // The dialog starts in the user's desktop folder (when there is one) with the third
+    // file type, the PNG whose background colour is transparent.
+    explicit TImageExport(QWidget* window);
+
+    // The window's one export object, made at its first use.
+    static TImageExport& Of(QWidget* window);
+
+    // The file types, in the dialog's order (index 1 to 3 as TExportType counts them).
+    static QStringList FileTypes();
+
+    // The export: asks for a file (again when its folder does not exist), forces the
+    // extension of the chosen type and stores the corrected name back into the dialog,
+    // asks before replacing another existing file under the corrected name, writes the
+    // cropped seal and confirms with "<name>を出力しました。". Cancelling writes nothing;
+    // failures, including a seal with nothing to output, reach the user in the standard
+    // error box.
+    void Run(const QImage& sealImage, const TSealDesign& design);
+
+    QFileDialog* SaveDialog1() const { return dialog_; }
+
+private:
+    QWidget* window_;
+    QPointer<QFileDialog> dialog_;
+};
+
+}  // namespace orvan

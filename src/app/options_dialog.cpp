@@ -1,0 +1,121 @@
+#include "app/options_dialog.h"
+
+#include "app/app_font.h"
+#include "app/guarded.h"
+#include "model/init_settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace orvan {
+namespace {
+
+constexpr int kWidthColumn = 168;
+constexpr int kHeightColumn = 256;
+constexpr int kSpinWidth = 65;
+constexpr int kSpinHeight = 21;
+
+// One row of the grid: its caption, where it stands, and the two percentages it edits.
+struct TRow {
+    const char16_t* caption;
+    int captionLeft;
+    int top;
+    const char* widthName;
+    std::int16_t TCharBoxOptions::*width;
+    const char* heightName;
+    std::int16_t TCharBoxOptions::*height;
+};
+
+const TRow kRows[] = {
+    {u"１文字の場合", 40, 68, "LabeledEdit1", &TCharBoxOptions::OneCharWidth, "LabeledEdit2",
+     &TCharBoxOptions::OneCharHeight},
+    {u"２文字の場合", 40, 100, "Edit1", &TCharBoxOptions::TwoCharWidth, "Edit3", &TCharBoxOptions::TwoCharHeight},
+    {u"３文字の場合", 40, 132, "Edit2", &TCharBoxOptions::ThreeCharWidth, "Edit4",
+     &TCharBoxOptions::ThreeCharHeight},
+    {u"２行以上の場合", 24, 172, "Edit5", &TCharBoxOptions::MultiLineWidth, "Edit6",
+     &TCharBoxOptions::MultiLineHeight},
+    {u"枠が四角形の場合", 24, 204, "Edit7", &TCharBoxOptions::RectWidth, "Edit8", &TCharBoxOptions::RectHeight},
+};
+
+QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QSpinBox* AddSpin(QWidget* parent, const char* name, int left, int top, int value) {
+    auto* spin = new QSpinBox(parent);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(0, 100);
+    spin->setSingleStep(1);
+    spin->setGeometry(left, top, kSpinWidth, kSpinHeight);
+    // A value from the file outside 0..100 is clamped into the spin's range.
+    spin->setValue(value);
+    // Digits only: with the input method on, a Japanese keyboard would type full-width
+    // digits that the spin cannot read.
+    if (auto* edit = spin->findChild<QLineEdit*>()) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    return spin;
+}
+
+}  // namespace
+
+TOrvanOptionForm::TOrvanOptionForm(const QString& folder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      folder_(folder) {
+    setWindowTitle(QStringLiteral("オプション"));
+    setFont(WindowFont());
+    setFixedSize(362, 347);
+
+    AddLabel(this, QStringLiteral("文字ボックスの大きさ（円に対して何％か）"), 16, 16);
+    AddLabel(this, QStringLiteral("１行の場合"), 24, 48);
+
+    const TCharBoxOptions options = LoadCharBoxOptions(folder_);
+    std::size_t next = 0;
+    for (const TRow& row : kRows) {
+        AddLabel(this, QString::fromUtf16(row.caption), row.captionLeft, row.top + 4);
+        spins_[next++] = AddSpin(this, row.widthName, kWidthColumn, row.top, options.*row.width);
+        spins_[next++] = AddSpin(this, row.heightName, kHeightColumn, row.top, options.*row.height);
+    }
+    // The column headings are the labels of the first row's two entries.
+    AddLabel(this, QStringLiteral("横幅"), kWidthColumn, 52)->setBuddy(spins_[0]);
+    AddLabel(this, QStringLiteral("高さ"), kHeightColumn, 52)->setBuddy(spins_[1]);
+
+    remember_ = new QCheckBox(QStringLiteral("終了時の状態を記憶する"), this);
+    remember_->setObjectName(QStringLiteral("CheckBox1"));
+    remember_->setGeometry(24, 252, 220, 17);
+    remember_->setChecked(ReadInitFlag(folder_, true));
+
+    auto* ok = new QPushButton(QStringLiteral("決定"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setGeometry(88, 300, 81, 25);
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("中止"), this);
+    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setGeometry(192, 300, 81, 25);
+    connect(ok, &QPushButton::clicked, this, &TOrvanOptionForm::Confirm);
+    // Escape and the close box reject the dialog as well: nothing is written then.
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+TCharBoxOptions TOrvanOptionForm::Options() const {
+    TCharBoxOptions options;
+    std::size_t next = 0;
+    for (const TRow& row : kRows) {
+        options.*row.width = static_cast<std::int16_t>(spins_[next++]->value());
+        options.*row.height = static_cast<std::int16_t>(spins_[next++]->value());
+    }
+    return options;
+}
+
+void TOrvanOptionForm::Confirm() {
+    const bool written =
+        RunGuarded(this, [&] { SaveCharBoxOptions(folder_, Options(), remember_->isChecked()); });
+    if (written) accept();
+}
+
+}  // namespace orvan

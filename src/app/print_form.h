@@ -1,0 +1,86 @@
+#pragma once
+#include "model/seal_design.h"
+#include "output/compose_page.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace orvan {
+
+// The print dialog "画像の印刷": printer, copies, scale, position and whether the
+// background colour stays unprinted, with a preview of the whole page refreshed on every
+// change; "印刷開始" prints one page and closes it. Opens with 1 copy, 100 %, top-left and
+// the background unprinted: nothing is remembered between uses.
+class TOrvanPrintForm : public QDialog {
+    Q_OBJECT
+public:
+    // sealBitmap: the seal cropped to its content (the dialog keeps its own copy); design:
+    // the window's design, whose BackColor is the colour left unprinted. printer: where to
+    // print, and what the setup button changes; it must outlive the dialog. Without one the
+    // dialog uses the window's current printer (CurrentPrinter), so that a printer chosen
+    // in the setup stays chosen for the rest of the run.
+    TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
+                    QPrinter* printer = nullptr);
+    ~TOrvanPrintForm() override;
+
+    // The page as the controls and the printer describe it now.
+    TPageSetup PageSetup() const;
+    // The preview last drawn into Image1.
+    const QImage& Preview() const { return preview_; }
+
+    QLabel* Label1;
+    QPushButton* SpeedButton1;
+    QSpinBox* Edit1;
+    QSpinBox* Edit2;
+    QGroupBox* RadioGroup1;
+    QRadioButton* RadioTopLeft;
+    QRadioButton* RadioCentre;
+    QCheckBox* CheckBox1;
+    QLabel* Image1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SpeedButton1Click();
+    void Edit1Change();
+    void BitBtn1Click();
+    void ShowPrinterName();
+    // Sends one page with the seal as the preview shows it; throws OrvanError on failure.
+    void PrintPage();
+
+    QImage sealBitmap_;
+    TColor backColor_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter* printer_;
+    QImage preview_;
+};
+
+// The printer of the window's run (of window->window()), made for the default printer at
+// its first use (the first available one when none is the default); it lives as long as
+// the window.
+QPrinter& CurrentPrinter(QWidget* window);
+
+// Printing from the window: the print dialog on the seal cropped to its content. A seal
+// with nothing to print, or a system without any printer (unless the printer writes a PDF
+// file), is reported in the standard error box and no dialog opens. printer: as for
+// TOrvanPrintForm; window must not be null when it is not given.
+void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& design,
+               QPrinter* printer = nullptr);
+
+// "プリンターが見つかりません。…"
+QString NoPrinterMessage();
+
+}  // namespace orvan

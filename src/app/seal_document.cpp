@@ -1,0 +1,87 @@
+#include "app/seal_document.h"
+
+#include "model/orvan_error.h"
+#include "model/sjis.h"
+#include "render/seal_render.h"
+
+#include <utility>
+
+namespace orvan {
+
+SealDocument::SealDocument(const QString& folder, TFontLists fonts, QObject* parent)
+    : QObject(parent),
+      folder_(folder),
+      fonts_(std::move(fonts)),
+      sealImage_(kSealWidth, kSealHeight, QImage::Format_RGB32) {
+    sealImage_.fill(Qt::white);
+    state_.Design = NewDesign(FirstFace(fonts_.Full), FirstFace(fonts_.Half));
+}
+
+void SealDocument::Redraw() {
+    struct NotifyOnExit {
+        SealDocument* document;
+        ~NotifyOnExit() { emit document->Changed(); }
+    } notify{this};
+    RenderSeal(sealImage_, state_.Design, folder_);
+}
+
+void SealDocument::Edit(const std::function<void(TSealDesign&)>& change) {
+    change(state_.Design);
+    try {
+        EditDesign(state_);
+    } catch (...) {
+        // The controls must still show the design as it now stands.
+        emit Changed();
+        throw;
+    }
+    Redraw();
+}
+
+void SealDocument::EditText(const QString& text) {
+    QString withBreaks = text;
+    withBreaks.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    std::string sjis = ToSjis(withBreaks);
+    Edit([&](TSealDesign& d) { d.Lines = std::move(sjis); });
+}
+
+QString SealDocument::Text() const {
+    QString text = FromSjis(state_.Design.Lines);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void SealDocument::SetMatchDiameter(bool on) {
+    if (orvan::SetMatchDiameter(state_.Design, on))
+        Edit([](TSealDesign&) {});
+    else
+        emit Changed();
+}
+
+void SealDocument::SetMatchCorner(bool on) {
+    if (orvan::SetMatchCorner(state_.Design, on))
+        Edit([](TSealDesign&) {});
+    else
+        emit Changed();
+}
+
+void SealDocument::SetInkColor(TColor color) {
+    state_.Design.InkColor = color;
+    state_.Edited = true;
+    Redraw();
+}
+
+void SealDocument::SetBackColor(TColor color) {
+    state_.Design.BackColor = color;
+    state_.Edited = true;
+    Redraw();
+}
+
+void SealDocument::SetDefaults() {
+    orvan::SetDefaults(state_, FirstFace(fonts_.Full), FirstFace(fonts_.Half));
+    Redraw();
+}
+
+void SealDocument::Reload() { Redraw(); }
+
+}  // namespace orvan

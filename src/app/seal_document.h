@@ -1,0 +1,76 @@
+#pragma once
+#include "model/font_lists.h"
+#include "model/seal_design.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+namespace orvan {
+
+// The one owner of what the window edits: the design with its library state, the font lists
+// and the painted seal. Every control goes through one of its entries; each ends in one
+// Changed() signal, on which the pages mirror the design into their controls.
+class SealDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // folder holds the settings file (and the library files); fonts are the two lists.
+    SealDocument(const QString& folder, TFontLists fonts, QObject* parent = nullptr);
+
+    const QString& Folder() const { return folder_; }
+    const TFontLists& Fonts() const { return fonts_; }
+    const TSealDesign& Design() const { return state_.Design; }
+    int EditingNr() const { return state_.EditingNr; }
+    bool Edited() const { return state_.Edited; }
+    // The painted seal of the current design (kSealWidth by kSealHeight).
+    const QImage& SealImage() const { return sealImage_; }
+
+    // For the library commands, which change the design and its state as a whole; call
+    // Reload() afterwards.
+    TEditorState& State() { return state_; }
+
+    // The edit handler: change applied, the coupling rules, Edited, the seal redrawn. When
+    // the rules or the drawing fail the error is thrown on after Changed().
+    void Edit(const std::function<void(TSealDesign&)>& change);
+
+    // The text box's text (line breaks as '\n') into the design with CR LF breaks, through
+    // the edit handler. Throws OrvanError naming a character Shift-JIS cannot hold; the
+    // design is then left as it was.
+    void EditText(const QString& text);
+    // The design's text for the text box, line breaks as '\n'.
+    QString Text() const;
+
+    // The match boxes: toggling alone is no edit; the copied value, when it changes the
+    // other diameter or corner, is.
+    void SetMatchDiameter(bool on);
+    void SetMatchCorner(bool on);
+
+    // A colour panel's OK: the colour, Edited and a redraw, without the coupling rules (even
+    // for the colour the design already has).
+    void SetInkColor(TColor color);
+    void SetBackColor(TColor color);
+
+    // A new design: the defaults with the first entries of the font lists, drawn, Edited false.
+    void SetDefaults();
+
+    // After State() was changed from outside: the seal redrawn and the controls refreshed.
+    void Reload();
+
+signals:
+    void Changed();
+
+private:
+    // Draws the seal and tells the controls, also when the drawing fails.
+    void Redraw();
+
+    QString folder_;
+    TFontLists fonts_;
+    TEditorState state_;
+    QImage sealImage_;
+};
+
+}  // namespace orvan

@@ -1,0 +1,29 @@
+#pragma once
+#include <QFrame>
+#include <QImage>
+
+namespace orvan {
+
+// Panel1 with Image1: a raised panel whose inside shows the seal raster unscaled.
+class TSealPreview : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TSealPreview(QWidget* parent = nullptr);
+
+    void SetImage(const QImage& image);
+    const QImage& Image() const { return image_; }
+
+signals:
+    // After the first paint that showed a seal (the start-up measurement waits for it).
+    void FirstSealPainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage image_;
+    bool painted_ = false;
+};
+
+}  // namespace orvan

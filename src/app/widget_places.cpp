@@ -1,0 +1,15 @@
+#include "app/widget_places.h"
+
+#include <QLabel>
+
+namespace orvan {
+
+QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+}  // namespace orvan

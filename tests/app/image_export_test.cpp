@@ -1,0 +1,215 @@
+#include "app/image_export.h"
+
+#include "modal_script.h"
+#include "output/crop.h"
+#include "output/seal_fixture.h"
+#include "support/qt_printers.h"
+#include "support/temp_folder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace orvan;
+
+namespace {
+
+constexpr TColor kYellow = 0x0000FFFF;
+const QString kDone = QStringLiteral("を出力しました。");
+
+// What the file dialog showed when it opened, and what the user then did in it.
+struct DialogSeen {
+    QString Title;
+    QString Folder;
+    QString FileName;
+    QString FileType;
+};
+
+// A step for the file dialog: notes what it offers, then picks the file type with the
+// keyboard in the type list, types the name and presses the save button; an empty name
+// cancels.
+ModalScript::Step AnswerFileDialog(DialogSeen* seen, const QString& name, int typeIndex) {
+    return [=](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_TRUE(dialog) << w->metaObject()->className();
+        auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        ASSERT_TRUE(nameEdit && types);
+        if (seen) *seen = {dialog->windowTitle(), dialog->directory().absolutePath(),
+                           nameEdit->text(), types->currentText()};
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Home);
+        for (int i = 1; i < typeIndex; ++i) QTest::keyClick(types, Qt::Key_Down);
+        nameEdit->setFocus();
+        nameEdit->selectAll();
+        nameEdit->insert(name);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        ASSERT_TRUE(buttons);
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+    };
+}
+
+class ImageExportTest : public testing::Test {
+protected:
+    ImageExportTest()
+        : design_(ColourDesign(clBlack, kYellow, false)),
+          seal_(PaintSealLike(design_, QRect(100, 120, 200, 150))) {}
+
+    // One export through the window's export object; returns the windows' count.
+    int Export(std::vector<ModalScript::Step> steps) {
+        ModalScript script(std::move(steps));
+        return script.Run([&] { TImageExport::Of(&window_).Run(seal_, design_); });
+    }
+
+    QWidget window_;
+    TempFolder folder_;
+    TSealDesign design_;
+    QImage seal_;
+};
+
+}  // namespace
+
+// The dialog as the window creates it: its title, the three types, the desktop folder and
+// the third type offered at the first export of the run.
+TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
+    const QByteArray home = qgetenv("HOME");
+    ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("Desktop")));
+    qputenv("HOME", folder_.path().toLocal8Bit());
+    QWidget window;
+    TImageExport& exporter = TImageExport::Of(&window);
+    qputenv("HOME", home);
+    EXPECT_EQ(&TImageExport::Of(&window), &exporter) << "one export object per window";
+
+    QFileDialog* dialog = exporter.SaveDialog1();
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_TRUE(dialog->isSizeGripEnabled());
+    EXPECT_EQ(dialog->nameFilters(),
+              (QStringList{QStringLiteral("ビットマップ ( *.bmp )"),
+                           QStringLiteral("透過なしｐｎｇ ( *.png )"),
+                           QStringLiteral("背景色透過ｐｎｇ ( *.png )")}));
+
+    DialogSeen seen;
+    ModalScript script({AnswerFileDialog(&seen, QString(), 0)});
+    EXPECT_EQ(script.Run([&] { exporter.Run(seal_, design_); }), 1) << "cancel: nothing more";
+    EXPECT_EQ(seen.Title, QStringLiteral("BMPファイルの出力"));
+    EXPECT_EQ(seen.Folder, QDir(folder_.file(QStringLiteral("Desktop"))).absolutePath());
+    EXPECT_EQ(seen.FileType, QStringLiteral("背景色透過ｐｎｇ ( *.png )"));
+    EXPECT_TRUE(QDir(folder_.file(QStringLiteral("Desktop"))).isEmpty());
+}
+
+// Each type writes its file under the forced extension, decodable by Qt's own readers, and
+// the message names the file written.
+TEST_F(ImageExportTest, WritesEachTypeUnderItsExtension) {
+    struct Case {
+        const char* Typed;
+        int Type;
+        const char* Written;
+        const char* Format;
+    };
+    const Case cases[] = {
+        {"seal", 1, "seal.bmp", "bmp"},
+        {"seal.Png", 2, "seal.png", "png"},
+        {"clear.bmp", 3, "clear.png", "png"},
+    };
+    const QImage crop = *CropToContent(seal_, design_);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QString message;
+        EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type),
+                          AnswerMessage(&message, QMessageBox::Ok)}),
+                  2);
+        EXPECT_EQ(message, QString::fromUtf8(c.Written) + kDone);
+        const QString written = folder_.file(c.Written);
+        QImageReader reader(written);
+        EXPECT_EQ(reader.format(), QByteArray(c.Format));
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(image.size(), crop.size()) << reader.errorString().toStdString();
+        // The frame's corner is ink; the inside is the yellow background, transparent in
+        // the third type only.
+        EXPECT_EQ(image.pixel(0, 0), 0xFF000000u);
+        const QPoint inside(10, 10);
+        if (c.Type == 3) {
+            EXPECT_EQ(qAlpha(image.pixel(inside)), 0);
+        } else {
+            EXPECT_EQ(image.pixel(inside), ToQRgb(kYellow));
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder_.file(QStringLiteral("clear.bmp"))));
+}
+
+// The corrected name is stored back: the next export of the run proposes it, with the
+// type chosen last.
+TEST_F(ImageExportTest, NextExportProposesTheCorrectedNameAndType) {
+    QString message;
+    Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("a.b.txt")), 2),
+            AnswerMessage(&message, QMessageBox::Ok)});
+    EXPECT_EQ(message, QStringLiteral("a.b.png") + kDone);
+    DialogSeen seen;
+    EXPECT_EQ(Export({AnswerFileDialog(&seen, QString(), 0)}), 1);
+    EXPECT_EQ(seen.FileName, QStringLiteral("a.b.png"));
+    EXPECT_EQ(seen.Folder, QDir(folder_.path()).absolutePath());
+    EXPECT_EQ(seen.FileType, QStringLiteral("透過なしｐｎｇ ( *.png )"));
+}
+
+// A file under the corrected name is not replaced without asking: No keeps it and writes
+// nothing, Yes replaces it.
+TEST_F(ImageExportTest, AsksBeforeReplacingAFileUnderTheCorrectedName) {
+    folder_.write(QStringLiteral("seal.png"), "old");
+    QString question;
+    QString message;
+    EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal")), 2),
+                      AnswerMessage(&question, QMessageBox::No)}),
+              2);
+    EXPECT_TRUE(question.contains(QStringLiteral("seal.png")));
+    EXPECT_TRUE(question.contains(QStringLiteral("置き換えますか")));
+    EXPECT_EQ(folder_.read(QStringLiteral("seal.png")), QByteArray("old"));
+
+    question.clear();
+    EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal")), 2),
+                      AnswerMessage(&question, QMessageBox::Yes),
+                      AnswerMessage(&message, QMessageBox::Ok)}),
+              3);
+    EXPECT_FALSE(question.isEmpty());
+    EXPECT_EQ(message, QStringLiteral("seal.png") + kDone);
+    EXPECT_FALSE(QImageReader(folder_.file(QStringLiteral("seal.png"))).read().isNull());
+}
+
+// A name in a folder that does not exist is refused and the dialog comes back.
+TEST_F(ImageExportTest, RefusesAFolderThatDoesNotExist) {
+    const QString missing = folder_.file(QStringLiteral("missing/seal.png"));
+    QString warning;
+    DialogSeen again;
+    EXPECT_EQ(Export({AnswerFileDialog(nullptr, missing, 3),
+                      AnswerMessage(&warning, QMessageBox::Ok),
+                      AnswerFileDialog(&again, QString(), 0)}),
+              3);
+    EXPECT_TRUE(warning.contains(QStringLiteral("missing"))) << warning.toStdString();
+    EXPECT_EQ(again.Title, QStringLiteral("BMPファイルの出力"));
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+TEST_F(ImageExportTest, CancelWritesNothing) {
+    EXPECT_EQ(Export({AnswerFileDialog(nullptr, QString(), 0)}), 1);
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+// Ink equal to the background: the output library's message in the error box, no file.
+TEST_F(ImageExportTest, NothingToOutputIsReportedAndWritesNothing) {
+    design_ = ColourDesign(kYellow, kYellow, false);
+    seal_.fill(ToQRgb(kYellow));
+    QString error;
+    EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal.png")), 3),
+                      AnswerMessage(&error, QMessageBox::Ok)}),
+              2);
+    EXPECT_EQ(error, NothingToOutputMessage());
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}

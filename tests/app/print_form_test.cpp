@@ -1,0 +1,317 @@
+#include "app/print_form.h"
+
+#include "modal_script.h"
+#include "output/crop.h"
+#include "output/seal_fixture.h"
+#include "support/qt_printers.h"
+#include "support/temp_folder.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace orvan;
+
+namespace {
+
+constexpr TColor kYellow = 0x0000FFFF;
+
+// The bounding box of the pixels darker than mid-grey, or an empty rectangle.
+QRect DarkBounds(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A PDF page rendered back by poppler at the given resolution; null when poppler's tools
+// are missing.
+QImage RenderPdfPage(const QString& pdf, int dpi, const QString& outPrefix) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                         pdf, outPrefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(outPrefix + QStringLiteral(".png"));
+}
+
+int PdfPageCount(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(60000)) return -1;
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromLocal8Bit(p.readAllStandardOutput()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Types into a spin box as a user would: select all, type, the box's text changes per key.
+void TypeInto(QSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+QRgb FaceOf(const QWidget& w) { return w.palette().color(QPalette::Button).rgb(); }
+
+class PrintFormTest : public testing::Test {
+protected:
+    PrintFormTest()
+        : design_(ColourDesign(clBlack, kYellow, false)),
+          // A wide frame, so that it still shows when the page is scaled into the preview.
+          sealImage_(PaintSealLike(design_, QRect(100, 100, 200, 200), 20)),
+          seal_(*CropToContent(sealImage_, design_)),
+          printer_(QPrinter::HighResolution) {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setOutputFileName(pdf());
+        printer_.setResolution(600);
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+        printer_.setPageMargins(QMarginsF(10, 15, 10, 10), QPageLayout::Millimeter);
+    }
+
+    QString pdf() const { return folder_.file(QStringLiteral("page.pdf")); }
+
+    TempFolder folder_;
+    TSealDesign design_;
+    QImage sealImage_;
+    QImage seal_;
+    QPrinter printer_;
+};
+
+}  // namespace
+
+TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
+    ASSERT_EQ(seal_.size(), QSize(200, 200));
+    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("画像の印刷"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(form.SpeedButton1->text(), QStringLiteral("印刷設定"));
+    QStringList groups;
+    for (const QGroupBox* g : form.findChildren<QGroupBox*>()) groups << g->title();
+    for (const char* title : {"プリンター", "印刷部数", "拡大率(%)", "印刷位置"})
+        EXPECT_TRUE(groups.contains(QString::fromUtf8(title))) << title;
+    for (const QSpinBox* box : {form.Edit1, form.Edit2}) {
+        EXPECT_EQ(box->minimum(), 1);
+        EXPECT_EQ(box->maximum(), 10000);
+    }
+    EXPECT_EQ(form.Edit1->value(), 1);
+    EXPECT_EQ(form.Edit2->value(), 100);
+    EXPECT_EQ(form.RadioTopLeft->text(), QStringLiteral("用紙の左上"));
+    EXPECT_EQ(form.RadioCentre->text(), QStringLiteral("用紙の中央"));
+    EXPECT_TRUE(form.RadioTopLeft->isChecked());
+    EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("背景色を透過"));
+    EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.Image1->size(), QSize(249, 257));
+    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("印刷開始"));
+    EXPECT_TRUE(form.BitBtn1->isDefault());
+    EXPECT_EQ(form.BitBtn2->text(), QStringLiteral("中止"));
+
+    // The page figures come from the printer: A4 at 600 dpi with its margins as offsets.
+    const TPageSetup s = form.PageSetup();
+    EXPECT_EQ(s.PX, 600);
+    EXPECT_NEAR(s.PW, 4961, 3);
+    EXPECT_NEAR(s.PH, 7016, 3);
+    const QRectF printable = printer_.pageRect(QPrinter::DevicePixel);
+    EXPECT_EQ(s.OX, qRound(printable.left()));
+    EXPECT_EQ(s.OY, qRound(printable.top()));
+    EXPECT_NEAR(s.OX, 236, 6);  // 10 mm
+    EXPECT_NEAR(s.OY, 354, 6);  // 15 mm
+    EXPECT_EQ(form.Preview(), ComposePreview(seal_, s, FromQRgb(FaceOf(form))));
+    EXPECT_EQ(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              form.Preview());
+}
+
+// Each change redraws the preview: scale and position move and grow the seal, the
+// background choice shows or hides the yellow, the copy count leaves it as it was.
+TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
+    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    form.show();
+    const QRect shown = QRect(33, 1, 182, 255);  // A4 portrait in the preview
+    auto sealInPreview = [&] {
+        return DarkBounds(form.Preview().copy(shown.adjusted(1, 1, -1, -1)));
+    };
+    auto hasYellow = [&] {
+        const QImage p = form.Preview();
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x)
+                if (p.pixel(x, y) == ToQRgb(kYellow)) return true;
+        return false;
+    };
+    const QRect at100 = sealInPreview();
+    ASSERT_FALSE(at100.isEmpty());
+    // At the printable area's corner: 10 mm of 210 across 182 preview pixels.
+    const TPageSetup s = form.PageSetup();
+    EXPECT_NEAR(at100.left() + 1, s.OX * shown.width() / s.PW, 1);
+    EXPECT_NEAR(at100.width(), 1250 * shown.width() / s.PW, 1);
+    EXPECT_FALSE(hasYellow());
+
+    const QImage before = form.Preview();
+    TypeInto(form.Edit1, QStringLiteral("3"));
+    EXPECT_EQ(form.Edit1->value(), 3);
+    EXPECT_EQ(form.Preview(), before);
+
+    TypeInto(form.Edit2, QStringLiteral("300"));
+    EXPECT_EQ(form.Edit2->value(), 300);
+    const QRect at300 = sealInPreview();
+    EXPECT_NEAR(at300.width(), 3 * at100.width(), 3);
+    EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
+
+    QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
+    ASSERT_TRUE(form.RadioCentre->isChecked());
+    const QRect centred = sealInPreview();
+    EXPECT_NEAR(centred.center().x(), shown.width() / 2 - 1, 2);
+    EXPECT_NEAR(centred.center().y(), shown.height() / 2 - 1, 2);
+
+    QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {}, QPoint(5, 9));
+    ASSERT_FALSE(form.CheckBox1->isChecked());
+    EXPECT_TRUE(hasYellow());
+
+    // Typing out of range does not get past the box's limits.
+    TypeInto(form.Edit2, QStringLiteral("99999"));
+    EXPECT_LE(form.Edit2->value(), 10000);
+}
+
+// A real job through Qt's printer into a PDF file: one page, the copy count on the job, and
+// the seal, drawn back by poppler, 200 screen pixels at 96 dpi = 1250 printer pixels at
+// 600 dpi = 150 points, its corner at the printable area's corner (10 mm, 15 mm).
+TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
+    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    form.show();
+    TypeInto(form.Edit1, QStringLiteral("3"));
+    const TPageSetup s = form.PageSetup();
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(printer_.copyCount(), 3);
+    ASSERT_TRUE(QFile::exists(pdf()));
+    const int pages = PdfPageCount(pdf());
+    if (pages < 0) GTEST_SKIP() << "poppler-utils is not installed";
+    EXPECT_EQ(pages, 1);
+    // The seal's pixels reach the job unchanged: no lossy (JPEG) image in the file.
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf()});
+    ASSERT_TRUE(images.waitForFinished(60000));
+    const QString list = QString::fromLocal8Bit(images.readAllStandardOutput());
+    EXPECT_TRUE(list.contains(QStringLiteral(" image ")) && !list.contains(QStringLiteral("jpeg")))
+        << list.toStdString();
+
+    const int dpi = 144;  // 2 pixels per point
+    const QImage page = RenderPdfPage(pdf(), dpi, folder_.file(QStringLiteral("page")));
+    ASSERT_FALSE(page.isNull());
+    const QRect seal = DarkBounds(page);
+    const double sealPoints = double((200 * 100 * s.PX) / 100 / s.SX) * 72.0 / s.PX;
+    EXPECT_NEAR(seal.width() / 2.0, sealPoints, 1.0);
+    EXPECT_NEAR(seal.height() / 2.0, sealPoints, 1.0);
+    EXPECT_NEAR(seal.left() / 2.0, 10 / 25.4 * 72, 1.0);
+    EXPECT_NEAR(seal.top() / 2.0, 15 / 25.4 * 72, 1.0);
+    // The background was left unprinted: inside the frame, off the cross, is paper white.
+    EXPECT_EQ(qGray(page.pixel(seal.left() + seal.width() / 4, seal.top() + seal.height() / 4)),
+              255);
+}
+
+TEST_F(PrintFormTest, CentredAtHalfScale) {
+    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    form.show();
+    TypeInto(form.Edit2, QStringLiteral("50"));
+    QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    const QImage page = RenderPdfPage(pdf(), 72, folder_.file(QStringLiteral("page")));
+    if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
+    const QRect seal = DarkBounds(page);
+    EXPECT_NEAR(seal.width(), 75, 1);  // 625 printer pixels
+    EXPECT_NEAR(seal.center().x(), page.width() / 2.0, 1.5);
+    EXPECT_NEAR(seal.center().y(), page.height() / 2.0, 1.5);
+}
+
+TEST_F(PrintFormTest, CancelPrintsNothing) {
+    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    form.show();
+    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+// The setup button opens the printer setup; cancelling it changes nothing, confirming it
+// shows the printer's name again and redraws.
+TEST_F(PrintFormTest, PrinterSetupDialog) {
+    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    form.show();
+    QString title;
+    ModalScript cancel({[&](QWidget* w) {
+        title = w->windowTitle();
+        EXPECT_TRUE(qobject_cast<QPrintDialog*>(w)) << w->metaObject()->className();
+        qobject_cast<QDialog*>(w)->reject();
+    }});
+    EXPECT_EQ(cancel.Run([&] { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }), 1);
+    EXPECT_EQ(title, QStringLiteral("印刷設定"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
+
+    form.Label1->setText(QString());
+    ModalScript confirm({[](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); }});
+    EXPECT_EQ(confirm.Run([&] { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }), 1);
+    EXPECT_FALSE(form.Label1->text().isEmpty());
+    EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
+}
+
+// From the window: the dialog opens on the cropped seal.
+TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
+    QWidget window;
+    ModalScript script({[&](QWidget* w) {
+        auto* form = qobject_cast<TOrvanPrintForm*>(w);
+        ASSERT_TRUE(form) << w->metaObject()->className();
+        EXPECT_EQ(form->Preview(),
+                  ComposePreview(seal_, form->PageSetup(), FromQRgb(FaceOf(*form))));
+        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+    }});
+    EXPECT_EQ(script.Run([&] { PrintSeal(&window, sealImage_, design_, &printer_); }), 1);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(PrintFormTest, NothingToPrintIsReportedWithoutADialog) {
+    QWidget window;
+    design_ = ColourDesign(kYellow, kYellow, false);
+    sealImage_.fill(ToQRgb(kYellow));
+    QString error;
+    ModalScript script({AnswerMessage(&error, QMessageBox::Ok)});
+    EXPECT_EQ(script.Run([&] { PrintSeal(&window, sealImage_, design_, &printer_); }), 1);
+    EXPECT_EQ(error, NothingToOutputMessage());
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+// Without any printer the user hears so in Japanese and no print dialog stays open.
+TEST_F(PrintFormTest, NoPrinterIsReportedWithoutADialog) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    QWidget window;
+    QString error;
+    ModalScript script({AnswerMessage(&error, QMessageBox::Ok)});
+    EXPECT_EQ(script.Run([&] { PrintSeal(&window, sealImage_, design_); }), 1);
+    EXPECT_EQ(error, NoPrinterMessage());
+    EXPECT_TRUE(error.contains(QStringLiteral("プリンター")));
+}
+
+// The printer chosen in the setup stays the window's printer for the rest of the run.
+TEST(CurrentPrinter, OnePerWindowForTheRun) {
+    QWidget window;
+    QWidget* child = new QWidget(&window);
+    QPrinter& printer = CurrentPrinter(&window);
+    EXPECT_EQ(&CurrentPrinter(child), &printer);
+    QWidget other;
+    EXPECT_NE(&CurrentPrinter(&other), &printer);
+}

@@ -1,8 +1,18 @@
-# The two set-up commands: `make run` and `make test`. Both install what is missing first.
+# The set-up commands: `make run` and `make test`. Both install what is missing first.
+# `make test` runs every test twice: in build/, and in build-san/ under AddressSanitizer
+# and UndefinedBehaviorSanitizer (clang), followed there by a fixed fuzzing run.
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+SAN_DIR ?= build-san
+SAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_SANITIZE=ON -DORVAN_FUZZ=ON -DORVAN_BENCH=OFF
+# Any report stops the run: leaks included, errors of both sanitizers fatal.
+SAN_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
+          UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Inputs per fuzz target on every test run, and seconds per target for `make fuzz-long`.
+FUZZ_RUNS ?= 30000
+FUZZ_SECONDS ?= 600
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test test-sanitized configure-san build-san fuzz fuzz-long bench clean
 
 all: build
 
@@ -20,9 +30,25 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@$(MAKE) --no-print-directory test-sanitized fuzz
+
+configure-san: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(SAN_DIR) -G Ninja $(SAN_FLAGS) >/dev/null
+
+build-san: configure-san
+	@cmake --build $(SAN_DIR)
+
+test-sanitized: build-san
+	cd $(SAN_DIR) && $(SAN_ENV) ctest --output-on-failure
+
+fuzz: build-san
+	@sh fuzz/run $(SAN_DIR) runs $(FUZZ_RUNS)
+
+fuzz-long: build-san
+	@sh fuzz/run $(SAN_DIR) seconds $(FUZZ_SECONDS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SAN_DIR)

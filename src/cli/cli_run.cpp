@@ -4,10 +4,15 @@
 #include "cli/cli_call.h"
 #include "cli/design_fields.h"
 #include "cli/usage_error.h"
+#include "library/library_commands.h"
 #include "library/library_context.h"
 #include "library/library_file.h"
+#include "library/seal_record.h"
 #include "library/seal_record_io.h"
+#include "model/bounded_read.h"
+#include "model/char_box_options.h"
 #include "model/font_lists.h"
+#include "model/ini_file.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "output/export_name.h"
@@ -15,9 +20,13 @@
 #include "render/font_enumeration.h"
 #include "render/seal_render.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QImage>
-#include <QSet>
+
+#include <unistd.h>
 
 namespace orvan::cli {
 namespace {
@@ -46,10 +55,7 @@ TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {
     int number = -1;
     switch (call.Source) {
         case SourceKind::New: return state;
-        case SourceKind::Last:
-            if (!QFile::exists(LastStatePath(call.Dir)))
-                throw UsageError(QStringLiteral("%1 がありません").arg(LastStatePath(call.Dir)));
-            break;
+        case SourceKind::Last: break;
         case SourceKind::Record:
             number = call.RecordNumber;
             if (number >= LibraryRecordCount(call.Dir))
@@ -64,7 +70,9 @@ TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {
         }
     }
     const auto record = LoadSealRecord(call.Dir, number);
-    if (!record) throw UsageError(QStringLiteral("%1 がありません").arg(LibraryPath(call.Dir)));
+    if (!record)
+        throw UsageError(QStringLiteral("%1 がありません")
+                             .arg(number == -1 ? LastStatePath(call.Dir) : LibraryPath(call.Dir)));
     ApplySealRecord(context, state, *record);
     state.EditingNr = number;
     return state;
@@ -107,26 +115,61 @@ struct BatchJob {
     QString Path;
 };
 
-// Checks every line and every output name before anything is written.
-QList<BatchJob> PlanBatch(const TCliCall& call) {
+// Far beyond any real list of names, and beyond any real seal's text: the text box
+// layout of a line takes time with its length.
+constexpr std::int64_t kBatchMaxBytes = 16 * 1024 * 1024;
+constexpr qsizetype kBatchLineMaxChars = 1000;
+
+// The longest file name the output folder takes, in bytes.
+long NameMax(const QString& path) {
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const long max = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return max > 0 ? max : 255;
+}
+
+// Checks every line and every final output name before anything is written: names are
+// compared after the extension is forced, as the bytes the file system gets.
+QList<BatchJob> PlanBatch(const TCliCall& call, int type) {
     if (!call.Out.contains("{n}") && !call.Out.contains("{text}"))
         throw UsageError(QStringLiteral("--batch では --out に {n} か {text} を含めてください"));
-    QFile f(call.Batch);
-    if (!f.open(QIODevice::ReadOnly))
-        throw OrvanError(WithReason(QStringLiteral("%1 を読み込めません").arg(call.Batch), f.errorString()));
+    const TBoundedRead read = ReadBoundedFile(call.Batch, kBatchMaxBytes);
+    if (read.Missing)
+        throw OrvanError(WithReason(QStringLiteral("%1 を読み込めません").arg(call.Batch),
+                                    QStringLiteral("ファイルが見つかりません。")));
+    if (!read.Problem.isEmpty()) throw OrvanError(read.Problem);
     QList<BatchJob> jobs;
-    QSet<QString> paths;
-    for (const BatchLine& line : BatchLines(QString::fromUtf8(f.readAll()))) {
-        BatchJob job{UnescapeLines(line.Text), BatchOutputPath(call.Out, line.Number, line.Text)};
-        if (paths.contains(job.Path))
-            throw UsageError(QStringLiteral("出力ファイル名が重なります: %1").arg(job.Path));
-        paths.insert(job.Path);
+    QHash<QByteArray, int> lineOfName;
+    const QString text = QString::fromUtf8(read.Bytes.data(), qsizetype(read.Bytes.size()));
+    for (const BatchLine& line : BatchLines(text)) {
+        if (line.Text.size() > kBatchLineMaxChars)
+            throw UsageError(QStringLiteral("%1 の %2 行目が長すぎます（%3 文字まで）")
+                                 .arg(call.Batch).arg(line.Number).arg(kBatchLineMaxChars));
+        BatchJob job{UnescapeLines(line.Text),
+                     ForceExtension(BatchOutputPath(call.Out, line.Number, line.Text), type)};
+        const QByteArray name = QFile::encodeName(QFileInfo(job.Path).fileName());
+        if (name.size() > NameMax(job.Path))
+            throw UsageError(QStringLiteral("%1 行目の出力ファイル名が長すぎます（%2 バイト）: %3")
+                                 .arg(line.Number).arg(name.size()).arg(job.Path));
+        const QByteArray key = QFile::encodeName(QDir::cleanPath(QFileInfo(job.Path).absoluteFilePath()));
+        if (const auto it = lineOfName.constFind(key); it != lineOfName.constEnd())
+            throw UsageError(QStringLiteral("出力ファイル名が重なります（%1 行目と %2 行目）: %3")
+                                 .arg(*it).arg(line.Number).arg(job.Path));
+        lineOfName.insert(key, line.Number);
         jobs.append(job);
     }
     return jobs;
 }
 
-int Run(const TCliCall& call, QTextStream& out) {
+// A settings file that is there but cannot be read leaves the defaults in effect; the
+// user hears of it, and the command goes on.
+void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
+    const QString problem = IniFileProblem(SettingsPath(call.Dir));
+    if (!problem.isEmpty())
+        err << "orvan-cli: " << QString(problem).replace('\n', ": ")
+            << QStringLiteral("（既定の値を使います）") << '\n';
+}
+
+int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 
@@ -141,13 +184,13 @@ int Run(const TCliCall& call, QTextStream& out) {
         return 0;
     }
     if (call.Command == "delete") {
-        const auto found = FindRecordByName(call.Dir, ToSjisOrWrongCall(call.Name));
-        if (!found) throw UsageError(QStringLiteral("「%1」という登録名はありません").arg(call.Name));
         TEditorState unused;
-        DeleteLibraryRecord(call.Dir, *found, unused);
+        if (!DeleteRecordByName(call.Dir, ToSjisOrWrongCall(call.Name), unused))
+            throw UsageError(QStringLiteral("「%1」という登録名はありません").arg(call.Name));
         return 0;
     }
 
+    if (call.Command != "show") WarnAboutSettings(call, err);
     TEditorState state = LoadSource(call, context);
     ApplySets(call, state.Design, fonts);
 
@@ -164,25 +207,25 @@ int Run(const TCliCall& call, QTextStream& out) {
     }
     if (call.Command == "save") {
         const std::string name = ToSjisOrWrongCall(call.Name);
+        const std::string stored = StoredRecordName(name);
         RenderSeal(seal, state.Design, call.Dir);
-        const int number = FindRecordByName(call.Dir, name).value_or(LibraryRecordCount(call.Dir));
-        WriteSealRecord(context, state, seal, number, name);
-        out << number << '\t' << call.Name << '\n';
+        const int number = WriteNamedRecord(context, state, seal, stored, true);
+        if (stored != name) err << "orvan-cli: " << StoredNameMessage(stored) << '\n';
+        out << number << '\t' << FromSjis(stored) << '\n';
         return 0;
     }
 
     // render
     const int type = FileTypeIndex(call, call.Out);
     QList<BatchJob> jobs;
-    if (call.Batch.isEmpty()) jobs.append({state.Design.Lines, call.Out});
-    else jobs = PlanBatch(call);
+    if (call.Batch.isEmpty()) jobs.append({state.Design.Lines, ForceExtension(call.Out, type)});
+    else jobs = PlanBatch(call, type);
     for (const BatchJob& job : jobs) {
         TSealDesign design = state.Design;
         design.Lines = job.Lines;
         RenderSeal(seal, design, call.Dir);
-        const QString path = ForceExtension(job.Path, type);
-        ExportSeal(seal, design, path, type);
-        out << path << '\n';
+        ExportSeal(seal, design, job.Path, type);
+        out << job.Path << '\n';
     }
     return 0;
 }
@@ -191,7 +234,7 @@ int Run(const TCliCall& call, QTextStream& out) {
 
 int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out, QTextStream& err) {
     try {
-        return Run(ParseCliCall(args, defaultDir), out);
+        return Run(ParseCliCall(args, defaultDir), out, err);
     } catch (const UsageError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ' ') << '\n';
         return 1;

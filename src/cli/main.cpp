@@ -1,6 +1,7 @@
 #include "cli/cli_run.h"
 #include "model/qt_message_filter.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -10,9 +11,13 @@ int main(int argc, char** argv) {
     // The tool never opens a window: without a chosen platform it needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     orvan::InstallQtMessageFilter();
-    QGuiApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // Qt sees only the program's name: otherwise it takes arguments such as "-platform"
+    // or "-display" (a record name, say) as its own, or aborts on them.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QFile::decodeName(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
     const int status = orvan::cli::RunCli(args, QCoreApplication::applicationDirPath(), out, err);

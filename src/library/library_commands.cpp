@@ -3,6 +3,7 @@
 #include "library/library_file.h"
 #include "library/record_file.h"
 #include "library/seal_record_io.h"
+#include "model/file_lock.h"
 #include "model/init_settings.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
@@ -25,6 +26,12 @@ std::optional<std::string> Browse(const TLibraryContext& context, const QString&
 
 }  // namespace
 
+QString StoredNameMessage(const std::string& storedName) {
+    return QStringLiteral("名前は %1 バイトまでのため「%2」として保存しました。")
+        .arg(record_layout::kName.Capacity)
+        .arg(FromSjis(storedName));
+}
+
 void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     if (state.Edited && Ask(context, QStringLiteral("変更を保存しますか？")))
         SaveCommand(context, state, sealImage);
@@ -36,23 +43,26 @@ void NewCommand(const TLibraryContext& context, TEditorState& state, const QImag
 }
 
 bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
-    const std::optional<std::string> name = Browse(context, QStringLiteral("Orvanデータの保存"));
-    if (!name) return false;
-    if (const std::optional<int> found = FindRecordByName(context.Folder, *name)) {
-        if (!Ask(context, QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(FromSjis(*name))))
-            return false;
-        state.EditingNr = *found;
-    } else {
-        state.EditingNr = LibraryRecordCount(context.Folder);
-    }
-    WriteSealRecord(context, state, sealImage, state.EditingNr, *name);
+    const std::optional<std::string> typed = Browse(context, QStringLiteral("Orvanデータの保存"));
+    if (!typed) return false;
+    // The record holds only the first 100 bytes; the question names what is stored.
+    const std::string name = StoredRecordName(*typed);
+    const bool exists = FindRecordByName(context.Folder, name).has_value();
+    if (exists &&
+        !Ask(context, QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(FromSjis(name))))
+        return false;
+    // No lock is held while the question is open; the write looks the name up again.
+    WriteNamedRecord(context, state, sealImage, name, exists);
+    if (name != *typed && context.Ui.Inform)
+        context.Ui.Inform(StoredNameMessage(name));
     return true;
 }
 
 bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     if (state.EditingNr == -1) return SaveAsCommand(context, state, sealImage);
     const QString path = LibraryPath(context.Folder);
-    if (!QFileInfo(path).isFile()) return false;
+    const TFileLock lock(path);
+    if (!QFileInfo::exists(path)) return false;
     std::string name;
     {
         TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
@@ -121,6 +131,8 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
 
 void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     SavePrompt(context, state, sealImage);
+    // Another copy closing at the same time must not interleave its last state with ours.
+    const TFileLock lock(LastStatePath(context.Folder));
     DeleteLastState(context.Folder);
     if (!ReadInitFlagForClose(context.Folder, true)) return;
     WriteEditingState(context.Folder, state.EditingNr, state.Edited);

@@ -3,12 +3,19 @@
 #include "model/seal_design.h"
 
 #include <QImage>
+#include <QString>
+
+#include <string>
 
 // The file commands of the main window and the start and close of the program, as
 // functions of a folder, the editor state and the user's answers. sealImage is the painted
 // seal of the current design (the thumbnail of a save is made from it). Each throws
 // OrvanError when a file step is refused and stops there. The caller redraws afterwards.
 namespace orvan {
+
+// "名前は 100 バイトまでのため「<name>」として保存しました。": a name longer than the
+// record holds was stored cut.
+QString StoredNameMessage(const std::string& storedName);
 
 // The save prompt of New, Open and the close flow: only when Edited, "変更を保存しますか？";
 // Yes runs Save. There is no Cancel: the command goes on either way.
@@ -17,8 +24,10 @@ void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImag
 // New: the save prompt, then a new design (EditingNr -1, Edited false).
 void NewCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
-// Save as: a name from the browser; the first record of that name (any letter case) is
-// overwritten after a Yes, otherwise the design is appended. Returns true when written.
+// Save as: a name from the browser, cut to what the record holds; the first record of
+// that name (any letter case) is overwritten after a Yes, otherwise the design is
+// appended. A cut name is told to the user (StoredNameMessage) after the save. Returns
+// true when written.
 bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
 // Save: into record EditingNr under its stored name; Save as when there is none; nothing

@@ -1,7 +1,9 @@
 #include "library/library_file.h"
 
 #include "library/record_file.h"
+#include "library/record_replacement.h"
 #include "library/system_reason.h"
+#include "model/file_lock.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 
@@ -16,7 +18,9 @@
 namespace orvan {
 namespace {
 
-bool Exists(const QString& path) { return QFileInfo(path).isFile(); }
+// Anything of the name counts: a folder in place of the library is an error to report,
+// not an empty library.
+bool Exists(const QString& path) { return QFileInfo::exists(path); }
 
 }  // namespace
 
@@ -44,8 +48,10 @@ std::optional<int> FindRecordByName(const QString& folder, std::string_view name
     if (!Exists(path)) return std::nullopt;
     const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
     const int count = file.Count();
+    // A longer name was stored cut; compared uncut it would never match its own record.
+    const std::string stored = StoredRecordName(name);
     for (int n = 0; n < count; ++n)
-        if (SameTextNoCase(DecodeRecordName(file.ReadName(n)), name)) return n;
+        if (SameTextNoCase(DecodeRecordName(file.ReadName(n)), stored)) return n;
     return std::nullopt;
 }
 
@@ -77,30 +83,35 @@ std::vector<TLibraryEntry> ListLibrary(const QString& folder) {
 
 bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state) {
     const QString path = LibraryPath(folder);
+    const TFileLock lock(path);
     if (!Exists(path)) return false;
-    TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
+    TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
     const int count = file.Count();
     // The list may be older than the file; a number past its end deletes nothing rather
     // than the last record.
     if (number < 0 || number >= count) return false;
-    try {
-        for (int n = number + 1; n < count; ++n) {
-            file.Seek(n);
-            const TRecordBytes bytes = file.Read();
-            file.Seek(n - 1);
-            file.Write(bytes);
-        }
-        file.CutFrom(count - 1);
-        file.Close();
-    } catch (...) {
-        if (state.EditingNr >= number) state.EditingNr = -1;
-        throw;
+    // The library without the record is written whole beside it and renamed over it, so
+    // a crash leaves the library before or after, never records half moved.
+    TRecordFileReplacement replacement(path);
+    for (int n = 0; n < count; ++n) {
+        const TRecordBytes bytes = file.Read();
+        if (n != number) replacement.Write(bytes);
     }
+    file.Close();
+    replacement.Commit();
     if (state.EditingNr == number)
         state.EditingNr = -1;
     else if (state.EditingNr > number)
         --state.EditingNr;
     return true;
+}
+
+std::optional<int> DeleteRecordByName(const QString& folder, std::string_view name,
+                                      TEditorState& state) {
+    const TFileLock lock(LibraryPath(folder));
+    const std::optional<int> found = FindRecordByName(folder, name);
+    if (found && DeleteLibraryRecord(folder, *found, state)) return found;
+    return std::nullopt;
 }
 
 }  // namespace orvan

@@ -10,7 +10,12 @@
 #include <vector>
 
 // The library orvan.dat and the last-state file last.dat of a folder (the program passes
-// its own folder). Failures throw OrvanError naming the file and the system's reason.
+// its own folder). Failures throw OrvanError naming the file and the system's reason; a
+// file of the name that cannot be read (a folder, a FIFO, no access) is such a failure,
+// not a missing file. Every change holds the file's lock (TFileLock) from reading to
+// writing and is written whole before it replaces the old file, except an append, which
+// writes in place after the last whole record: when it is cut short, the bytes after the
+// last whole record are ignored by every reader and the next append writes over them.
 namespace orvan {
 
 QString LibraryPath(const QString& folder);    // <folder>/orvan.dat
@@ -23,7 +28,8 @@ void DeleteLastState(const QString& folder);
 int LibraryRecordCount(const QString& folder);
 
 // The first record in file order whose name equals name without regard to letter case;
-// nullopt when there is none or the library does not exist. Reads only the name fields.
+// nullopt when there is none or the library does not exist. The name is compared in its
+// stored form (StoredRecordName). Reads only the name fields.
 std::optional<int> FindRecordByName(const QString& folder, std::string_view name);
 
 // The names of the whole records in file order, reading only the name fields; empty when
@@ -39,12 +45,18 @@ struct TLibraryEntry {
 // Every whole record of the library in file order; empty when it does not exist.
 std::vector<TLibraryEntry> ListLibrary(const QString& folder);
 
-// Deletes record number from the library, moving the records behind it up one place and
-// cutting the file after them (partial bytes at the end go too). Returns false and
-// changes nothing when the library does not exist or has no such record. EditingNr keeps
+// Deletes record number from the library, moving the records behind it up one place
+// (partial bytes at the end go too). Returns false and changes nothing when the library
+// does not exist or has no such record. The library without the record replaces the old
+// one whole, so a failure or a crash leaves the library as it was. EditingNr keeps
 // designating the same design: it moves up with its record, and becomes -1 when its
-// record is the one deleted, or when the deletion fails half-way (the records behind it
-// may have moved), so that a later Save can never write over another design.
+// record is the one deleted, so that a later Save can never write over another design.
 bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state);
+
+// Finds the first record of the name (as FindRecordByName) and deletes it, both under
+// the library's lock, so that no other program's change comes between. Returns the
+// number of the deleted record; nullopt when there is none of that name.
+std::optional<int> DeleteRecordByName(const QString& folder, std::string_view name,
+                                      TEditorState& state);
 
 }  // namespace orvan

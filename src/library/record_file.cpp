@@ -43,9 +43,22 @@ int OpenFile(const QString& path, int flags) {
 }  // namespace
 
 TRecordFile TRecordFile::Open(const QString& path, TAccess access) {
-    const int fd = OpenFile(path, access == TAccess::ReadOnly ? O_RDONLY : O_RDWR);
+    // O_NONBLOCK: a FIFO in place of the file must not block the open.
+    const int fd =
+        OpenFile(path, (access == TAccess::ReadOnly ? O_RDONLY : O_RDWR) | O_NONBLOCK);
     if (fd < 0) FailPath(QStringLiteral("%1 を開けません"), path, errno);
-    return TRecordFile(fd, path);
+    TRecordFile file(fd, path);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) FailPath(QStringLiteral("%1 を開けません"), path, errno);
+    const QString cannotOpen = QStringLiteral("%1 を開けません").arg(ShownName(path));
+    if (S_ISDIR(st.st_mode)) throw OrvanError(WithReason(cannotOpen, SystemReason(EISDIR)));
+    if (!S_ISREG(st.st_mode))
+        throw OrvanError(WithReason(cannotOpen, QStringLiteral("通常のファイルではありません。")));
+    if (st.st_size > kMaxRecordFileBytes)
+        throw OrvanError(WithReason(
+            cannotOpen, QStringLiteral("レコードのファイルとしては大きすぎます（上限 %1 バイト）。")
+                            .arg(kMaxRecordFileBytes)));
+    return file;
 }
 
 TRecordFile TRecordFile::Create(const QString& path) {
@@ -121,6 +134,14 @@ void TRecordFile::Write(const TRecordBytes& bytes) {
         done += std::size_t(n);
     }
     ++position_;
+}
+
+void TRecordFile::Sync() {
+    int rc;
+    do {
+        rc = ::fsync(fd_);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) Fail(QStringLiteral("%1 に書き込めません"), errno);
 }
 
 void TRecordFile::CutFrom(int number) {

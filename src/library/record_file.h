@@ -9,6 +9,10 @@
 
 namespace orvan {
 
+// Far beyond any real library (tens of thousands of designs), small enough that listing
+// every thumbnail stays within memory; a larger file is refused.
+inline constexpr std::int64_t kMaxRecordFileBytes = std::int64_t(1) << 30;
+
 // A file of 16956-byte records without header (the library or the last-state file).
 // Every refused operation and every read that finds no whole record throws OrvanError
 // naming the file and the system's reason; the file is closed when the object goes,
@@ -17,7 +21,7 @@ class TRecordFile {
 public:
     enum class TAccess { ReadOnly, ReadWrite };
 
-    // An existing file, positioned at record 0.
+    // An existing regular file of at most kMaxRecordFileBytes, positioned at record 0.
     static TRecordFile Open(const QString& path, TAccess access);
     // A new empty file, replacing any file of that name; opened for reading and writing.
     static TRecordFile Create(const QString& path);
@@ -45,6 +49,9 @@ public:
 
     // The name field (first 101 bytes) of record number < Count(); the position stays.
     std::array<std::uint8_t, record_layout::kName.Capacity + 1> ReadName(int number) const;
+
+    // Waits until what was written is on the disk.
+    void Sync();
 
     // Deletes everything from record number on, partial bytes at the end included.
     void CutFrom(int number);

@@ -133,6 +133,10 @@ TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecor
     return record;
 }
 
+std::string StoredRecordName(std::string_view name) {
+    return CutSjis(name, record_layout::kName.Capacity);
+}
+
 std::string DecodeRecordName(
     std::span<const std::uint8_t, record_layout::kName.Capacity + 1> bytes) {
     return GetString(std::span<const std::uint8_t>(bytes), rl::kName);

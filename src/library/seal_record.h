@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace orvan {
 
@@ -36,6 +37,10 @@ TRecordBytes EncodeSealRecord(const TSealRecord& record);
 // slider ranges depend on them; the rest need the installed font lists and are the
 // loader's.
 TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecordSize> bytes);
+
+// The name as a record stores it: cut to the name field's 100 bytes, without leaving half
+// a double-byte character. Names are compared in this form.
+std::string StoredRecordName(std::string_view name);
 
 // The name of a record from the name field alone (its first 101 bytes).
 std::string DecodeRecordName(std::span<const std::uint8_t, record_layout::kName.Capacity + 1> bytes);

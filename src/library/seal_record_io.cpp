@@ -2,7 +2,9 @@
 
 #include "library/library_file.h"
 #include "library/record_file.h"
+#include "library/record_replacement.h"
 #include "library/thumbnail.h"
+#include "model/file_lock.h"
 #include "model/orvan_error.h"
 
 #include <QFileInfo>
@@ -14,7 +16,8 @@ QString RecordPath(const QString& folder, int number) {
     return number == -1 ? LastStatePath(folder) : LibraryPath(folder);
 }
 
-bool Exists(const QString& path) { return QFileInfo(path).isFile(); }
+// A folder or other thing of the name is not a missing file but one that cannot be read.
+bool Exists(const QString& path) { return QFileInfo::exists(path); }
 
 }  // namespace
 
@@ -22,31 +25,61 @@ void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const 
                      int number, const std::string& name) {
     const bool lastState = number == -1;
     const QString path = RecordPath(context.Folder, number);
-    if (lastState) DeleteLastState(context.Folder);
 
     TSealRecord record;
     record.Design = state.Design;
     if (lastState) {
         record.Thumbnail.fill(0);
     } else {
-        record.Name = name;
+        record.Name = StoredRecordName(name);
         record.Thumbnail = MakeThumbnail(sealImage, state.Design);
     }
     const TRecordBytes bytes = EncodeSealRecord(record);
 
-    // last.dat was deleted above, so it is always made anew; a new library gets the record
-    // as its record 0.
-    const bool exists = Exists(path);
-    TRecordFile file = exists ? TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite)
-                              : TRecordFile::Create(path);
-    if (exists) file.Seek(lastState ? 0 : number);
-    file.Write(bytes);
-    file.Close();
+    {
+        const TFileLock lock(path);
+        if (lastState || !Exists(path)) {
+            // last.dat is always made anew (it replaces the old one only once written
+            // whole); a new library gets the record as its record 0.
+            TRecordFileReplacement replacement(path);
+            replacement.Write(bytes);
+            replacement.Commit();
+        } else {
+            TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
+            const int count = file.Count();
+            if (number >= count) {
+                // An append writes after the last whole record, over any partial bytes a
+                // cut-short append left there; cut short itself, it adds only such bytes.
+                file.Seek(number);
+                file.Write(bytes);
+                file.Sync();
+                file.Close();
+            } else {
+                // Overwriting in place could leave the record half old, half new.
+                TRecordFileReplacement replacement(path);
+                for (int n = 0; n < count; ++n) {
+                    const TRecordBytes old = file.Read();
+                    replacement.Write(n == number ? bytes : old);
+                }
+                file.Close();
+                replacement.Commit();
+            }
+        }
+    }
 
     if (!lastState) {
         if (context.Ui.Inform) context.Ui.Inform(QStringLiteral("保存しました"));
         state.Edited = false;
     }
+}
+
+int WriteNamedRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
+                     const std::string& name, bool mayOverwrite) {
+    const TFileLock lock(LibraryPath(context.Folder));
+    const std::optional<int> found = FindRecordByName(context.Folder, name);
+    state.EditingNr = found && mayOverwrite ? *found : LibraryRecordCount(context.Folder);
+    WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+    return state.EditingNr;
 }
 
 std::optional<TSealRecord> LoadSealRecord(const QString& folder, int number) {

@@ -17,9 +17,18 @@ namespace orvan {
 // seal of that design) and name as record number of the library; for -1 into a fresh
 // last.dat with an empty name and an all-zero thumbnail. After a library write the user
 // is told "保存しました" and Edited becomes false. Throws OrvanError when a file step is
-// refused; Edited then keeps its value.
+// refused; Edited then keeps its value, and the file is as it was before (an append cut
+// short by a crash leaves only bytes after the last whole record, which readers ignore).
+// The name is stored cut to 100 bytes (StoredRecordName).
 void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
                      int number, const std::string& name);
+
+// Save under a name: under the library's lock, the first record of the name (compared as
+// stored, any letter case) is overwritten when mayOverwrite, else the design is appended
+// (also when a record of the name appeared since the caller looked, so that nobody's
+// design is lost). EditingNr becomes the record's number, before the write. Returns it.
+int WriteNamedRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
+                     const std::string& name, bool mayOverwrite);
 
 // The record number of the library (or last.dat for -1) as stored; nullopt when the file
 // does not exist. Throws OrvanError when it cannot be read or has no such whole record.

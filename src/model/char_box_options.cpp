@@ -1,5 +1,6 @@
 #include "model/char_box_options.h"
 
+#include "model/file_lock.h"
 #include "model/ini_file.h"
 
 #include <QDir>
@@ -44,6 +45,8 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
 
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init) {
     const QString path = SettingsPath(folder);
+    // One writer at a time for all eleven keys: another program's keys never interleave.
+    const TFileLock lock(path);
     for (const auto& [key, field] : kKeys) IniWriteInteger(path, kSection, key, options.*field);
     IniWriteBool(path, "Init", "Init", init);
 }

@@ -1,12 +1,14 @@
 #include "model/ini_file.h"
 
+#include "model/bounded_read.h"
+#include "model/file_lock.h"
 #include "model/orvan_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 #include <cstdint>
-#include <vector>
 
 namespace orvan {
 namespace {
@@ -37,19 +39,17 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::vector<Line> SplitLines(const std::string& text) {
-    std::vector<Line> lines;
-    std::size_t pos = text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0 ? kUtf8Bom.size() : 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        const std::size_t next = end == std::string::npos ? text.size() : end + 1;
-        if (end == std::string::npos) end = text.size();
-        std::size_t contentEnd = end;
-        if (contentEnd > pos && text[contentEnd - 1] == '\r') --contentEnd;
-        lines.push_back({pos, contentEnd, next});
-        pos = next;
-    }
-    return lines;
+// The first line of the text (after a byte-order mark) or the one after prev.
+std::optional<Line> NextLine(const std::string& text, const Line* prev) {
+    std::size_t pos = prev ? prev->next
+                           : (text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0 ? kUtf8Bom.size() : 0);
+    if (pos >= text.size()) return std::nullopt;
+    std::size_t end = text.find('\n', pos);
+    const std::size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) end = text.size();
+    std::size_t contentEnd = end;
+    if (contentEnd > pos && text[contentEnd - 1] == '\r') --contentEnd;
+    return Line{pos, contentEnd, next};
 }
 
 // A "[name]" line gives the section name; otherwise nullopt. A line with "[" but no "]"
@@ -62,45 +62,47 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     return Trim(close == std::string_view::npos ? line : line.substr(0, close));
 }
 
-// Where a key of a section lies, as line indexes.
+// Where a key of a section lies.
 struct Location {
-    std::optional<std::size_t> sectionLine;
-    std::optional<std::size_t> keyLine;
-    std::size_t lastContentLine = 0;  // last non-blank line of the section (or its header)
+    std::optional<Line> sectionLine;
+    std::optional<Line> keyLine;
+    Line lastContentLine{};  // last non-blank line of the section (or its header)
 };
 
-Location Find(const std::string& text, const std::vector<Line>& lines, std::string_view section,
-              std::string_view key) {
+Location Find(const std::string& text, std::string_view section, std::string_view key) {
     Location loc;
     bool inSection = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line(text.data() + lines[i].begin, lines[i].end - lines[i].begin);
+    for (auto l = NextLine(text, nullptr); l; l = NextLine(text, &*l)) {
+        const std::string_view line(text.data() + l->begin, l->end - l->begin);
         if (auto name = SectionName(line)) {
             if (inSection) break;  // the first matching section has ended
             if (EqualNoCase(*name, section)) {
                 inSection = true;
-                loc.sectionLine = i;
-                loc.lastContentLine = i;
+                loc.sectionLine = *l;
+                loc.lastContentLine = *l;
             }
             continue;
         }
         if (!inSection) continue;
-        if (!Trim(line).empty()) loc.lastContentLine = i;
+        if (!Trim(line).empty()) loc.lastContentLine = *l;
         // A "Key=Value" line; a line without "=" is neither key nor section and is skipped.
         const std::size_t eq = line.find('=');
         if (eq != std::string_view::npos && EqualNoCase(Trim(line.substr(0, eq)), key)) {
-            loc.keyLine = i;
+            loc.keyLine = *l;
             return loc;
         }
     }
     return loc;
 }
 
-std::optional<std::string> ReadWholeFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.readAll();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
+struct FileRead {
+    std::string Text;
+    QString Problem;
+};
+
+FileRead ReadSettingsFile(const QString& path) {
+    TBoundedRead read = ReadBoundedFile(path, kIniMaxBytes);
+    return {std::move(read.Bytes), std::move(read.Problem)};
 }
 
 // The line break style of the file: CR LF unless the file uses bare LF.
@@ -150,16 +152,19 @@ std::optional<int> ParseIniInteger(std::string_view text) {
     return negative ? int(-static_cast<std::int64_t>(v)) : int(v);
 }
 
-IniText IniText::Load(const QString& path) {
-    return IniText(ReadWholeFile(path).value_or(std::string()));
+IniText IniText::Load(const QString& path, QString* problem) {
+    FileRead read = ReadSettingsFile(path);
+    if (problem) *problem = read.Problem;
+    return IniText(std::move(read.Text));
 }
+
+QString IniFileProblem(const QString& path) { return ReadSettingsFile(path).Problem; }
 
 std::optional<std::string> IniText::ReadString(std::string_view section,
                                                std::string_view key) const {
-    const auto lines = SplitLines(text_);
-    const Location loc = Find(text_, lines, section, key);
+    const Location loc = Find(text_, section, key);
     if (!loc.keyLine) return std::nullopt;
-    const Line& l = lines[*loc.keyLine];
+    const Line& l = *loc.keyLine;
     const std::string_view line(text_.data() + l.begin, l.end - l.begin);
     return std::string(Trim(line.substr(line.find('=') + 1)));
 }
@@ -185,19 +190,24 @@ bool IniReadBool(const QString& path, std::string_view section, std::string_view
 
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value) {
-    std::string text = ReadWholeFile(path).value_or(std::string());
-    const auto lines = SplitLines(text);
-    const Location loc = Find(text, lines, section, key);
+    const TFileLock lock(path);
+    const QString cannotWrite =
+        QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path));
+    // A file that cannot be read whole is never replaced by one holding only this key.
+    FileRead read = ReadSettingsFile(path);
+    if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
+    std::string& text = read.Text;
+    const Location loc = Find(text, section, key);
     const std::string br(LineBreakOf(text));
     const std::string entry = std::string(key) + "=" + std::string(value);
 
     if (loc.keyLine) {
-        const Line& l = lines[*loc.keyLine];
+        const Line& l = *loc.keyLine;
         // Keep the key as the file spells it; replace what follows "=".
         const std::size_t eq = text.find('=', l.begin);
         text.replace(eq + 1, l.end - eq - 1, value);
     } else if (loc.sectionLine) {
-        const Line& after = lines[loc.lastContentLine];
+        const Line& after = loc.lastContentLine;
         const bool hasBreak = after.next > after.end;
         std::string insert = hasBreak ? entry + br : br + entry + br;
         text.insert(after.next, insert);
@@ -206,13 +216,16 @@ void IniWriteString(const QString& path, std::string_view section, std::string_v
         text += "[" + std::string(section) + "]" + br + entry + br;
     }
 
+    // The whole new text goes to a temporary file that replaces the old one, so a crash
+    // leaves one or the other. Only where the folder takes no new file is it written in
+    // place.
     QSaveFile out(path);
     out.setDirectWriteFallback(true);
+    // commit() does not report a failed flush of its buffer: flush and check first.
     const bool ok = out.open(QIODevice::WriteOnly) &&
                     out.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
-                    out.commit();
-    if (!ok)
-        throw OrvanError(WithReason(QStringLiteral("%1 に書き込めません").arg(path), out.errorString()));
+                    out.flush() && out.commit();
+    if (!ok) throw OrvanError(WithReason(cannotWrite, out.errorString()));
 }
 
 void IniWriteInteger(const QString& path, std::string_view section, std::string_view key,

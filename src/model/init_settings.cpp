@@ -1,6 +1,7 @@
 #include "model/init_settings.h"
 
 #include "model/char_box_options.h"
+#include "model/file_lock.h"
 #include "model/ini_file.h"
 
 namespace orvan {
@@ -23,6 +24,7 @@ bool ReadEditedFlag(const QString& folder) {
 
 void WriteEditingState(const QString& folder, int editingNr, bool edited) {
     const QString path = SettingsPath(folder);
+    const TFileLock lock(path);
     IniWriteInteger(path, "init", "EditingNr", editingNr);
     IniWriteBool(path, "init", "Edited", edited);
 }

@@ -50,9 +50,16 @@ void WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&
     } catch (const TDeviceWriteError& e) {
         throw OrvanError(WithReason(CannotWrite(fileName), e.message()));
     }
-    // Buffered bytes reach the disk here, so a full disk is often only noticed now.
-    const bool done = special ? plainFile.flush() : saveFile.commit();
-    if (!done) throw OrvanError(WithReason(CannotWrite(fileName), file.errorString()));
+    // Buffered bytes reach the disk here, so a full disk is often only noticed now; commit
+    // does not report a failing flush of its own buffer, so flush and check first (the
+    // temporary file is then discarded and the target stays as it was).
+    if (!file.flush()) {
+        const QString reason = file.errorString();
+        if (!special) saveFile.cancelWriting();
+        throw OrvanError(WithReason(CannotWrite(fileName), reason));
+    }
+    if (!special && !saveFile.commit())
+        throw OrvanError(WithReason(CannotWrite(fileName), saveFile.errorString()));
 }
 
 }  // namespace orvan

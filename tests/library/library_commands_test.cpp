@@ -192,6 +192,15 @@ TEST_F(Library, ANameOf150BytesIsStoredAsItsFirst100) {
     names = {std::string(100, 'n') + std::string(50, 'x')};
     ASSERT_TRUE(SaveAsCommand(context, state, seal));
     EXPECT_EQ(NameIn(Record("orvan.dat", 0)), std::string(100, 'n'));
+    EXPECT_EQ(informed, (std::vector<QString>{kSaved, StoredNameMessage(std::string(100, 'n'))}));
+
+    // The same long name again is the same record: asked about, then overwritten.
+    names = {std::string(100, 'n') + std::string(20, 'y')};
+    answers = {true};
+    ASSERT_TRUE(SaveAsCommand(context, state, seal));
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(state.EditingNr, 0);
 }
 
 TEST_F(Library, SaveWritesIntoItsRecordUnderTheStoredName) {

@@ -2,11 +2,15 @@
 
 #include "model/orvan_error.h"
 #include "raw_record.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace orvan;
 
@@ -113,9 +117,29 @@ TEST(RecordFile, RefusedOperationsCarryTheSystemsReasonInJapanese) {
                   dir.file("sub"), QStringLiteral("フォルダー"));
 }
 
-TEST(RecordFile, AFullDiskFailsTheWrite) {
-    if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    TRecordFile f = TRecordFile::Open("/dev/full", TRecordFile::TAccess::ReadWrite);
-    ExpectFailure([&] { f.Write(Named("x")); }, "/dev/full",
-                  QStringLiteral("ディスクの空き領域が不足しています"));
+TEST(RecordFile, ARefusedWriteFailsWithTheReason) {
+    TempFolder dir;
+    TRecordFile f = TRecordFile::Create(dir.file("lib"));
+    const TFileSizeLimit limit(1000);
+    ExpectFailure([&] { f.Write(Named("x")); }, dir.file("lib"),
+                  QStringLiteral("ファイルが大きすぎます"));
+}
+
+// Only regular files are records: anything else is refused at once with its name, a FIFO
+// without waiting for a writer.
+TEST(RecordFile, OnlyRegularFilesOpen) {
+    TempFolder dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("fifo")).constData(), 0600), 0);
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {dir.file("folder"), QStringLiteral("フォルダー")},
+        {dir.file("fifo"), QStringLiteral("通常のファイルではありません")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("通常のファイルではありません")},
+    };
+    for (const auto& c : cases)
+        for (const auto access : {TRecordFile::TAccess::ReadOnly, TRecordFile::TAccess::ReadWrite})
+            ExpectFailure([&] { TRecordFile::Open(c.path, access); }, c.path, c.reason);
 }

@@ -1,8 +1,13 @@
 #include "model/ini_file.h"
 #include "model/orvan_error.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace orvan;
 
@@ -30,6 +35,7 @@ TEST(IniFile, ReadingHandlesEveryShapeOfFile) {
         int expected;  // CharBoxSize/1sei_wd, default -1
     };
     const std::string longLine(2 * 1024 * 1024, 'x');
+    static constexpr char kGarbage[] = "\0\xFF[\x01=\n\x80\x81]\0=\0";
     const Case cases[] = {
         {"plain CR LF", "[CharBoxSize]\r\n1sei_wd=80\r\n", 80},
         {"plain LF", "[CharBoxSize]\n1sei_wd=80\n", 80},
@@ -43,7 +49,7 @@ TEST(IniFile, ReadingHandlesEveryShapeOfFile) {
         {"missing ]", "[CharBoxSize\n1sei_wd=85\n", 85},
         {"megabyte line", "[CharBoxSize]\n" + longLine + "\n1sei_wd=86\n", 86},
         {"megabyte value", "[CharBoxSize]\n1sei_wd=" + longLine + "\n", -1},
-        {"binary garbage", std::string("\0\xFF[\x01=\n\x80\x81]\0=\0", 14), -1},
+        {"binary garbage", std::string(kGarbage, sizeof kGarbage - 1), -1},
         {"empty file", "", -1},
         {"empty value", "[CharBoxSize]\n1sei_wd=\n", -1},
     };
@@ -106,4 +112,37 @@ TEST(IniFile, RefusedWriteNamesTheFile) {
     } catch (const OrvanError& e) {
         EXPECT_TRUE(e.message().startsWith(path + " に書き込めません")) << e.what();
     }
+}
+
+// A settings file that is not a regular file, or far larger than any real one, is not
+// read (no wait on a FIFO, no reading of a device without end): every key gives its
+// default, the problem names the file, and a write leaves it as it is.
+TEST(IniFile, RefusedFilesGiveDefaultsAndAreNotWrittenOver) {
+    TempFolder dir;
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.file("fifo.ini")).constData(), 0600), 0);
+    QFile::link("/dev/zero", dir.file("zero.ini"));
+    const QByteArray huge = "[A]\nb=5\n" + QByteArray(kIniMaxBytes, '\n');
+    dir.write("huge.ini", huge);
+    dir.write("fine.ini", "[A]\nb=5\n");
+    for (const char* name : {"fifo.ini", "zero.ini", "huge.ini"}) {
+        const QString path = dir.file(QLatin1String(name));
+        EXPECT_EQ(IniReadInteger(path, "A", "b", 7), 7) << name;
+        EXPECT_TRUE(IniFileProblem(path).contains(path)) << name;
+        EXPECT_THROW(IniWriteInteger(path, "A", "b", 1), OrvanError) << name;
+    }
+    EXPECT_EQ(dir.read("huge.ini"), huge);
+    EXPECT_TRUE(IniFileProblem(dir.file("fine.ini")).isEmpty());
+    EXPECT_TRUE(IniFileProblem(dir.file("missing.ini")).isEmpty());
+}
+
+TEST(IniFile, AWriteTheDiskRefusesKeepsTheOldFile) {
+    TempFolder dir;
+    const QByteArray before = "[A]\nb=1\n" + QByteArray(100, ';') + "\n";
+    dir.write("t.ini", before);
+    {
+        const TFileSizeLimit limit(50);
+        EXPECT_THROW(IniWriteString(dir.file("t.ini"), "A", "b", "2"), OrvanError);
+    }
+    EXPECT_EQ(dir.read("t.ini"), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.ini"});
 }

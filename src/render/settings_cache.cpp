@@ -17,9 +17,13 @@ namespace {
 // Two writes within one tick of the file system's clock leave the same times behind; a
 // file changed more recently than this is compared by its bytes as well.
 constexpr std::time_t kRacySeconds = 2;
+// Larger files (and anything but a regular file: a pipe, a device) are read afresh every
+// time, as the settings reader handles them; a real settings file is a few hundred bytes.
+constexpr off_t kLargestKept = 64 * 1024;
 
 struct TStamp {
     bool Exists = false;
+    bool Keepable = true;  // absent, or a small regular file
     dev_t Device = 0;
     ino_t Inode = 0;
     off_t Size = 0;
@@ -40,6 +44,7 @@ TStamp StampOf(const std::string& path) {
     TStamp stamp;
     if (::stat(path.c_str(), &st) != 0) return stamp;
     stamp.Exists = true;
+    stamp.Keepable = S_ISREG(st.st_mode) && st.st_size <= kLargestKept;
     stamp.Device = st.st_dev;
     stamp.Inode = st.st_ino;
     stamp.Size = st.st_size;
@@ -51,10 +56,12 @@ TStamp StampOf(const std::string& path) {
 // The bytes of a small file; empty when it cannot be read.
 std::string BytesOf(const std::string& path) {
     std::string bytes;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe put in the file's place since its stamp was taken
+    // cannot hold the redraw; bounded, so that no device can fill memory.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return bytes;
     char buffer[4096];
-    for (;;) {
+    while (bytes.size() <= std::size_t(kLargestKept)) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n <= 0) break;
         bytes.append(buffer, std::size_t(n));
@@ -84,6 +91,10 @@ TCharBoxOptions CurrentCharBoxOptions(const QString& folder) {
     const std::string path = QFile::encodeName(SettingsPath(folder)).toStdString();
     const std::lock_guard guard(lock);
     const TStamp stamp = StampOf(path);
+    if (!stamp.Keepable) {
+        cached.Valid = false;
+        return LoadCharBoxOptions(folder);
+    }
     const bool recent = stamp.Exists && Recent(stamp);
     std::string bytes = recent ? BytesOf(path) : std::string();
     if (cached.Valid && cached.Folder == folder && cached.Stamp == stamp &&
@@ -94,7 +105,7 @@ TCharBoxOptions CurrentCharBoxOptions(const QString& folder) {
     cached.Stamp = StampOf(path);
     cached.Bytes = recent ? BytesOf(path) : std::string();
     cached.Folder = folder;
-    cached.Valid = true;
+    cached.Valid = cached.Stamp.Keepable;
     return cached.Options;
 }
 

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 #include "support/temp_folder.h"
 
 using namespace orvan;
@@ -36,6 +38,17 @@ TEST(SettingsCacheTest, EveryChangeCountsAtTheNextRead) {
     EXPECT_EQ(CurrentCharBoxOptions(a.path()).OneCharWidth, 33);
     ASSERT_TRUE(QFile::remove(a.file(QStringLiteral("orvan.ini"))));
     EXPECT_EQ(CurrentCharBoxOptions(a.path()), TCharBoxOptions{});
+}
+
+// What is not a small regular file is left to the settings reader every time: a pipe with
+// no writer and an endless device give the defaults at once.
+TEST(SettingsCacheTest, PipesAndDevicesAreNotReadByTheCache) {
+    const TempFolder fifo;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo.file(QStringLiteral("orvan.ini"))).constData(), 0600), 0);
+    EXPECT_EQ(CurrentCharBoxOptions(fifo.path()), TCharBoxOptions{});
+    const TempFolder zero;
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero.file(QStringLiteral("orvan.ini"))));
+    EXPECT_EQ(CurrentCharBoxOptions(zero.path()), TCharBoxOptions{});
 }
 
 }  // namespace

@@ -56,6 +56,40 @@ double ReferenceWidth(const QFont& font) {
     return QFontMetricsF(font).averageCharWidth();
 }
 
+// A big-endian signed 16-bit field of a font table; 0 when the table is too short.
+int TableInt16(const QByteArray& table, qsizetype offset) {
+    if (offset < 0 || table.size() < offset + 2) return 0;
+    return static_cast<std::int16_t>((std::uint8_t(table[offset]) << 8) |
+                                     std::uint8_t(table[offset + 1]));
+}
+
+bool HasIdeographs(const QRawFont& raw) {
+    return raw.supportsCharacter(QChar(u'\u6C38')) || raw.supportsCharacter(QChar(u'\u4E00'));
+}
+
+// How far above the measured ascent the top of the face's em box lies, in pixels at em.
+// Glyphs are drawn with the top of the character cell at the top of their box, and the cell
+// is meant to be the em: Japanese faces set their ideographs in an em box whose top is the
+// typographic ascender, and most report that same value as their line ascent (the IPA faces,
+// for which this is 0). A face whose line ascent is taller than its em box (Droid Sans
+// Fallback leaves room there for other scripts) would set every glyph low in its box, a
+// quarter of an em, across the frame; its em box top is taken instead.
+int EmBoxShift(const QFont& font, int em) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || !HasIdeographs(raw)) return 0;
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray hhea = raw.fontTable("hhea");
+    const double unitsPerEm = raw.unitsPerEm();
+    if (os2.size() < 74 || hhea.size() < 8 || unitsPerEm <= 0) return 0;
+    const int typoAscender = TableInt16(os2, 68);
+    const int typoDescender = TableInt16(os2, 70);
+    const int lineAscender = TableInt16(hhea, 4);
+    // Only typographic metrics that describe an em box (within 2 %) are trusted.
+    if (std::abs(typoAscender - typoDescender - unitsPerEm) > unitsPerEm / 50) return 0;
+    if (lineAscender <= typoAscender) return 0;
+    return qRound((lineAscender - typoAscender) * em / unitsPerEm);
+}
+
 }  // namespace
 
 QString FamilyForFace(const std::string& faceName) {
@@ -89,6 +123,7 @@ TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
     const QFontMetrics metrics(font_);
     ascent_ = metrics.ascent();
     descent_ = metrics.descent();
+    baseline_ = ascent_ - std::clamp(EmBoxShift(font_, em), 0, ascent_);
     if (desc.Width != 0) {
         // Unrounded, so the stretch stays exact; a font that gives none is taken to have
         // the half-em reference of the Japanese fonts.
@@ -116,7 +151,7 @@ QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
             atOrigin = *found;
         } else {
             QPainterPath path;
-            path.addText(0, ascent_, font_, text);
+            path.addText(0, baseline_, font_, text);
             atOrigin = QTransform::fromScale(scaleX_, 1.0).map(path);
             if (memo_->Paths.size() >= kMemoEntries) memo_->Paths.clear();
             memo_->Paths.insert(text, atOrigin);

@@ -51,7 +51,8 @@ public:
     int TextHeight() const { return ascent_ + descent_; }
     // Advance width of the text in pixels, stretch included.
     int TextWidth(const QString& text) const;
-    // The outline of the text with the top-left corner of its cell at (x, y).
+    // The outline of the text with the top-left corner of its cell at (x, y). The cell's top
+    // is the top of the face's em box where the face's line ascent reaches above it.
     QPainterPath TextPath(int x, int y, const QString& text) const;
 
 private:
@@ -68,6 +69,7 @@ private:
     double scaleX_ = 1.0;
     int ascent_ = 0;
     int descent_ = 0;
+    int baseline_ = 0;  // below the top of the cell as drawn: the em box's top, see TextPath
     std::shared_ptr<TMemo> memo_ = std::make_shared<TMemo>();
 };
 

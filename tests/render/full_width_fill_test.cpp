@@ -2,6 +2,8 @@
 // character width the face reports: measured from the painted pixels.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QFont>
 #include <QPainterPath>
 
@@ -60,6 +62,28 @@ TEST(FullWidthFillTest, DoubleByteGlyphKeepsItsProportionInEveryListedFace) {
             << FromSjis(face).toStdString() << ": ink " << ink.Width() << " in a column of "
             << box.Right - box.Left;
         EXPECT_GT(ink.Width(), (box.Right - box.Left) * 3 / 4) << FromSjis(face).toStdString();
+    }
+}
+
+// The glyph stands in its box, not below it: a face whose line ascent is taller than its
+// em box (Droid Sans Fallback) must not push its ideographs out across the frame.
+TEST(FullWidthFillTest, DoubleByteGlyphStandsInsideItsBoxInEveryListedFace) {
+    const TempFolder settings;
+    const TFontLists lists = BuildFontLists();
+    ASSERT_FALSE(lists.Full.empty());
+    for (const std::string& face : lists.Full) {
+        TGlyphBox box;
+        const TInk ink = PaintedGlyph(face, QStringLiteral("国"), settings, &box);
+        ASSERT_TRUE(ink.Found()) << FromSjis(face).toStdString();
+        const int height = box.Bottom - box.Top;
+        // A few pixels of overshoot are the face's design; a tenth of the box is not.
+        EXPECT_GE(ink.Top, box.Top - height / 20) << FromSjis(face).toStdString();
+        EXPECT_LE(ink.Bottom, box.Bottom + height / 20) << FromSjis(face).toStdString();
+        const int inkMiddle = (ink.Top + ink.Bottom) / 2;
+        const int boxMiddle = (box.Top + box.Bottom) / 2;
+        EXPECT_LE(std::abs(inkMiddle - boxMiddle), height / 10)
+            << FromSjis(face).toStdString() << ": ink " << ink.Top << ".." << ink.Bottom
+            << " in a box " << box.Top << ".." << box.Bottom;
     }
 }
 

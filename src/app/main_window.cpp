@@ -2,9 +2,11 @@
 
 #include "app/about_dialog.h"
 #include "app/app_font.h"
+#include "app/close_flow.h"
 #include "app/guarded.h"
 #include "app/image_export.h"
 #include "app/layout_page.h"
+#include "app/library_ui.h"
 #include "app/memo_edit.h"
 #include "app/options_dialog.h"
 #include "app/pictures.h"
@@ -12,6 +14,7 @@
 #include "app/print_form.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
+#include "library/library_commands.h"
 #include "render/font_enumeration.h"
 
 #include <QCloseEvent>
@@ -134,24 +137,47 @@ void TOrvanMainform::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+TLibraryContext TOrvanMainform::LibraryContext() {
+    return {Folder(), document_->Fonts(), MakeLibraryUi(this, Folder(), document_->State())};
+}
+
 void TOrvanMainform::FormShow() {
-    RunGuarded(this, [this] { SetDefaults(); });
+    const TLibraryContext context = LibraryContext();
+    RunGuarded(this, [&] { RestoreAtStartup(context, document_->State()); });
+    // Also after a failure: the design may be partly loaded and must be shown as it stands.
+    ReloadControls();
 }
 
-bool TOrvanMainform::FormClose() { return true; }
-
-void TOrvanMainform::NotYetAvailable(const QString& function) {
-    QMessageBox::information(this, QStringLiteral("Orvan"),
-                             QStringLiteral("「%1」はまだ使えません。").arg(function));
+bool TOrvanMainform::FormClose() {
+    return RunCloseFlow(this, LibraryContext(), document_->State(), document_->SealImage());
 }
 
-void TOrvanMainform::N6Click() { NotYetAvailable(QStringLiteral("新規作成")); }
+void TOrvanMainform::N6Click() {
+    const TLibraryContext context = LibraryContext();
+    // A failed save at the prompt stops the command, so the unsaved design stays.
+    if (RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
+        ReloadControls();
+}
 
-void TOrvanMainform::N2Click() { NotYetAvailable(QStringLiteral("名前を付けて保存")); }
+void TOrvanMainform::N2Click() {
+    const TLibraryContext context = LibraryContext();
+    RunGuarded(this, [&] { SaveAsCommand(context, document_->State(), document_->SealImage()); });
+}
 
-void TOrvanMainform::N3Click() { NotYetAvailable(QStringLiteral("上書き保存")); }
+void TOrvanMainform::N3Click() {
+    const TLibraryContext context = LibraryContext();
+    RunGuarded(this, [&] { SaveCommand(context, document_->State(), document_->SealImage()); });
+}
 
-void TOrvanMainform::N4Click() { NotYetAvailable(QStringLiteral("開く")); }
+void TOrvanMainform::N4Click() {
+    const TLibraryContext context = LibraryContext();
+    bool loaded = false;
+    const bool ok = RunGuarded(this, [&] {
+        loaded = OpenCommand(context, document_->State(), document_->SealImage());
+    });
+    // A record whose faces break the coupling rules is in the design all the same.
+    if (loaded || !ok) ReloadControls();
+}
 
 void TOrvanMainform::BMP1Click() {
     TImageExport::Of(this).Run(document_->SealImage(), document_->Design());

@@ -7,6 +7,7 @@ class QTabWidget;
 namespace orvan {
 
 class SealDocument;
+struct TLibraryContext;
 class TLayoutPage;
 class TPreviewArea;
 class TTextPage;
@@ -69,7 +70,8 @@ private:
     void FormShow();
     // Closing the window; false keeps it open.
     bool FormClose();
-    void NotYetAvailable(const QString& function);
+    // The library operations' folder, fonts, boxes and browser for this window.
+    TLibraryContext LibraryContext();
 
     SealDocument* document_;
     bool shown_ = false;

@@ -375,17 +375,6 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
     EXPECT_TRUE(doc().Edited());
 }
 
-TEST_F(MainWindowTest, CommandsOfLaterWorkSayTheyAreNotYetAvailable) {
-    for (QAction* action : {window.N6, window.N2, window.N3, window.N4}) {
-        EXPECT_FALSE(action->icon().isNull());
-        ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
-        action->trigger();
-        EXPECT_TRUE(answer.Seen()) << action->text().toStdString();
-        EXPECT_TRUE(answer.Text().contains(QStringLiteral("まだ使えません")));
-    }
-    EXPECT_FALSE(doc().Edited());
-}
-
 TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
     struct List {
         TFontListView* view;

@@ -1,0 +1,31 @@
+#include "app/library_list_model.h"
+
+#include "model/sjis.h"
+
+namespace orvan {
+
+void TLibraryListModel::SetRecords(std::vector<TListedRecord> records) {
+    beginResetModel();
+    rows_.clear();
+    rows_.reserve(records.size());
+    for (TListedRecord& record : records)
+        rows_.push_back({FromSjis(record.Name), QPixmap::fromImage(std::move(record.Icon))});
+    endResetModel();
+}
+
+int TLibraryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows_.size());
+}
+
+QVariant TLibraryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= rows_.size())
+        return {};
+    const TRow& row = rows_[std::size_t(index.row())];
+    switch (role) {
+        case Qt::DisplayRole: return row.Name;
+        case Qt::DecorationRole: return row.Icon;
+        default: return {};
+    }
+}
+
+}  // namespace orvan

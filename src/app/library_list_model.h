@@ -1,0 +1,32 @@
+#pragma once
+#include "library/library_listing.h"
+
+#include <QAbstractListModel>
+#include <QPixmap>
+
+#include <vector>
+
+namespace orvan {
+
+// The records of the library for the browser's list: row n is record n, shown with its
+// name and its 64 by 64 icon. Replaced as a whole, so that a refill of thousands of
+// records is one reset rather than thousands of insertions.
+class TLibraryListModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void SetRecords(std::vector<TListedRecord> records);
+    void Clear() { SetRecords({}); }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct TRow {
+        QString Name;
+        QPixmap Icon;
+    };
+    std::vector<TRow> rows_;
+};
+
+}  // namespace orvan

@@ -1,0 +1,32 @@
+#include "app/library_ui.h"
+
+#include "app/save_dialog.h"
+
+#include <QMessageBox>
+
+namespace orvan {
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+    return QMessageBox::question(parent, QStringLiteral("確認"), text,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void Inform(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, QStringLiteral("情報"), text, QMessageBox::Ok);
+}
+
+TLibraryUi MakeLibraryUi(QWidget* parent, const QString& folder, TEditorState& state) {
+    TLibraryUi ui;
+    ui.AskYesNo = [parent](const QString& text) { return AskYesNo(parent, text); };
+    ui.Inform = [parent](const QString& text) { Inform(parent, text); };
+    ui.BrowseName = [parent, folder, &state](const QString& caption) -> std::optional<std::string> {
+        TOrvanSaveDialog dialog(folder, state, parent);
+        dialog.setWindowTitle(caption);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.NameSjis();
+    };
+    return ui;
+}
+
+}  // namespace orvan

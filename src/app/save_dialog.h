@@ -1,0 +1,80 @@
+#pragma once
+#include "model/seal_design.h"
+
+#include <QDialog>
+#include <QRect>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QModelIndex;
+class QPushButton;
+class QToolButton;
+
+namespace orvan {
+
+class TLibraryListModel;
+
+// The library browser: every record of the library of a folder as an icon with its name,
+// a name entry the user picks or types, and deletion of records. It closes with OK only
+// with a non-empty name that Shift-JIS can hold; the caller sets the caption, reads
+// NameSjis() after OK and does the saving or loading itself. A deletion keeps state's
+// EditingNr on its design (state must outlive the dialog).
+class TOrvanSaveDialog : public QDialog {
+public:
+    TOrvanSaveDialog(const QString& folder, TEditorState& state, QWidget* parent = nullptr);
+    ~TOrvanSaveDialog() override;
+
+    // Refills the list from the library: item n is record n. Nothing is selected after it
+    // and the delete commands are unavailable; the name entry is emptied unless the
+    // library does not exist. Throws OrvanError when the library cannot be read (the list
+    // is then empty).
+    void LoadList();
+
+    // The name entry as Shift-JIS bytes (valid after OK).
+    std::string NameSjis() const;
+
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // A control at its place in the dialog as opened, following the edges it is anchored to.
+    struct TAnchored {
+        QWidget* Widget;
+        QRect Place;
+        Qt::Edges Edges;
+    };
+
+    void ListView1Click();
+    void ListView1DblClick(const QModelIndex& index);
+    void LabeledEdit1Change();
+    void D1Click();
+    void ShowPopupMenu(const QPoint& position);
+    void SetDeleteAvailable(bool available);
+    int SelectedRow() const;  // -1 unless exactly one item is selected
+    void Place(QWidget* widget, const QRect& place, Qt::Edges edges);
+
+    QString folder_;
+    TEditorState& state_;
+    std::vector<TAnchored> anchored_;
+
+    QToolButton* SpeedButton1;
+    QListView* ListView1;
+    TLibraryListModel* ImageList1;  // the icons and names of the list
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QLabel* LabeledEdit1Label;
+    QLineEdit* LabeledEdit1;
+    QMenu* PopupMenu1;
+    QAction* D1;
+};
+
+}  // namespace orvan

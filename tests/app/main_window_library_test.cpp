@@ -1,0 +1,219 @@
+// The library in the window: its four file commands from the menu, the start-up restore
+// and the close by the menu or the close box, driven as a user would.
+#include "app/font_list_view.h"
+#include "app/main_window.h"
+#include "app/memo_edit.h"
+#include "app/seal_document.h"
+#include "app/text_page.h"
+#include "library_fixture.h"
+#include "model/char_box_options.h"
+#include "model/ini_file.h"
+#include "model/sjis.h"
+#include "scripted_user.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QListView>
+#include <QTabWidget>
+
+#include <memory>
+
+using namespace orvan;
+
+namespace {
+
+using Texts = std::vector<QString>;
+
+const QString kSavePrompt = QStringLiteral("変更を保存しますか？");
+
+class WindowLibrary : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::unique_ptr<TOrvanMainform> window;
+
+    // Starts the program on the folder: the window shown, its start-up restore run.
+    void Start() {
+        window = std::make_unique<TOrvanMainform>(folder.path());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    SealDocument& doc() { return window->Document(); }
+    TTextPage& text() { return *window->TabSheet1; }
+
+    // Types into the text box as a user does, which makes the design edited.
+    void TypeText(const QString& typed) {
+        text().Memo1->setFocus();
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, text().Memo1, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+    }
+    void SetRememberFlag(bool on) {
+        IniWriteBool(SettingsPath(folder.path()), "Init", "Init", on);
+    }
+};
+
+ScriptedUser::Step DoubleClickItem(int row) {
+    return [row](QWidget* dialog) {
+        auto* list = dialog->findChild<QListView*>(QStringLiteral("ListView1"));
+        ASSERT_NE(list, nullptr) << "expected the browser";
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+}
+
+ScriptedUser::Step TypeNameAndOk(const QString& name) {
+    return [name](QWidget* dialog) {
+        auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
+        ASSERT_NE(entry, nullptr) << "expected the browser";
+        QTest::keyClicks(entry, name);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+    };
+}
+
+TEST_F(WindowLibrary, OpenOfTheSecondRecordLoadsItAndSelectsItsFacesInBothLists) {
+    Start();
+    const std::vector<std::string>& full = doc().Fonts().Full;
+    const std::vector<std::string>& half = doc().Fonts().Half;
+    ASSERT_GE(full.size(), 2u);
+    ASSERT_GE(half.size(), 3u);
+    QByteArray library = LibraryBytes({"one", "two", "three"});
+    // Record 1 with the second full-width and the third single-byte face, in other letter
+    // cases, and its own face for single-byte characters.
+    RawRecord second;
+    second.bytes = RecordOf(library, 1);
+    const std::string fullFace = QString::fromStdString(full[1]).toUpper().toStdString();
+    const std::string halfFace = QString::fromStdString(half[2]).toLower().toStdString();
+    second.String(16689, int(fullFace.size()), fullFace).String(16790, int(halfFace.size()), halfFace);
+    second.Byte(16899, 0);
+    library.replace(kRawRecordSize, kRawRecordSize, second.bytes);
+    folder.write("orvan.dat", library);
+    window->PageControl1->setCurrentIndex(1);
+
+    ScriptedUser user;
+    user.Then(DoubleClickItem(1));
+    window->N4->trigger();
+    EXPECT_EQ(user.seen, (Texts{QStringLiteral("Orvanデータの読み込み")}));
+    EXPECT_EQ(doc().Design().Lines, "text two");
+    EXPECT_EQ(text().ListBox1->SelectedFace(), full[1]);
+    EXPECT_EQ(text().ListBox2->SelectedFace(), half[2]);
+    EXPECT_EQ(text().Memo1->toPlainText(), QStringLiteral("text two"));
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+    EXPECT_EQ(doc().EditingNr(), 1);
+    EXPECT_FALSE(doc().Edited());
+}
+
+TEST_F(WindowLibrary, NewWhileEditedAsksOnce) {
+    Start();
+    TypeText(QStringLiteral("山"));
+    ASSERT_TRUE(doc().Edited());
+    {
+        ScriptedUser user;
+        user.Answer(QMessageBox::No);
+        window->N6->trigger();
+        EXPECT_EQ(user.seen, (Texts{kSavePrompt}));
+    }
+    EXPECT_EQ(text().Memo1->toPlainText(), QString());
+    EXPECT_FALSE(doc().Edited());
+    ScriptedUser none;
+    window->N6->trigger();
+}
+
+TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
+    Start();
+    TypeText(QStringLiteral("山田"));
+    {
+        ScriptedUser user;
+        user.Then(TypeNameAndOk("yamada")).Answer(QMessageBox::Ok);
+        window->N2->trigger();
+        EXPECT_EQ(user.seen, (Texts{QStringLiteral("Orvanデータの保存"), QStringLiteral("保存しました")}));
+    }
+    EXPECT_EQ(folder.read("orvan.dat").left(7), QByteArray("\x06yamada"));
+    EXPECT_EQ(doc().EditingNr(), 0);
+    EXPECT_FALSE(doc().Edited());
+    TypeText(QStringLiteral("太"));
+    ScriptedUser user;
+    user.Answer(QMessageBox::Ok);
+    window->N3->trigger();  // into record 0 under its name, without asking for one
+    EXPECT_EQ(user.seen, (Texts{QStringLiteral("保存しました")}));
+    EXPECT_EQ(folder.read("orvan.dat").size(), kRawRecordSize);
+    EXPECT_FALSE(doc().Edited());
+}
+
+TEST_F(WindowLibrary, ASaveWhereTheLibraryIsAFolderShowsTheErrorAndChangesNothing) {
+    Start();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("orvan.dat"));
+    TypeText(QStringLiteral("山"));
+    const TSealDesign before = doc().Design();
+    ScriptedUser user;
+    user.Then(TypeNameAndOk("yama")).Answer(QMessageBox::Ok);
+    window->N2->trigger();
+    ASSERT_EQ(user.seen.size(), 2u);
+    EXPECT_TRUE(user.seen[1].contains(QStringLiteral("orvan.dat"))) << user.seen[1].toStdString();
+    EXPECT_TRUE(QFileInfo(folder.file("orvan.dat")).isDir());
+    EXPECT_TRUE(QDir(folder.file("orvan.dat")).isEmpty());
+    EXPECT_EQ(doc().Design(), before);
+    EXPECT_TRUE(doc().Edited());
+    EXPECT_TRUE(window->isVisible());
+}
+
+// Closing by the menu's exit and by the window's close box runs the same flow.
+class ClosingTheWindow : public WindowLibrary, public ::testing::WithParamInterface<bool> {
+protected:
+    void Close() {
+        if (GetParam())
+            window->X1->trigger();
+        else
+            window->close();
+    }
+};
+
+TEST_P(ClosingTheWindow, WithTheFlagOnStoresTheStateAndTheNextStartRestoresItEdited) {
+    SetRememberFlag(true);
+    Start();
+    TypeText(QStringLiteral("山"));
+    {
+        ScriptedUser user;
+        user.Answer(QMessageBox::No);
+        Close();
+        EXPECT_EQ(user.seen, (Texts{kSavePrompt}));
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.read("last.dat").size(), kRawRecordSize);
+    const QByteArray ini = folder.read("orvan.ini");
+    EXPECT_TRUE(ini.contains("EditingNr=-1")) << ini.toStdString();
+    EXPECT_TRUE(ini.contains("Edited=1")) << ini.toStdString();
+
+    window.reset();
+    Start();
+    EXPECT_EQ(FromSjis(doc().Design().Lines), QStringLiteral("山"));
+    EXPECT_EQ(text().Memo1->toPlainText(), QStringLiteral("山"));
+    EXPECT_TRUE(doc().Edited());  // so the next close asks again
+    EXPECT_EQ(doc().EditingNr(), -1);
+}
+
+TEST_P(ClosingTheWindow, WithTheFlagOffLeavesNoLastState) {
+    folder.write("last.dat", LibraryBytes({""}));
+    SetRememberFlag(false);
+    Start();
+    ScriptedUser none;  // nothing edited: no question
+    Close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("last.dat")));
+}
+
+TEST_P(ClosingTheWindow, CancelAtTheSaveQuestionKeepsTheWindowOpen) {
+    Start();
+    TypeText(QStringLiteral("山"));
+    ScriptedUser user;
+    user.Answer(QMessageBox::Cancel);
+    Close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(doc().Edited());
+    EXPECT_FALSE(QFileInfo::exists(folder.file("last.dat")));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByMenuAndByCloseBox, ClosingTheWindow, ::testing::Bool(),
+                         [](const auto& p) { return p.param ? "Menu" : "CloseBox"; });
+
+}  // namespace

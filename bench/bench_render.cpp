@@ -71,10 +71,25 @@ void BM_TypingTwoLines(benchmark::State& state) {
     }
 }
 
+// Every redraw at another size: no font of an earlier redraw fits (the worst case of typing
+// with a changing diameter).
+void BM_EveryRedrawAtANewSize(benchmark::State& state) {
+    TSealDesign design = Design("山田");
+    QImage seal;
+    int diameter = 20;
+    for (auto _ : state) {
+        design.DiameterV = design.DiameterH = diameter;
+        diameter = diameter >= 400 ? 20 : diameter + 1;
+        TRenderResult result = RenderSeal(seal, design, SettingsFolder());
+        benchmark::DoNotOptimize(result);
+    }
+}
+
 BENCHMARK(BM_OneCharacter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_VerticalTwoLinesFiveCharacters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HorizontalMergedWord)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypingTwoLines)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EveryRedrawAtANewSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "app/image_export.h"
 
 #include "app/guarded.h"
+#include "app/seal_document.h"
 #include "output/export_name.h"
+#include "output/export_scaled.h"
 #include "output/export_seal.h"
 
 #include <QDir>
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+
+#include <iterator>
 
 namespace orvan {
 
@@ -34,12 +38,41 @@ TImageExport& TImageExport::Of(QWidget* window) {
     return *new TImageExport(window);
 }
 
+namespace {
+
+// The types after the export's own three, with what each writes.
+struct TScaledType {
+    const char* Label;
+    TScaledOutput Output;
+};
+const TScaledType kScaledTypes[] = {
+    {"高解像度ｐｎｇ (600dpi, 透過) ( *.png )", {TOutputKind::AlphaPng, 600, true}},
+    {"PDF ( *.pdf )", {TOutputKind::Pdf, 0, true}},
+    {"SVG ( *.svg )", {TOutputKind::Svg, 0, true}},
+};
+constexpr int kOwnTypes = ExportTransparentPng;
+
+const TScaledType* ScaledType(int index) {
+    const int i = index - kOwnTypes - 1;
+    return i >= 0 && i < int(std::size(kScaledTypes)) ? &kScaledTypes[i] : nullptr;
+}
+
+}  // namespace
+
 QStringList TImageExport::FileTypes() {
-    return {QStringLiteral("ビットマップ ( *.bmp )"), QStringLiteral("透過なしｐｎｇ ( *.png )"),
-            QStringLiteral("背景色透過ｐｎｇ ( *.png )")};
+    QStringList types{QStringLiteral("ビットマップ ( *.bmp )"), QStringLiteral("透過なしｐｎｇ ( *.png )"),
+                      QStringLiteral("背景色透過ｐｎｇ ( *.png )")};
+    for (const TScaledType& t : kScaledTypes) types.append(QString::fromUtf8(t.Label));
+    return types;
 }
 
 void TImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
+    const auto* document = window_->findChild<SealDocument*>();
+    Run(sealImage, design, document ? document->Folder() : QString());
+}
+
+void TImageExport::Run(const QImage& sealImage, const TSealDesign& design,
+                       const QString& settingsFolder) {
     if (!dialog_) return;
     QString typed;
     for (;;) {
@@ -57,7 +90,9 @@ void TImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
                 .arg(QDir::toNativeSeparators(folder)));
     }
     const int index = int(FileTypes().indexOf(dialog_->selectedNameFilter())) + 1;
-    const QString fileName = ForceExtension(typed, index);
+    const TScaledType* scaled = ScaledType(index);
+    const QString fileName = scaled ? ForceExtensionTo(typed, OutputExtension(scaled->Output.Kind))
+                                    : ForceExtension(typed, index);
     if (fileName != typed) {
         dialog_->selectFile(fileName);
         // The dialog asked about the name as typed; a file under the corrected name would
@@ -71,8 +106,11 @@ void TImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
             return;
     }
     QString message;
-    if (!RunGuarded(window_, [&] { message = ExportSeal(sealImage, design, fileName, index); }))
-        return;
+    const bool written = RunGuarded(window_, [&] {
+        message = scaled ? ExportSealScaled(design, settingsFolder, fileName, scaled->Output)
+                         : ExportSeal(sealImage, design, fileName, index);
+    });
+    if (!written) return;
     QMessageBox::information(window_, QStringLiteral("Orvan"), message, QMessageBox::Ok);
 }
 

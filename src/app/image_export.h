@@ -24,7 +24,8 @@ public:
     // The window's one export object, made at its first use.
     static TImageExport& Of(QWidget* window);
 
-    // The file types, in the dialog's order (index 1 to 3 as TExportType counts them).
+    // The file types, in the dialog's order: index 1 to 3 as TExportType counts them, then
+    // the seal at 600 dpi with smooth edges and true alpha (PNG), PDF and SVG.
     static QStringList FileTypes();
 
     // The export: asks for a file (again when its folder does not exist), forces the
@@ -33,7 +34,11 @@ public:
     // cropped seal and confirms with "<name>を出力しました。". Cancelling writes nothing;
     // failures, including a seal with nothing to output, reach the user in the standard
     // error box.
+    // The last three types draw the design afresh at their resolution, with the proportions
+    // of the settings file of settingsFolder (by default the folder of the window's
+    // document).
     void Run(const QImage& sealImage, const TSealDesign& design);
+    void Run(const QImage& sealImage, const TSealDesign& design, const QString& settingsFolder);
 
     QFileDialog* SaveDialog1() const { return dialog_; }
 

@@ -12,11 +12,13 @@
 #include "app/pictures.h"
 #include "app/preview_area.h"
 #include "app/print_form.h"
+#include "app/seal_clipboard.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
 #include "library/library_commands.h"
 #include "render/font_enumeration.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -93,6 +95,12 @@ void TOrvanMainform::CreateMenu() {
              TMenuIcon::Print);
     file->addSeparator()->setObjectName(QStringLiteral("N7"));
     X1 = add(file, "X1", QStringLiteral("終了(&X)"), &TOrvanMainform::X1Click, TMenuIcon::Exit);
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    edit->setObjectName(QStringLiteral("E1"));
+    C1 = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), QStringLiteral("コピー(&C)"),
+                         this, &TOrvanMainform::C1Click);
+    C1->setObjectName(QStringLiteral("C1"));
+    C1->setShortcut(QKeySequence::Copy);
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QStringLiteral("H1"));
     O1 = add(options, "O1", QStringLiteral("オプション設定(&O)"), &TOrvanMainform::O1Click,
@@ -186,6 +194,13 @@ void TOrvanMainform::BMP1Click() {
 void TOrvanMainform::P1Click() { PrintSeal(this, document_->SealImage(), document_->Design()); }
 
 void TOrvanMainform::X1Click() { close(); }
+
+void TOrvanMainform::C1Click() {
+    RunGuarded(this, [this] {
+        QGuiApplication::clipboard()->setMimeData(
+            SealMimeData(document_->Design(), Folder()).release());  // the clipboard owns it
+    });
+}
 
 void TOrvanMainform::O1Click() {
     // The proportions take effect at the next redraw, not on closing.

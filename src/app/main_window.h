@@ -44,6 +44,7 @@ public:
     QAction* BMP1;
     QAction* P1;
     QAction* X1;
+    QAction* C1;
     QAction* O1;
     QAction* V1;
 
@@ -55,6 +56,8 @@ public slots:
     void BMP1Click();
     void P1Click();
     void X1Click();
+    // Edit > Copy: the seal onto the clipboard at 600 dpi with true alpha.
+    void C1Click();
     void O1Click();
     void V1Click();
 

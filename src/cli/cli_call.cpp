@@ -1,11 +1,12 @@
 #include "cli/cli_call.h"
 
 #include "cli/usage_error.h"
+#include "output/output_options.h"
 
 namespace orvan::cli {
 namespace {
 
-const QStringList kCommands = {"fonts", "list", "show", "layout", "render", "save", "delete"};
+const QStringList kCommands = {"help", "fonts", "list", "show", "layout", "render", "save", "delete"};
 
 bool TakesSource(const QString& c) {
     return c == "show" || c == "layout" || c == "render" || c == "save";
@@ -21,10 +22,40 @@ QString UsageText() {
         "  orvan-cli [--dir DIR] show   [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] layout [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] render [SOURCE] [--set FIELD=VALUE]... --out FILE "
-        "[--type bmp|png|png-transparent] [--batch NAMES]\n"
+        "[--type bmp|png|png-transparent|png-alpha|svg|pdf] [--dpi D] [--antialias] "
+        "[--batch NAMES]\n"
         "  orvan-cli [--dir DIR] save   NAME [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] delete NAME\n"
-        "SOURCE: --record N | --name NAME | --last\n");
+        "  orvan-cli help\n"
+        "SOURCE: --record N | --name NAME | --last\n"
+        "show, layout, render, save は --size-mm V[xH] も受け付けます。\n");
+}
+
+QString HelpText() {
+    return UsageText() + QStringLiteral(
+        "\n"
+        "オプション:\n"
+        "  --dir DIR            orvan.ini, orvan.dat, last.dat のフォルダー（既定: プログラムのフォルダー）\n"
+        "  --record N           ライブラリの N 番目（0 から）の印影を使う\n"
+        "                         例: orvan-cli render --record 0 --out seal.png\n"
+        "  --name NAME          登録名 NAME の印影を使う\n"
+        "                         例: orvan-cli show --name 山田\n"
+        "  --last               前回終了時の印影（last.dat）を使う\n"
+        "                         例: orvan-cli render --last --out last.png\n"
+        "  --set FIELD=VALUE    項目を設定する（項目名は show で一覧）\n"
+        "                         例: orvan-cli render --set Lines=山田 --set InkColor=#C00000 --out seal.png\n"
+        "  --size-mm V[xH]      直径を実寸（mm）で設定する（画面の dpi で換算、H を省くと円）\n"
+        "                         例: orvan-cli render --set Lines=山田 --size-mm 12 --out seal.png\n"
+        "  --out FILE           出力ファイル（--batch では {n} か {text} を含める）\n"
+        "  --type TYPE          bmp | png | png-transparent | png-alpha | svg | pdf\n"
+        "                       （省略時は拡張子 .bmp .png .svg .pdf から）\n"
+        "                         例: orvan-cli render --set Lines=山田 --type pdf --out seal.pdf\n"
+        "  --dpi D              D dpi で出力する（実寸のまま、1 から %1）。PNG と BMP は解像度を記録\n"
+        "                         例: orvan-cli render --set Lines=山田 --dpi 600 --out seal.png\n"
+        "  --antialias          縁を滑らかにする（透過 PNG はアルファ付きになる）\n"
+        "                         例: orvan-cli render --set Lines=山田 --dpi 600 --antialias --type png-alpha --out seal.png\n"
+        "  --batch NAMES        NAMES の各行（UTF-8）の文字で一つずつ出力する\n"
+        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n").arg(kMaxDpi);
 }
 
 TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
@@ -83,8 +114,23 @@ TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             call.Out = value(a);
         } else if (a == "--type" && call.Command == "render") {
             call.Type = value(a);
-            if (call.Type != "bmp" && call.Type != "png" && call.Type != "png-transparent")
-                throw UsageError(QStringLiteral("--type は bmp, png, png-transparent のどれかです"));
+            if (!OutputKindByName(call.Type))
+                throw UsageError(QStringLiteral("--type は %1 のどれかです")
+                                     .arg(OutputKindNames().join(QStringLiteral(", "))));
+        } else if (a == "--dpi" && call.Command == "render") {
+            const QString d = value(a);
+            bool ok = false;
+            call.Dpi = d.toInt(&ok);
+            if (!ok || call.Dpi < 1 || call.Dpi > kMaxDpi)
+                throw UsageError(
+                    QStringLiteral("--dpi は 1 から %1 の整数です: %2").arg(kMaxDpi).arg(d));
+        } else if (a == "--antialias" && call.Command == "render") {
+            call.Antialias = true;
+        } else if (a == "--size-mm" && TakesSource(call.Command)) {
+            call.SizeMm = value(a);
+            if (!DiametersForMillimetres(call.SizeMm, 96))
+                throw UsageError(
+                    QStringLiteral("--size-mm は V か VxH（mm、正の数）です: %1").arg(call.SizeMm));
         } else if (a == "--batch" && call.Command == "render") {
             call.Batch = value(a);
         } else {

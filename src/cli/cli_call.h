@@ -14,15 +14,18 @@ enum class SourceKind { New, Record, Name, Last };
 // One call of the command-line tool, parsed but not yet checked against files.
 struct TCliCall {
     QString Dir;      // folder of orvan.ini, orvan.dat and last.dat
-    QString Command;  // fonts, list, show, layout, render, save, delete
+    QString Command;  // help, fonts, list, show, layout, render, save, delete
     QString Name;     // the NAME of save and delete
     SourceKind Source = SourceKind::New;
     int RecordNumber = -1;
     QString RecordName;
     QList<QPair<QString, QString>> Sets;  // FIELD=VALUE in the order given
     QString Out;
-    QString Type;  // bmp, png, png-transparent or empty (from the extension)
+    QString Type;  // bmp, png, png-transparent, png-alpha, svg, pdf or empty (from the extension)
     QString Batch;
+    int Dpi = 0;             // --dpi: the output's dots per inch; 0 the seal's own pixels
+    bool Antialias = false;  // --antialias: smooth edges
+    QString SizeMm;          // --size-mm V[xH]: the diameters from a size in millimetres
 };
 
 // Parses the arguments after the program name. Throws UsageError for anything that does
@@ -31,5 +34,10 @@ TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir);
 
 // The usage text printed with a wrong call.
 QString UsageText();
+// What `help` prints: the usage text, every option and an example of each.
+QString HelpText();
+
+// The range --dpi accepts.
+constexpr int kMaxDpi = 9600;
 
 }  // namespace orvan::cli

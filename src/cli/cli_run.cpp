@@ -15,9 +15,13 @@
 #include "model/ini_file.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "output/batch_files.h"
 #include "output/export_name.h"
+#include "output/export_scaled.h"
 #include "output/export_seal.h"
+#include "output/output_options.h"
 #include "render/font_enumeration.h"
+#include "render/screen_dpi.h"
 #include "render/seal_render.h"
 
 #include <QDir>
@@ -27,6 +31,8 @@
 #include <QImage>
 
 #include <unistd.h>
+
+#include <optional>
 
 namespace orvan::cli {
 namespace {
@@ -78,17 +84,39 @@ TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {
     return state;
 }
 
+// The --set values in their order, then --size-mm: the diameters of that physical size at
+// the screen's pixels per inch (different ones turn MatchDiameter off).
 void ApplySets(const TCliCall& call, TSealDesign& design, const TFontLists& fonts) {
     for (const auto& [field, value] : call.Sets) SetField(design, field, value, fonts);
+    if (call.SizeMm.isEmpty()) return;
+    const std::optional<TDiameters> d = DiametersForMillimetres(call.SizeMm, ScreenLogicalDpi());
+    if (!d) throw UsageError(QStringLiteral("--size-mm が正しくありません: %1").arg(call.SizeMm));
+    if (d->Vertical != d->Horizontal) SetField(design, QStringLiteral("MatchDiameter"), "0", fonts);
+    SetField(design, QStringLiteral("DiameterV"), QString::number(d->Vertical), fonts);
+    SetField(design, QStringLiteral("DiameterH"), QString::number(d->Horizontal), fonts);
 }
 
-int FileTypeIndex(const TCliCall& call, const QString& out) {
-    if (call.Type == "bmp") return 1;
-    if (call.Type == "png") return 2;
-    if (call.Type == "png-transparent") return 3;
-    if (out.endsWith(".bmp", Qt::CaseInsensitive)) return 1;
-    if (out.endsWith(".png", Qt::CaseInsensitive)) return 2;
-    throw UsageError(QStringLiteral("--type を指定するか、拡張子を .bmp か .png にしてください: %1").arg(out));
+// The output asked for: --type, else the extension of --out.
+TScaledOutput ChosenOutput(const TCliCall& call) {
+    std::optional<TOutputKind> kind =
+        call.Type.isEmpty() ? OutputKindForFile(call.Out) : OutputKindByName(call.Type);
+    if (!kind)
+        throw UsageError(QStringLiteral("--type を指定するか、拡張子を .bmp, .png, .svg, .pdf の"
+                                        "どれかにしてください: %1")
+                             .arg(call.Out));
+    return {*kind, call.Dpi, call.Antialias};
+}
+
+// The export dialog's type for the outputs it writes byte for byte as it does (the seal's
+// own pixels, aliased); 0 for any other.
+int ExportDialogType(const TScaledOutput& output) {
+    if (output.Dpi != 0 || output.Antialias) return 0;
+    switch (output.Kind) {
+        case TOutputKind::Bmp: return ExportBmp;
+        case TOutputKind::Png: return ExportOpaquePng;
+        case TOutputKind::TransparentPng: return ExportTransparentPng;
+        default: return 0;
+    }
 }
 
 void PrintLayout(const TRenderResult& r, QTextStream& out) {
@@ -129,7 +157,7 @@ long NameMax(const QString& path) {
 
 // Checks every line and every final output name before anything is written: names are
 // compared after the extension is forced, as the bytes the file system gets.
-QList<BatchJob> PlanBatch(const TCliCall& call, int type) {
+QList<BatchJob> PlanBatch(const TCliCall& call, const QString& extension) {
     if (!call.Out.contains("{n}") && !call.Out.contains("{text}"))
         throw UsageError(QStringLiteral("--batch では --out に {n} か {text} を含めてください"));
     const TBoundedRead read = ReadBoundedFile(call.Batch, kBatchMaxBytes);
@@ -145,7 +173,7 @@ QList<BatchJob> PlanBatch(const TCliCall& call, int type) {
             throw UsageError(QStringLiteral("%1 の %2 行目が長すぎます（%3 文字まで）")
                                  .arg(call.Batch).arg(line.Number).arg(kBatchLineMaxChars));
         BatchJob job{UnescapeLines(line.Text),
-                     ForceExtension(BatchOutputPath(call.Out, line.Number, line.Text), type)};
+                     ForceExtensionTo(BatchOutputPath(call.Out, line.Number, line.Text), extension)};
         const QByteArray name = QFile::encodeName(QFileInfo(job.Path).fileName());
         if (name.size() > NameMax(job.Path))
             throw UsageError(QStringLiteral("%1 行目の出力ファイル名が長すぎます（%2 バイト）: %3")
@@ -170,6 +198,10 @@ void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
 }
 
 int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
+    if (call.Command == "help") {
+        out << HelpText();
+        return 0;
+    }
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 
@@ -216,17 +248,42 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
     }
 
     // render
-    const int type = FileTypeIndex(call, call.Out);
+    const TScaledOutput output = ChosenOutput(call);
+    const int type = ExportDialogType(output);
+    const QString extension = OutputExtension(output.Kind);
     QList<BatchJob> jobs;
-    if (call.Batch.isEmpty()) jobs.append({state.Design.Lines, ForceExtension(call.Out, type)});
-    else jobs = PlanBatch(call, type);
-    for (const BatchJob& job : jobs) {
-        TSealDesign design = state.Design;
-        design.Lines = job.Lines;
-        RenderSeal(seal, design, call.Dir);
-        ExportSeal(seal, design, job.Path, type);
-        out << job.Path << '\n';
+    if (call.Batch.isEmpty()) jobs.append({state.Design.Lines, ForceExtensionTo(call.Out, extension)});
+    else jobs = PlanBatch(call, extension);
+    // A batch's files reach the disk together at its end; each file still appears whole.
+    std::optional<TBatchFiles> batch;
+    if (!call.Batch.isEmpty()) batch.emplace();
+    try {
+        for (const BatchJob& job : jobs) {
+            TSealDesign design = state.Design;
+            design.Lines = job.Lines;
+            if (type != 0) {
+                RenderSeal(seal, design, call.Dir);
+                if (batch) ExportSeal(seal, design, job.Path, type, *batch);
+                else ExportSeal(seal, design, job.Path, type);
+            } else if (batch) {
+                ExportSealScaled(design, call.Dir, job.Path, output, *batch);
+            } else {
+                ExportSealScaled(design, call.Dir, job.Path, output);
+            }
+            out << job.Path << '\n';
+        }
+    } catch (...) {
+        // The files written before the failure are kept, as they would be one by one.
+        if (batch) {
+            try {
+                batch->Commit();
+            } catch (const OrvanError&) {
+                // The first failure is the one to report.
+            }
+        }
+        throw;
     }
+    if (batch) batch->Commit();
     return 0;
 }
 

@@ -74,7 +74,9 @@ bool SameTextNoCase(std::string_view a, std::string_view b) {
 }
 
 QString FromSjis(std::string_view bytes) {
-    Converter cd("UTF-8", "CP932");
+    // One descriptor a thread for the life of the program: opening one costs more than
+    // converting a seal's text. ConvertAll resets its state before each use.
+    thread_local const Converter cd("UTF-8", "CP932");
     if (!cd.ok()) return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     // Character by character, so that one bad sequence costs one replacement character
     // and not the rest of the string.
@@ -90,7 +92,7 @@ QString FromSjis(std::string_view bytes) {
 }
 
 bool TryToSjis(const QString& text, std::string& out, QString* badChar) {
-    Converter cd("CP932", "UTF-8");
+    thread_local const Converter cd("CP932", "UTF-8");
     out.clear();
     if (!cd.ok()) return false;
     for (qsizetype i = 0; i < text.size();) {

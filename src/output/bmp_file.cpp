@@ -32,7 +32,9 @@ private:
 
 }  // namespace
 
-QByteArray BmpBytes(const QImage& raster) {
+QByteArray BmpBytes(const QImage& raster) { return BmpBytes(raster, 0); }
+
+QByteArray BmpBytes(const QImage& raster, std::uint32_t pixelsPerMetre) {
     if (raster.isNull() || raster.width() <= 0 || raster.height() <= 0)
         throw OrvanError(QStringLiteral("画像の幅か高さが 0 のため、BMP ファイルにできません。"));
     const QImage rgb = raster.format() == QImage::Format_RGB32
@@ -60,8 +62,8 @@ QByteArray BmpBytes(const QImage& raster) {
     w.U16(kBitsPerPixel);
     w.U32(kBiRgb);
     w.U32(std::uint32_t(imageBytes));
-    w.U32(0);  // pixels per metre, horizontal and vertical: not recorded
-    w.U32(0);
+    w.U32(pixelsPerMetre);  // horizontal and vertical
+    w.U32(pixelsPerMetre);
     w.U32(0);  // colours used and important: no colour table
     w.U32(0);
 

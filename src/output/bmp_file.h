@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 
 namespace orvan {
 
@@ -10,6 +11,9 @@ namespace orvan {
 // bottom-up, each pixel blue, green, red and a reserved 0 byte.
 // Throws OrvanError for a raster without pixels or one too large for the format.
 QByteArray BmpBytes(const QImage& raster);
+// The same with the resolution the raster was made for in the header's pixels-per-metre
+// fields (0 records none).
+QByteArray BmpBytes(const QImage& raster, std::uint32_t pixelsPerMetre);
 
 // Creates or replaces the file; throws OrvanError with the file name and the reason.
 void WriteBmpFile(const QImage& raster, const QString& fileName);

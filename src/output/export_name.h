@@ -18,6 +18,8 @@ QString WantedExtension(int fileTypeIndex);
 // File names arrive from the dialog as Unicode text, where a character is never half of
 // another, so no delimiter can be the second byte of a double-byte character.
 QString ForceExtension(const QString& fileName, int fileTypeIndex);
+// The same rule with the wanted extension given (".svg", ".pdf" ...).
+QString ForceExtensionTo(const QString& fileName, const QString& wanted);
 
 // The same rule on a Shift-JIS byte string: delimiter bytes that are the second byte of
 // a double-byte character do not count.

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/seal_design.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -10,12 +11,30 @@ namespace orvan {
 // 32-bit BMP, 3 a PNG with BackColor marked transparent (whatever BackInsideOnly says),
 // any other a PNG without transparency. The extension is forced first (ForceExtension;
 // the caller stores that name back in the dialog). Returns the message for the user,
+class TBatchFiles;
+// The same as one file of a batch: the file is made durable with the others at the batch's
+// Commit.
+QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
+                   int fileTypeIndex, TBatchFiles& batch);
+
+// The file's bytes for ExportSeal, the extension aside.
+QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex);
+
 // "<file name without folder>を出力しました。".
 // Throws OrvanError when nothing differs from the background (NothingToOutputMessage; no
 // file is then created), or with the file name and the system's reason when the file
 // cannot be written.
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
                    int fileTypeIndex);
+
+class TBatchFiles;
+// The same as one file of a batch: the file is made durable with the others at the batch's
+// Commit.
+QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
+                   int fileTypeIndex, TBatchFiles& batch);
+
+// The file's bytes for ExportSeal, the extension aside.
+QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex);
 
 // "<file name without folder>を出力しました。"
 QString ExportedMessage(const QString& fileName);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <memory>
 #include <stdexcept>
 
 namespace orvan {
@@ -22,13 +23,20 @@ void PutBigEndian32(std::uint8_t* p, std::uint32_t v) {
     p[3] = std::uint8_t(v);
 }
 
-// A deflate stream, ended with its owner whatever way the writing stops.
+// The deflate stream of a thread, set up once and reset for each image: setting one up
+// costs more than compressing a small seal, and a reset stream keeps its level and
+// parameters, so it gives the same bytes as a fresh one.
 class Deflater {
 public:
-    explicit Deflater(int level) {
-        const int r = deflateInit(&zs_, level);
-        if (r == Z_MEM_ERROR) throw std::bad_alloc();
-        if (r != Z_OK) throw std::runtime_error("deflateInit failed");
+    static Deflater& ForLevel(int level) {
+        thread_local std::unique_ptr<Deflater> stream;
+        if (stream && stream->level_ == level) {
+            if (deflateReset(&stream->zs_) != Z_OK) stream.reset();
+        } else {
+            stream.reset();
+        }
+        if (!stream) stream.reset(new Deflater(level));
+        return *stream;
     }
     ~Deflater() { deflateEnd(&zs_); }
     Deflater(const Deflater&) = delete;
@@ -42,6 +50,13 @@ public:
     }
 
 private:
+    explicit Deflater(int level) : level_(level) {
+        const int r = deflateInit(&zs_, level);
+        if (r == Z_MEM_ERROR) throw std::bad_alloc();
+        if (r != Z_OK) throw std::runtime_error("deflateInit failed");
+    }
+
+    int level_;
     z_stream zs_{};
 };
 
@@ -73,7 +88,7 @@ void TChunk::WriteFramed(QIODevice& out, const std::array<char, 4>& type,
 }
 
 std::size_t TChunkIHDR::RowLength() const {
-    if (!IsIndexed()) return 3 * std::size_t(Width);
+    if (!IsIndexed()) return PixelBytes() * std::size_t(Width);
     return (std::size_t(Width) * BitDepth + 7) / 8;
 }
 
@@ -83,6 +98,15 @@ void TChunkIHDR::ReadRow(std::uint32_t y, std::uint8_t* out) const {
         return;
     }
     const auto* row = reinterpret_cast<const QRgb*>(Raster.constScanLine(int(y)));
+    if (HasAlpha()) {
+        for (std::uint32_t x = 0; x < Width; ++x) {
+            *out++ = std::uint8_t(qRed(row[x]));
+            *out++ = std::uint8_t(qGreen(row[x]));
+            *out++ = std::uint8_t(qBlue(row[x]));
+            *out++ = std::uint8_t(qAlpha(row[x]));
+        }
+        return;
+    }
     for (std::uint32_t x = 0; x < Width; ++x) {
         *out++ = std::uint8_t(qRed(row[x]));
         *out++ = std::uint8_t(qGreen(row[x]));
@@ -121,6 +145,14 @@ void TChunktRNS::WriteChunk(QIODevice& out) {
     TChunk::WriteChunk(out);
 }
 
+void TChunkpHYs::WriteChunk(QIODevice& out) {
+    Data.assign(9, 0);
+    PutBigEndian32(Data.data(), PixelsPerMetreX);
+    PutBigEndian32(Data.data() + 4, PixelsPerMetreY);
+    Data[8] = 1;  // the unit is the metre
+    TChunk::WriteChunk(out);
+}
+
 void TChunkIDAT::WriteChunk(QIODevice& out) {
     const TChunkIHDR* header = Owner.Header();
     if (!header) throw std::logic_error("IDAT without IHDR");
@@ -131,7 +163,8 @@ void TChunkIDAT::WriteChunk(QIODevice& out) {
 
     TRowFilterer filterer(settings.RowFilters, rowLength, header->PixelBytes());
     std::vector<std::uint8_t> buffer(settings.IdatLimit);
-    Deflater z(settings.DeflateLevel);
+    // Reset again at the next image, also when this one stops half-way.
+    Deflater& z = Deflater::ForLevel(settings.DeflateLevel);
     auto startBuffer = [&] {
         z->next_out = buffer.data();
         z->avail_out = uInt(buffer.size());

@@ -41,9 +41,11 @@ private:
 
 constexpr std::uint8_t kColorTypeTruecolor = 2;
 constexpr std::uint8_t kColorTypeIndexed = 3;
+constexpr std::uint8_t kColorTypeTruecolorAlpha = 6;
 
 // The header, and with it the image. A truecolour image keeps the raster it was built
-// from (Format_RGB32, implicitly shared, so the caller's later changes do not reach it);
+// from (Format_RGB32, or Format_ARGB32 with alpha; implicitly shared, so the caller's later
+// changes do not reach it);
 // an indexed image keeps its palette indices packed at BitDepth, most significant bits
 // first, RowLength() bytes a row, and its colour table.
 class TChunkIHDR : public TChunk {
@@ -52,11 +54,13 @@ public:
     void WriteChunk(QIODevice& out) override;
 
     bool IsIndexed() const { return ColorType == kColorTypeIndexed; }
+    bool HasAlpha() const { return ColorType == kColorTypeTruecolorAlpha; }
     std::size_t RowLength() const;
     // Bytes per complete pixel, the distance the filters look back.
-    std::size_t PixelBytes() const { return IsIndexed() ? 1 : 3; }
+    std::size_t PixelBytes() const { return IsIndexed() ? 1 : HasAlpha() ? 4 : 3; }
     // Row y (top row 0) as the image data holds it before filtering, RowLength() bytes:
-    // red, green, blue per pixel for truecolour, the packed indices for indexed images.
+    // red, green, blue (and alpha) per pixel for truecolour, the packed indices for indexed
+    // images.
     void ReadRow(std::uint32_t y, std::uint8_t* out) const;
 
     std::uint32_t Width = 0;
@@ -88,6 +92,16 @@ public:
 
     std::array<std::uint8_t, 256> PaletteValues{};
     std::size_t DataLength = 0;
+};
+
+// The physical size of a pixel, in pixels per metre along x and y (unit 1, the metre).
+class TChunkpHYs : public TChunk {
+public:
+    explicit TChunkpHYs(TPNGObject& owner) : TChunk(owner, "pHYs") {}
+    void WriteChunk(QIODevice& out) override;
+
+    std::uint32_t PixelsPerMetreX = 0;
+    std::uint32_t PixelsPerMetreY = 0;
 };
 
 // The image data: compresses the header's rows while writing, as one or more IDAT chunks

@@ -89,6 +89,36 @@ void TPNGObject::BuildFromRaster(const QImage& raster) {
     Build(std::move(header), 0);
 }
 
+void TPNGObject::BuildFromRasterWithAlpha(const QImage& raster) {
+    if (raster.isNull() || raster.width() <= 0 || raster.height() <= 0) ThrowEmptyRaster();
+    auto header = std::make_unique<TChunkIHDR>(*this);
+    header->Raster = raster.format() == QImage::Format_ARGB32
+                         ? raster
+                         : raster.convertToFormat(QImage::Format_ARGB32);
+    header->Width = std::uint32_t(raster.width());
+    header->Height = std::uint32_t(raster.height());
+    header->BitDepth = 8;
+    header->ColorType = kColorTypeTruecolorAlpha;
+    Build(std::move(header), 0);
+}
+
+std::uint32_t PixelsPerMetre(int dotsPerInch) {
+    if (dotsPerInch <= 0) return 0;
+    // An inch is 0.0254 metres exactly.
+    return std::uint32_t((std::uint64_t(dotsPerInch) * 10000 + 127) / 254);
+}
+
+void TPNGObject::SetResolution(int dotsPerInch) {
+    if (!Header() || dotsPerInch <= 0) return;
+    auto* physical = Find<TChunkpHYs>();
+    if (!physical) {
+        auto created = std::make_unique<TChunkpHYs>(*this);
+        physical = created.get();
+        chunks_.insert(chunks_.begin() + 1, std::move(created));
+    }
+    physical->PixelsPerMetreX = physical->PixelsPerMetreY = PixelsPerMetre(dotsPerInch);
+}
+
 void TPNGObject::BuildFromIndexed(const TIndexedRaster& raster) {
     if (raster.Width <= 0 || raster.Height <= 0) ThrowEmptyRaster();
     const int bits = raster.BitsPerPixel;
@@ -133,7 +163,8 @@ void TPNGObject::BuildFromIndexed(const TIndexedRaster& raster) {
 
 void TPNGObject::MarkTransparentColor(TColor color) {
     const TChunkIHDR* header = Header();
-    if (!header) return;
+    // An image with alpha carries its transparency itself; PNG allows it no tRNS.
+    if (!header || header->HasAlpha()) return;
     const std::uint8_t r = std::uint8_t(RedOf(color));
     const std::uint8_t g = std::uint8_t(GreenOf(color));
     const std::uint8_t b = std::uint8_t(BlueOf(color));

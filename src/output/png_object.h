@@ -30,6 +30,9 @@ struct TIndexedRaster {
 
 // The PNG encoder: settings and an ordered list of chunks. Images are non-interlaced.
 // Use: BuildFromRaster; MarkTransparentColor or ClearTransparency; WritePngFile.
+// Dots per inch as pixels per metre, rounded: 23622 for 600.
+std::uint32_t PixelsPerMetre(int dotsPerInch);
+
 class TPNGObject {
 public:
     TPNGObject() = default;  // the program's settings
@@ -46,6 +49,9 @@ public:
     // Format_Indexed8, Format_Mono and Format_MonoLSB become indexed images.
     // Throws OrvanError for a raster without pixels, which no PNG can hold.
     void BuildFromRaster(const QImage& raster);
+    // An 8-bit truecolour image with alpha (colour type 6) from the raster's straight
+    // (not premultiplied) colours and alpha. Throws OrvanError for a raster without pixels.
+    void BuildFromRasterWithAlpha(const QImage& raster);
     // The indexed path: 2 bits per pixel are stored as 4. The palette holds the first
     // 2^BitsPerPixel colours of the table, black-padded up to the largest index used.
     // Throws std::invalid_argument for inconsistent sizes or out-of-range indices.
@@ -58,6 +64,10 @@ public:
     void MarkTransparentColor(TColor color);
     // Removes the tRNS chunk, whatever the colour type.
     void ClearTransparency();
+    // Records the resolution the image was made for in a pHYs chunk right after IHDR (one
+    // chunk, replaced by a later call). Does nothing before BuildFromRaster or for a
+    // resolution of 0 or less.
+    void SetResolution(int dotsPerInch);
 
     // The signature and every chunk in list order. Throws TDeviceWriteError when the
     // device refuses a write, std::logic_error before BuildFromRaster.

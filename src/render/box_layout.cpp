@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "render/seal_render.h"
+#include "render/settings_cache.h"
 
 namespace orvan {
 namespace {
@@ -145,7 +146,8 @@ TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
 
 TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
                         const QString& settingsFolder) {
-    return LayoutBoxes(units, design, LoadCharBoxOptions(settingsFolder), kSealWidth, kSealHeight);
+    return LayoutBoxes(units, design, CurrentCharBoxOptions(settingsFolder), kSealWidth,
+                       kSealHeight);
 }
 
 }  // namespace orvan

@@ -32,23 +32,29 @@ QRect OnRaster(const TRect& r, int width, int height) {
 
 }  // namespace
 
-TCanvas::TCanvas(QImage& raster) : raster_(raster), font_(TFontDesc{}) {
-    if (!raster_.isNull() && raster_.format() != QImage::Format_RGB32)
-        raster_ = raster_.convertToFormat(QImage::Format_RGB32);
-    if (!raster_.isNull()) {
-        painter_.begin(&raster_);
+TCanvas::TCanvas(QImage& raster)
+    : raster_(&raster), painter_(ownPainter_), font_(SharedRealFont(TFontDesc{})) {
+    if (!raster.isNull() && raster.format() != QImage::Format_RGB32)
+        raster = raster.convertToFormat(QImage::Format_RGB32);
+    width_ = raster.width();
+    height_ = raster.height();
+    if (!raster.isNull()) {
+        painter_.begin(&raster);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     }
 }
 
+TCanvas::TCanvas(QPainter& painter, int width, int height)
+    : painter_(painter), width_(width), height_(height), font_(SharedRealFont(TFontDesc{})) {}
+
 TCanvas::~TCanvas() {
-    if (painter_.isActive()) painter_.end();
+    if (ownPainter_.isActive()) ownPainter_.end();
 }
 
 void TCanvas::FillRect(const TRect& r) {
-    const QRect visible = OnRaster(r, raster_.width(), raster_.height());
+    const QRect visible = OnRaster(r, width_, height_);
     if (!painter_.isActive() || visible.isEmpty()) return;
     painter_.fillRect(visible, ToQColor(Brush.Color));
 }
@@ -92,41 +98,40 @@ void TCanvas::Rectangle(const TRect& r) {
     DrawShape(outline);
 }
 
-int TCanvas::TextWidth(const std::string& text) const { return font_.TextWidth(FromSjis(text)); }
+int TCanvas::TextWidth(const std::string& text) const { return font_->TextWidth(FromSjis(text)); }
 
-int TCanvas::TextHeight(const std::string&) const { return font_.TextHeight(); }
+int TCanvas::TextHeight(const std::string&) const { return font_->TextHeight(); }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!painter_.isActive()) return;
     const QString unicode = FromSjis(text);
     if (!Brush.Clear) {
-        painter_.fillRect(QRect(x, y, font_.TextWidth(unicode), font_.TextHeight()),
+        painter_.fillRect(QRect(x, y, font_->TextWidth(unicode), font_->TextHeight()),
                           ToQColor(Brush.Color));
     }
-    painter_.fillPath(font_.TextPath(x, y, unicode), ToQColor(FontColor));
+    painter_.fillPath(font_->TextPath(x, y, unicode), ToQColor(FontColor));
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= raster_.width() || y >= raster_.height()) return kNoPixel;
-    return FromQRgb(reinterpret_cast<const QRgb*>(raster_.constScanLine(y))[x]);
+    if (!raster_ || x < 0 || y < 0 || x >= width_ || y >= height_) return kNoPixel;
+    return FromQRgb(reinterpret_cast<const QRgb*>(raster_->constScanLine(y))[x]);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
-    if (!painter_.isActive() || x < 0 || y < 0 || x >= raster_.width() || y >= raster_.height())
-        return;
+    if (!painter_.isActive() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
 }
 
 void TCanvas::Blit(const TRect& dest, const QImage& source, const TRect& sourceRect,
                    std::optional<TColor> transparent) {
-    if (!painter_.isActive() || source.isNull()) return;
+    if (!raster_ || !painter_.isActive() || source.isNull()) return;
     const std::int64_t dw = std::int64_t(dest.Right) - dest.Left;
     const std::int64_t dh = std::int64_t(dest.Bottom) - dest.Top;
     const std::int64_t sw = std::int64_t(sourceRect.Right) - sourceRect.Left;
     const std::int64_t sh = std::int64_t(sourceRect.Bottom) - sourceRect.Top;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
     // Only the part of dest that lies on the raster is built.
-    const QRect visible = OnRaster(dest, raster_.width(), raster_.height());
+    const QRect visible = OnRaster(dest, width_, height_);
     if (visible.isEmpty()) return;
 
     const QImage pixels = source.format() == QImage::Format_RGB32

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QPainter>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,9 +25,16 @@ struct TBrush {
 // pen, a brush, a font and a font colour. Drawing is aliased, so every pixel read back is
 // exactly a colour that was painted: the crop and the transparent colour depend on that.
 // Strings are Shift-JIS.
+//
+// The same drawing also goes through a painter of any device (a larger raster, a PDF or SVG
+// generator) whose transform maps raster pixels onto it: shapes and glyph outlines are then
+// the raster's, only finer. Such a canvas has no pixels to read or copy.
 class TCanvas {
 public:
     explicit TCanvas(QImage& raster);
+    // Draws through painter (which stays the caller's, with its transform and render hints)
+    // as if onto a raster of width by height pixels: FillRect clips to that extent.
+    TCanvas(QPainter& painter, int width, int height);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -35,10 +43,12 @@ public:
     TBrush Brush;
     TColor FontColor = clBlack;
 
-    const TFontDesc& Font() const { return font_.Desc(); }
-    const TRealFont& RealFont() const { return font_; }
-    void SetFont(const TFontDesc& font) { font_ = TRealFont(font); }
-    void SetFont(const TRealFont& font) { font_ = font; }
+    const TFontDesc& Font() const { return font_->Desc(); }
+    const TRealFont& RealFont() const { return *font_; }
+    std::shared_ptr<const TRealFont> SharedFont() const { return font_; }
+    void SetFont(const TFontDesc& font) { font_ = SharedRealFont(font); }
+    void SetFont(const TRealFont& font) { font_ = std::make_shared<const TRealFont>(font); }
+    void SetFont(std::shared_ptr<const TRealFont> font) { font_ = std::move(font); }
 
     // Paints the rectangle with the brush colour (also when the brush is clear).
     void FillRect(const TRect& r);
@@ -78,16 +88,19 @@ private:
     void Blit(const TRect& dest, const QImage& source, const TRect& sourceRect,
               std::optional<TColor> transparent);
 
-    QImage& raster_;
-    QPainter painter_;
-    TRealFont font_;
+    QImage* raster_ = nullptr;  // none when drawing through a caller's painter
+    QPainter ownPainter_;
+    QPainter& painter_;
+    int width_ = 0;
+    int height_ = 0;
+    std::shared_ptr<const TRealFont> font_;
 };
 
 // Selects a font into a canvas for the life of this object and puts the previous one back.
 class TFontSelection {
 public:
     TFontSelection(TCanvas& canvas, const TFontDesc& font)
-        : canvas_(canvas), previous_(canvas.RealFont()) {
+        : canvas_(canvas), previous_(canvas.SharedFont()) {
         canvas.SetFont(font);
     }
     ~TFontSelection() { canvas_.SetFont(previous_); }
@@ -96,7 +109,7 @@ public:
 
 private:
     TCanvas& canvas_;
-    TRealFont previous_;
+    std::shared_ptr<const TRealFont> previous_;
 };
 
 }  // namespace orvan

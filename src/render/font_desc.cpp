@@ -4,11 +4,14 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QList>
+#include <QRawFont>
 #include <QStringList>
 #include <QTransform>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
+#include <unordered_map>
 
 #include "model/sjis.h"
 
@@ -22,6 +25,10 @@ void AllowLargeSyntheticBold() {
     Q_UNUSED(allowed);
 }
 
+// Bounds of the memos: enough for every glyph of a long seal at the sizes of a few edits.
+constexpr qsizetype kMemoEntries = 512;
+constexpr std::size_t kFontEntries = 256;
+
 // Qt refuses pixel sizes below 1; beyond this nothing fits the seal raster anyway, and the
 // font engine is spared absurd requests from hand-edited records.
 constexpr int kMaxPixelSize = 4000;
@@ -29,6 +36,24 @@ constexpr int kMaxPixelSize = 4000;
 // |v| limited to 1..kMaxPixelSize (or 0..kMaxPixelSize), without overflow for INT_MIN.
 int PixelsOf(int v, int least) {
     return int(std::clamp<std::int64_t>(std::abs(std::int64_t(v)), least, kMaxPixelSize));
+}
+
+// The width a font request's average character width stands for. Japanese faces of the
+// Windows platform report half an em, so that a double-byte glyph asked for at width w
+// fills 2w; faces here report anything from a little under half an em (the proportional
+// IPA faces) to a whole em (Droid Sans Fallback). Half the advance of a full-width
+// ideograph of the face itself gives every face that proportion, and the face's own
+// single-byte glyphs keep theirs to it. A face without ideographs keeps its average.
+double ReferenceWidth(const QFont& font) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char16_t ideograph : {u'\u6C38', u'\u4E00'}) {  // 永, 一
+        if (!raw.isValid() || !raw.supportsCharacter(QChar(ideograph))) continue;
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(ideograph)));
+        if (glyphs.size() != 1) continue;
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+        if (advances.size() == 1 && advances.front().x() > 0) return advances.front().x() / 2;
+    }
+    return QFontMetricsF(font).averageCharWidth();
 }
 
 }  // namespace
@@ -65,25 +90,58 @@ TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
     ascent_ = metrics.ascent();
     descent_ = metrics.descent();
     if (desc.Width != 0) {
-        // The unrounded average keeps the stretch exact; a font that reports none is taken
-        // to have the half-em average of the Japanese fonts.
-        double average = QFontMetricsF(font_).averageCharWidth();
+        // Unrounded, so the stretch stays exact; a font that gives none is taken to have
+        // the half-em reference of the Japanese fonts.
+        double average = ReferenceWidth(font_);
         if (average <= 0) average = em / 2.0;
         scaleX_ = PixelsOf(desc.Width, 0) / average;
     }
 }
 
 int TRealFont::TextWidth(const QString& text) const {
-    return qRound(QFontMetricsF(font_).horizontalAdvance(text) * scaleX_);
+    const std::lock_guard lock(memo_->Lock);
+    if (const auto found = memo_->Widths.constFind(text); found != memo_->Widths.cend())
+        return *found;
+    if (memo_->Widths.size() >= kMemoEntries) memo_->Widths.clear();
+    const int width = qRound(QFontMetricsF(font_).horizontalAdvance(text) * scaleX_);
+    memo_->Widths.insert(text, width);
+    return width;
 }
 
 QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
-    QPainterPath path;
-    path.addText(0, ascent_, font_, text);
-    QTransform toCell;
-    toCell.translate(x, y);
-    toCell.scale(scaleX_, 1.0);
-    return toCell.map(path);
+    QPainterPath atOrigin;
+    {
+        const std::lock_guard lock(memo_->Lock);
+        if (const auto found = memo_->Paths.constFind(text); found != memo_->Paths.cend()) {
+            atOrigin = *found;
+        } else {
+            QPainterPath path;
+            path.addText(0, ascent_, font_, text);
+            atOrigin = QTransform::fromScale(scaleX_, 1.0).map(path);
+            if (memo_->Paths.size() >= kMemoEntries) memo_->Paths.clear();
+            memo_->Paths.insert(text, atOrigin);
+        }
+    }
+    // A whole-pixel shift leaves every coordinate as exact as drawing the text there.
+    atOrigin.translate(x, y);
+    return atOrigin;
+}
+
+std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc) {
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::shared_ptr<const TRealFont>> fonts;
+    std::string key;
+    key.reserve(desc.FaceName.size() + 32);
+    for (const int v : {desc.Height, desc.Width, desc.Weight, int(desc.Italic), int(desc.Underline),
+                        int(desc.StrikeOut)})
+        key.append(std::to_string(v)).push_back(',');
+    key.append(desc.FaceName);
+    const std::lock_guard guard(lock);
+    if (const auto found = fonts.find(key); found != fonts.end()) return found->second;
+    if (fonts.size() >= kFontEntries) fonts.clear();
+    auto font = std::make_shared<const TRealFont>(desc);
+    fonts.emplace(std::move(key), font);
+    return font;
 }
 
 }  // namespace orvan

@@ -1,7 +1,10 @@
 #pragma once
 #include <QFont>
+#include <QHash>
 #include <QPainterPath>
 #include <QString>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace orvan {
@@ -9,7 +12,8 @@ namespace orvan {
 // A font request in the terms the seal's geometry is written in (the Windows logical font).
 struct TFontDesc {
     int Height = -12;  // negative: em height in pixels; positive values are taken as the same size
-    int Width = 0;     // average character width in pixels; 0 keeps the natural width
+    int Width = 0;     // average character width in pixels (half a full-width ideograph of a
+                       // Japanese face); 0 keeps the natural width
     int Weight = 400;  // 400 regular, 700 bold
     bool Italic = false;
     bool Underline = false;
@@ -31,8 +35,10 @@ constexpr std::size_t kFaceNameBytes = 31;
 QString FamilyForFace(const std::string& faceName);
 
 // A font request made ready for measuring and drawing: a QFont at the em height, and the
-// horizontal scale that makes its average character width the requested width. Text is
-// drawn as filled outlines so that a stretched glyph stays aliased (one colour per pixel).
+// horizontal scale that makes its average character width the requested width. The average
+// is half the advance of a full-width ideograph of the face when it has one (so a double-byte
+// glyph asked for at width w is 2w wide in every Japanese face), else the face's own
+// average. Text is drawn as filled outlines so that a stretched glyph stays aliased.
 class TRealFont {
 public:
     explicit TRealFont(const TFontDesc& desc);
@@ -49,11 +55,25 @@ public:
     QPainterPath TextPath(int x, int y, const QString& text) const;
 
 private:
+    // Widths and outlines already asked for, kept with the font (and shared by its copies):
+    // a seal redrawn on every keystroke asks for the same ones again and again.
+    struct TMemo {
+        std::mutex Lock;
+        QHash<QString, int> Widths;
+        QHash<QString, QPainterPath> Paths;  // cell corner at (0, 0), stretch included
+    };
+
     TFontDesc desc_;
     QFont font_;
     double scaleX_ = 1.0;
     int ascent_ = 0;
     int descent_ = 0;
+    std::shared_ptr<TMemo> memo_ = std::make_shared<TMemo>();
 };
+
+// The font of a request, made once and then shared: making a font at a new size runs the
+// font's hinting program, which costs more than drawing its glyphs. Holds a bounded number
+// of recent requests.
+std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc);
 
 }  // namespace orvan

@@ -1,12 +1,11 @@
 #include "render/glyph_units.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <optional>
+#include <memory>
 
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "render/font_desc.h"
+#include "render/screen_dpi.h"
 
 namespace orvan {
 namespace {
@@ -25,7 +24,7 @@ public:
             TFontDesc desc;
             desc.Height = -MeasuringFontHeight();
             desc.FaceName = face_;
-            font_.emplace(desc);
+            font_ = SharedRealFont(desc);
         }
         return *font_;
     }
@@ -33,7 +32,7 @@ public:
 private:
     const std::string& face_;
     const char* noSelection_;
-    std::optional<TRealFont> font_;
+    std::shared_ptr<const TRealFont> font_;
 };
 
 // Cuts one line; units are measured afterwards. Deferring the measurement of a merged word
@@ -65,8 +64,7 @@ std::vector<TGlyphUnit> CutLine(const std::string& line, bool mergeWords) {
 }  // namespace
 
 int MeasuringFontHeight() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int dpi = screen ? qRound(screen->logicalDotsPerInch()) : 96;
+    const int dpi = ScreenLogicalDpi();
     // Rounded to the nearest pixel, as the points-to-pixels conversion of the canvas does.
     return (kMeasuringPoints * dpi + 36) / 72;
 }

@@ -77,18 +77,17 @@ void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
     }
 }
 
-TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
-                         const QString& settingsFolder) {
-    if (sealImage.width() != kSealWidth || sealImage.height() != kSealHeight ||
-        sealImage.format() != QImage::Format_RGB32)
-        sealImage = NewRaster(kSealWidth, kSealHeight);
-    TCanvas canvas(sealImage);
+namespace {
 
-    canvas.Brush = {design.BackInsideOnly ? clWhite : design.BackColor, false};
-    canvas.FillRect({0, 0, kSealWidth, kSealHeight});
-
+// Background, then the frame, leaving the canvas with a clear brush and the text colour.
+void PaintFrame(TCanvas& canvas, const TSealDesign& design, bool inkOnly) {
+    if (!inkOnly) {
+        canvas.Brush = {design.BackInsideOnly ? clWhite : design.BackColor, false};
+        canvas.FillRect({0, 0, kSealWidth, kSealHeight});
+    }
     canvas.Pen = {design.InkColor, design.FrameWidth};
     canvas.Brush.Color = design.Inverted ? design.InkColor : design.BackColor;
+    canvas.Brush.Clear = inkOnly && !design.Inverted;
     canvas.FontColor = design.Inverted ? design.BackColor : design.InkColor;
     const TRect frame = FrameRect(design);
     if (design.FrameShape == FrameRectangle)
@@ -96,19 +95,57 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
     else
         canvas.Ellipse(frame);
     canvas.Brush.Clear = true;
+}
 
+void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
+    for (std::size_t i = 0; i < layout.GlyphUnits.size() && i < layout.GlyphBoxes.size(); ++i) {
+        const auto& units = layout.GlyphUnits[i];
+        const auto& boxes = layout.GlyphBoxes[i];
+        // A line that got no boxes (nothing measured) draws nothing.
+        for (std::size_t j = 0; j < units.size() && j < boxes.size(); ++j)
+            DrawGlyph(canvas, units[j], boxes[j], design);
+    }
+}
+
+}  // namespace
+
+TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolder) {
     TRenderResult result;
     if (design.Lines.empty()) return result;
     result.Lines = MemoLines(design.Lines);
     result.GlyphUnits = BuildGlyphUnits(result.Lines, design);
     result.GlyphBoxes = LayoutBoxes(result.GlyphUnits, design, settingsFolder);
-    for (std::size_t i = 0; i < result.GlyphUnits.size(); ++i) {
-        const auto& units = result.GlyphUnits[i];
-        const auto& boxes = result.GlyphBoxes[i];
-        // A line that got no boxes (nothing measured) draws nothing.
-        for (std::size_t j = 0; j < units.size() && j < boxes.size(); ++j)
-            DrawGlyph(canvas, units[j], boxes[j], design);
+    return result;
+}
+
+void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult& layout,
+               const TSealPaint& paint) {
+    painter.save();
+    painter.scale(paint.Scale, paint.Scale);
+    painter.setRenderHint(QPainter::Antialiasing, paint.Antialias);
+    painter.setRenderHint(QPainter::TextAntialiasing, paint.Antialias);
+    TCanvas canvas(painter, kSealWidth, kSealHeight);
+    PaintFrame(canvas, design, paint.InkOnly);
+    // Text in the background colour of an inverted seal is a hole in the ink.
+    if (paint.InkOnly && design.Inverted) {
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        canvas.FontColor = clBlack;
     }
+    PaintGlyphs(canvas, design, layout);
+    painter.restore();
+}
+
+TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
+                         const QString& settingsFolder) {
+    if (sealImage.width() != kSealWidth || sealImage.height() != kSealHeight ||
+        sealImage.format() != QImage::Format_RGB32)
+        sealImage = NewRaster(kSealWidth, kSealHeight);
+    TCanvas canvas(sealImage);
+    PaintFrame(canvas, design, false);
+    // Laid out after the frame is painted: a face that is not selected stops the run with
+    // background and frame on the raster.
+    TRenderResult result = LayoutSeal(design, settingsFolder);
+    PaintGlyphs(canvas, design, result);
     return result;
 }
 

@@ -34,6 +34,28 @@ TRect FrameRect(const TSealDesign& design);
 TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
                          const QString& settingsFolder);
 
+// How a seal is painted through a painter of any device.
+struct TSealPaint {
+    double Scale = 1.0;      // device pixels per raster pixel
+    bool Antialias = false;  // smooth edges; the window's raster and the export dialog's
+                             // files are aliased, one colour a pixel
+    // The ink alone on a device that starts transparent: no background and no fill in the
+    // background colour, and the text of an inverted seal cut out of the ink, so that every
+    // painted pixel is the ink colour at some alpha.
+    bool InkOnly = false;
+};
+
+// Cuts and lays out the design's text as RenderSeal does, at the screen's pixels, with the
+// proportions of the settings file of settingsFolder. Throws as RenderSeal.
+TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolder);
+
+// Paints the design with its layout (from LayoutSeal) through painter: the raster's
+// drawing, scaled by paint.Scale on top of the painter's transform (which places the
+// raster's origin), on a raster extent of kSealWidth by kSealHeight. The painter's state is
+// put back. At scale 1, aliased, on a raster this is RenderSeal's drawing pixel for pixel.
+void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult& layout,
+               const TSealPaint& paint);
+
 // Draws one unit into its box in the canvas's font colour: the em height is the box height;
 // vertical directions take half the box width as the average character width and centre the
 // glyph by its measured width, horizontal ones stretch it to the box width. A box without

@@ -1,7 +1,10 @@
 #include "app/image_export.h"
 
 #include "modal_script.h"
+#include "model/sjis.h"
 #include "output/crop.h"
+#include "render/screen_dpi.h"
+#include "render/seal_render.h"
 #include "output/seal_fixture.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
@@ -76,7 +79,7 @@ protected:
 
 }  // namespace
 
-// The dialog as the window creates it: its title, the three types, the desktop folder and
+// The dialog as the window creates it: its title, the six types, the desktop folder and
 // the third type offered at the first export of the run.
 TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
     const QByteArray home = qgetenv("HOME");
@@ -95,7 +98,9 @@ TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
     EXPECT_EQ(dialog->nameFilters(),
               (QStringList{QStringLiteral("ビットマップ ( *.bmp )"),
                            QStringLiteral("透過なしｐｎｇ ( *.png )"),
-                           QStringLiteral("背景色透過ｐｎｇ ( *.png )")}));
+                           QStringLiteral("背景色透過ｐｎｇ ( *.png )"),
+                           QStringLiteral("高解像度ｐｎｇ (600dpi, 透過) ( *.png )"),
+                           QStringLiteral("PDF ( *.pdf )"), QStringLiteral("SVG ( *.svg )")}));
 
     DialogSeen seen;
     ModalScript script({AnswerFileDialog(&seen, QString(), 0)});
@@ -144,6 +149,44 @@ TEST_F(ImageExportTest, WritesEachTypeUnderItsExtension) {
         }
     }
     EXPECT_FALSE(QFileInfo::exists(folder_.file(QStringLiteral("clear.bmp"))));
+}
+
+// The three types after the export's own draw the design afresh: a 600-dpi PNG with
+// smooth edges and true alpha that records its resolution, a PDF and an SVG, each under
+// its own extension.
+TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
+    TSealDesign design = NewDesign("IPAGothic", "IPAGothic");
+    design.Lines = ToSjis(QStringLiteral("印"));
+    QImage screen;
+    RenderSeal(screen, design, folder_.path());
+    const QSize crop = CropToContent(screen, design)->size();
+    struct Case {
+        const char* Typed;
+        int Type;
+        const char* Written;
+        QByteArray Start;
+    };
+    const Case cases[] = {
+        {"hi.bmp", 4, "hi.png", "\x89PNG"},
+        {"doc", 5, "doc.pdf", "%PDF"},
+        {"vec.png", 6, "vec.svg", "<?xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        QString message;
+        ModalScript script({AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type),
+                            AnswerMessage(&message, QMessageBox::Ok)});
+        EXPECT_EQ(script.Run([&] {
+            TImageExport::Of(&window_).Run(screen, design, folder_.path());
+        }), 2);
+        EXPECT_EQ(message, QString::fromUtf8(c.Written) + kDone);
+        EXPECT_TRUE(folder_.read(c.Written).startsWith(c.Start));
+    }
+    const QImage high(folder_.file(QStringLiteral("hi.png")));
+    EXPECT_TRUE(high.hasAlphaChannel());
+    EXPECT_EQ(high.dotsPerMeterX(), 23622);
+    EXPECT_NEAR(high.width(), crop.width() * 600.0 / ScreenLogicalDpi(), 1.0);
+    EXPECT_FALSE(folder_.read(QStringLiteral("vec.svg")).contains("<text"));
 }
 
 // The corrected name is stored back: the next export of the run proposes it, with the

@@ -1,5 +1,6 @@
 #include "app/image_export.h"
 #include "app/main_window.h"
+#include "app/preview_area.h"
 #include "app/print_form.h"
 #include "app/seal_document.h"
 
@@ -8,7 +9,13 @@
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
+#include "render/screen_dpi.h"
+
+#include <QClipboard>
 #include <QComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QMimeData>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
@@ -98,4 +105,35 @@ TEST_F(WindowOutputTest, PrintWithoutAnyPrinterSaysSo) {
     ModalScript script({AnswerMessage(&error, QMessageBox::Ok)});
     EXPECT_EQ(script.Run([&] { window.P1->trigger(); }), 1);
     EXPECT_EQ(error, NoPrinterMessage());
+}
+
+// Ctrl+C puts the seal on the clipboard at 600 dpi with true alpha, as image/png and as an
+// image; the two agree, and the edges are ink at partial alpha, never the background.
+TEST_F(WindowOutputTest, CopyPutsTheSealOnTheClipboardAt600Dpi) {
+    QGuiApplication::clipboard()->clear();
+    // Away from the text box, whose own Ctrl+C copies its selected text.
+    window.PageControl1->tabBar()->setFocus();
+    QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->hasFormat(QStringLiteral("image/png")));
+    ASSERT_TRUE(data->hasImage());
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(png.dotsPerMeterX(), 23622);
+    const QImage crop = *CropToContent(window.Document().SealImage(), window.Document().Design());
+    EXPECT_NEAR(png.width(), crop.width() * 600.0 / ScreenLogicalDpi(), 1.0);
+    const QRgb ink = ToQRgb(window.Document().Design().InkColor) & 0xFFFFFF;
+    int partial = 0;
+    const QImage argb = png.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = argb.pixel(x, y);
+            if (qAlpha(p) == 0) continue;
+            ASSERT_EQ(p & 0xFFFFFF, ink) << x << "," << y;
+            partial += qAlpha(p) < 255;
+        }
+    EXPECT_GT(partial, 0);
+    EXPECT_EQ(window.C1->text(), QStringLiteral("コピー(&C)"));
 }

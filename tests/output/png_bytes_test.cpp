@@ -219,3 +219,27 @@ TEST(PngBytes, RefusedWriteReachesTheCaller) {
         }
     }
 }
+
+// The deflate stream is kept from image to image; one stopped half-way by a refused write
+// leaves nothing behind that the next image's bytes would show.
+TEST(PngBytes, ImageAfterAFailedOneHasTheBytesOfAFreshEncoder) {
+    auto encode = [](const QImage& image) {
+        TPNGObject png;
+        png.BuildFromRaster(image);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        png.WritePngStream(buffer);
+        return buffer.data();
+    };
+    const QImage noise = NoiseImage(150, 150, 3);
+    const QImage small = NoiseImage(7, 5, 4);
+    const QByteArray first = encode(small);
+    TPNGObject png;
+    png.BuildFromRaster(noise);
+    FailingDevice device(30000);
+    EXPECT_THROW(png.WritePngStream(device), TDeviceWriteError);
+    EXPECT_EQ(encode(small), first);
+    // And zlib's own stream over the same rows agrees with it.
+    const auto chunks = ParseChunks(first);
+    EXPECT_EQ(InflateImageData(chunks).size(), 5 * (1 + 3 * 7));
+}

@@ -236,13 +236,21 @@ TEST(CanvasTest, AverageWidthStretchesTheTextToThatWidth) {
     EXPECT_EQ(canvas.TextWidth(kanji), 70);
     EXPECT_EQ(canvas.TextWidth("12"), 70);
 
-    // A proportional face has its own average; the stretch makes that one the width asked.
-    TFontDesc proportional = Gothic(40, 30);
-    proportional.FaceName = "IPAPGothic";
-    const TRealFont natural(TFontDesc{-40, 0, 400, false, false, false, "IPAPGothic"});
-    canvas.SetFont(proportional);
+    // Every Japanese face, whatever average it reports (IPAPGothic a little under half an
+    // em, Droid Sans Fallback a whole one), makes a full-width glyph twice the width asked;
+    // a face without ideographs keeps its own average.
+    for (const char* face : {"IPAPGothic", "IPAPMincho", "Droid Sans Fallback"}) {
+        TFontDesc japanese = Gothic(40, 30);
+        japanese.FaceName = face;
+        canvas.SetFont(japanese);
+        EXPECT_EQ(canvas.TextWidth(kanji), 60) << face;
+    }
+    TFontDesc latin = Gothic(40, 30);
+    latin.FaceName = "DejaVu Sans";
+    const TRealFont natural(TFontDesc{-40, 0, 400, false, false, false, "DejaVu Sans"});
+    canvas.SetFont(latin);
     const double average = QFontMetricsF(natural.Font()).averageCharWidth();
-    EXPECT_EQ(canvas.TextWidth(kanji), qRound(40 * 30 / average));
+    EXPECT_EQ(canvas.TextWidth("H"), qRound(QFontMetricsF(natural.Font()).horizontalAdvance("H") * 30 / average));
 }
 
 TEST(CanvasTest, TextOutPutsTheCellCornerAtThePointInTheFontColour) {

@@ -1,0 +1,208 @@
+#include "output/export_scaled.h"
+
+#include "model/orvan_error.h"
+#include "output/batch_files.h"
+#include "output/bmp_file.h"
+#include "output/crop.h"
+#include "output/export_name.h"
+#include "output/export_seal.h"
+#include "output/file_writer.h"
+#include "output/png_object.h"
+#include "render/raster.h"
+#include "render/screen_dpi.h"
+#include "render/seal_render.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace orvan {
+namespace {
+
+// PDF pages are drawn at this resolution: finer than any printer the seal goes to.
+constexpr int kPdfDpi = 1200;
+// Large enough for a 400-pixel seal at 2400 dpi; keeps absurd requests from exhausting
+// memory.
+constexpr std::int64_t kMaxOutputPixels = std::int64_t(1) << 28;
+
+// What the screen shows: the layout of the window and the crop of its raster.
+struct TScreenSeal {
+    TRenderResult Layout;
+    TContentBounds Bounds;
+};
+
+TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder) {
+    QImage raster = NewRaster(kSealWidth, kSealHeight);
+    TScreenSeal seal;
+    seal.Layout = RenderSeal(raster, design, settingsFolder);
+    const std::optional<TContentBounds> bounds =
+        FindContentBounds(raster, ReferenceColor(design));
+    if (!bounds) throw OrvanError(NothingToOutputMessage());
+    seal.Bounds = *bounds;
+    return seal;
+}
+
+double ScaledLength(int pixels, double scale) {
+    return std::max(1.0, std::ceil(pixels * scale - 1e-9));
+}
+
+QImage PaintRaster(const TSealDesign& design, const TScreenSeal& seal, double scale,
+                   bool antialias, bool inkOnly) {
+    const TContentBounds& b = seal.Bounds;
+    const double scaledWidth = ScaledLength(b.Right - b.Left, scale);
+    const double scaledHeight = ScaledLength(b.Bottom - b.Top, scale);
+    if (scaledWidth * scaledHeight > double(kMaxOutputPixels))
+        throw OrvanError(QStringLiteral("解像度が高すぎるため、画像を作れません。"));
+    const int width = int(scaledWidth);
+    const int height = int(scaledHeight);
+    QImage image(width, height,
+                 inkOnly ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (image.isNull()) throw std::bad_alloc();
+    image.fill(inkOnly ? Qt::transparent : Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-b.Left * scale, -b.Top * scale);
+        PaintSeal(painter, design, seal.Layout, {scale, antialias, inkOnly});
+    }
+    if (!inkOnly) return image;
+    // The coverage alone decides each pixel: the ink colour exactly, at that alpha.
+    QImage ink(width, height, QImage::Format_ARGB32);
+    const QRgb inkRgb = ToQRgb(design.InkColor) & 0xFFFFFF;
+    for (int y = 0; y < height; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(ink.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const unsigned alpha = unsigned(qAlpha(in[x]));
+            out[x] = alpha == 0 ? 0u : (alpha << 24) | inkRgb;
+        }
+    }
+    return ink;
+}
+
+QByteArray PngBytes(const QImage& image, bool alpha, std::optional<TColor> colourKey, int dpi) {
+    TPNGObject png;
+    if (alpha) png.BuildFromRasterWithAlpha(image);
+    else png.BuildFromRaster(image);
+    if (colourKey) png.MarkTransparentColor(*colourKey);
+    else png.ClearTransparency();
+    png.SetResolution(dpi);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    png.WritePngStream(buffer);
+    return buffer.data();
+}
+
+QByteArray PdfBytes(const TSealDesign& design, const TScreenSeal& seal) {
+    // PDF pages come in whole points here: the page is the seal's size rounded up to them,
+    // and the seal, at its exact size, sits in its middle.
+    const TContentBounds& b = seal.Bounds;
+    const double pointsPerPixel = 72.0 / ScreenLogicalDpi();
+    const QSizeF exact((b.Right - b.Left) * pointsPerPixel, (b.Bottom - b.Top) * pointsPerPixel);
+    const QSizeF page(std::ceil(exact.width() - 1e-6), std::ceil(exact.height() - 1e-6));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Orvan"));
+        pdf.setResolution(kPdfDpi);
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
+        QPainter painter(&pdf);
+        const double scale = double(kPdfDpi) / ScreenLogicalDpi();
+        const double dotsPerPoint = kPdfDpi / 72.0;
+        painter.translate((page.width() - exact.width()) / 2 * dotsPerPoint - b.Left * scale,
+                          (page.height() - exact.height()) / 2 * dotsPerPoint - b.Top * scale);
+        PaintSeal(painter, design, seal.Layout, {scale, true, false});
+    }
+    return buffer.data();
+}
+
+QByteArray SvgBytes(const TSealDesign& design, const TScreenSeal& seal) {
+    const TContentBounds& b = seal.Bounds;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        // One user unit a screen pixel; the size in millimetres follows from the resolution.
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(ScreenLogicalDpi());
+        svg.setSize(QSize(b.Right - b.Left, b.Bottom - b.Top));
+        svg.setViewBox(QRect(0, 0, b.Right - b.Left, b.Bottom - b.Top));
+        svg.setTitle(QStringLiteral("Orvan"));
+        QPainter painter(&svg);
+        painter.translate(-b.Left, -b.Top);
+        PaintSeal(painter, design, seal.Layout, {1.0, true, false});
+    }
+    return buffer.data();
+}
+
+}  // namespace
+
+QString OutputExtension(TOutputKind kind) {
+    switch (kind) {
+        case TOutputKind::Bmp: return QStringLiteral(".bmp");
+        case TOutputKind::Svg: return QStringLiteral(".svg");
+        case TOutputKind::Pdf: return QStringLiteral(".pdf");
+        default: return QStringLiteral(".png");
+    }
+}
+
+double OutputScale(int dpi) { return dpi > 0 ? double(dpi) / ScreenLogicalDpi() : 1.0; }
+
+QImage ScaledSealImage(const TSealDesign& design, const QString& settingsFolder, int dpi,
+                       bool antialias, bool inkOnly) {
+    return PaintRaster(design, ScreenSeal(design, settingsFolder), OutputScale(dpi), antialias,
+                       inkOnly);
+}
+
+QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFolder,
+                           const TScaledOutput& output) {
+    const TScreenSeal seal = ScreenSeal(design, settingsFolder);
+    const int dpi = output.Dpi > 0 ? output.Dpi : ScreenLogicalDpi();
+    const double scale = OutputScale(dpi);
+    switch (output.Kind) {
+        case TOutputKind::Svg: return SvgBytes(design, seal);
+        case TOutputKind::Pdf: return PdfBytes(design, seal);
+        case TOutputKind::Bmp:
+            return BmpBytes(PaintRaster(design, seal, scale, output.Antialias, false),
+                            PixelsPerMetre(dpi));
+        case TOutputKind::Png:
+            return PngBytes(PaintRaster(design, seal, scale, output.Antialias, false), false,
+                            std::nullopt, dpi);
+        case TOutputKind::TransparentPng:
+            if (!output.Antialias)
+                return PngBytes(PaintRaster(design, seal, scale, false, false), false,
+                                design.BackColor, dpi);
+            [[fallthrough]];
+        case TOutputKind::AlphaPng:
+            return PngBytes(PaintRaster(design, seal, scale, output.Antialias, true), true,
+                            std::nullopt, dpi);
+    }
+    return {};
+}
+
+QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
+                         const QString& fileName, const TScaledOutput& output) {
+    if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
+    const QString target = ForceExtensionTo(fileName, OutputExtension(output.Kind));
+    const QByteArray bytes = ScaledSealBytes(design, settingsFolder, output);
+    WriteWholeFile(target, [&](QIODevice& out) {
+        WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
+    });
+    return ExportedMessage(target);
+}
+
+QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
+                         const QString& fileName, const TScaledOutput& output,
+                         TBatchFiles& batch) {
+    if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
+    const QString target = ForceExtensionTo(fileName, OutputExtension(output.Kind));
+    batch.Write(target, ScaledSealBytes(design, settingsFolder, output));
+    return ExportedMessage(target);
+}
+
+}  // namespace orvan

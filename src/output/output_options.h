@@ -1,0 +1,27 @@
+#pragma once
+#include "output/export_scaled.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvan {
+
+// The names of the output kinds on the command line: "bmp", "png", "png-transparent",
+// "png-alpha", "svg", "pdf" (in that order).
+QStringList OutputKindNames();
+std::optional<TOutputKind> OutputKindByName(const QString& name);
+// The kind a file name's extension stands for (".bmp", ".png", ".svg", ".pdf", any case);
+// a PNG is an opaque one.
+std::optional<TOutputKind> OutputKindForFile(const QString& fileName);
+
+// The diameters, vertical and horizontal, in pixels at dotsPerInch, of a physical size
+// "V" or "VxH" in millimetres (decimals allowed, "V" meaning a round seal of V). nullopt
+// for text of another form or a size that is not positive.
+struct TDiameters {
+    int Vertical = 0;
+    int Horizontal = 0;
+};
+std::optional<TDiameters> DiametersForMillimetres(const QString& text, int dotsPerInch);
+
+}  // namespace orvan

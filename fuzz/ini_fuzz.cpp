@@ -1,5 +1,5 @@
-// The settings reader over arbitrary file contents, and the integer forms over arbitrary
-// text.
+// The settings reader and writer over arbitrary file contents, and the integer forms over
+// arbitrary text.
 #include "fuzz_check.h"
 #include "model/ini_file.h"
 
@@ -22,6 +22,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string section = text.substr(0, cut);
         const std::string key = text.substr(cut + 1, 16);
         (void)ini.ReadString(section, key);
+    }
+    // Setting a key in any file, then reading it back, gives the value set, and leaves
+    // every other key of the settings as it read before.
+    if (!text.empty()) {
+        static const char* const kSections[] = {"CharBoxSize", "Init", "init", "A"};
+        static const char* const kKeys[] = {"1sei_wd", "Init", "EditingNr", "x"};
+        const char* section = kSections[std::uint8_t(text[0]) % 4];
+        const char* key = kKeys[(std::uint8_t(text[0]) / 4) % 4];
+        const int value = int(std::uint8_t(text[0])) - 128;
+        const IniText written(IniSetValue(text.substr(1), section, key, std::to_string(value)));
+        FUZZ_CHECK(written.ReadInteger(section, key, 12345) == value);
+        const IniText original(text.substr(1));
+        for (const char* other : {"rect_ht", "Edited"})
+            FUZZ_CHECK(written.ReadString(section, other) == original.ReadString(section, other));
     }
     if (const auto number = ParseIniInteger(text))
         FUZZ_CHECK(ParseIniInteger(std::to_string(*number)) == number);

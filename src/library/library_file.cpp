@@ -106,6 +106,19 @@ bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state)
     return true;
 }
 
+bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName,
+                         TEditorState& state) {
+    const QString path = LibraryPath(folder);
+    const TFileLock lock(path);
+    if (!Exists(path)) return false;
+    {
+        const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+        if (number < 0 || number >= file.Count() || DecodeRecordName(file.ReadName(number)) != expectedName)
+            return false;
+    }
+    return DeleteLibraryRecord(folder, number, state);
+}
+
 std::optional<int> DeleteRecordByName(const QString& folder, std::string_view name,
                                       TEditorState& state) {
     const TFileLock lock(LibraryPath(folder));

@@ -53,6 +53,12 @@ std::vector<TLibraryEntry> ListLibrary(const QString& folder);
 // record is the one deleted, so that a later Save can never write over another design.
 bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state);
 
+// The same, only when record number still has the name expectedName (its stored bytes):
+// under the lock, so that a list older than the file (another program saved or deleted
+// since) never deletes another design. Returns false and changes nothing otherwise.
+bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName,
+                         TEditorState& state);
+
 // Finds the first record of the name (as FindRecordByName) and deletes it, both under
 // the library's lock, so that no other program's change comes between. Returns the
 // number of the deleted record; nullopt when there is none of that name.

@@ -4,11 +4,17 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <map>
 
 namespace orvan {
@@ -20,8 +26,18 @@ std::map<QString, int>& HeldLocks() {
     return held;
 }
 
+bool SameFile(int fd, const QByteArray& path) {
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 }  // namespace
 
+// The lock is flock() on the lock file: the system releases it when its process ends,
+// however it ends, so a dead owner's lock file is simply locked anew by the next writer.
+// The owner removes the file before it lets go; a writer that got the lock on a file
+// removed meanwhile sees that the name no longer leads to it and tries again.
 TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
     : key_(QFileInfo(path).absoluteFilePath()) {
     auto& held = HeldLocks();
@@ -29,15 +45,32 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
         ++it->second;
         return;
     }
-    auto lock = std::make_unique<QLockFile>(key_ + QStringLiteral(".lock"));
+    const QByteArray lockPath = QFile::encodeName(key_ + QStringLiteral(".lock"));
     const QDeadlineTimer deadline(timeout);
     for (;;) {
-        if (lock->tryLock(std::chrono::milliseconds::zero())) break;
-        if (lock->error() != QLockFile::LockFailedError) {
-            // No lock file can be made here; the write itself reports what is wrong.
-            lock.reset();
-            break;
+        int fd;
+        do {
+            fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        // No lock file can be made here (a folder nobody may write to, or none at all):
+        // nobody else can lock either, and the write itself reports what is wrong.
+        if (fd < 0) break;
+        int rc;
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+        if (rc == 0) {
+            if (SameFile(fd, lockPath)) {
+                fd_ = fd;
+                lockPath_ = lockPath;
+                break;
+            }
+            ::close(fd);  // its owner removed it as we locked it: take the next one
+            continue;
         }
+        const int error = errno;
+        ::close(fd);
+        if (error != EWOULDBLOCK) break;  // a file system without locks
         if (deadline.hasExpired())
             throw OrvanError(
                 QStringLiteral("%1 は他のプログラムが使用中です。しばらくしてからやり直してください。")
@@ -45,16 +78,6 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
         // Short, uneven waits: many writers queue up behind one without waking together.
         QThread::msleep(10 + QRandomGenerator::global()->bounded(30u));
     }
-    if (lock) {
-        // Taking over a dead process's lock goes through a second lock file; a process
-        // killed in between leaves that one behind. Qt's own rule removes it when stale.
-        const QString guard = lock->fileName() + QStringLiteral(".rmlock");
-        if (QFileInfo::exists(guard)) {
-            QLockFile leftover(guard);
-            if (leftover.tryLock(std::chrono::milliseconds::zero())) leftover.unlock();
-        }
-    }
-    lock_ = std::move(lock);
     held.emplace(key_, 1);
 }
 
@@ -64,7 +87,10 @@ TFileLock::~TFileLock() {
     if (it == held.end()) return;
     if (--it->second > 0) return;
     held.erase(it);
-    if (lock_) lock_->unlock();
+    if (fd_ < 0) return;
+    // Removed while still locked, so that nobody can lock this file once we let go.
+    ::unlink(lockPath_.constData());
+    ::close(fd_);
 }
 
 }  // namespace orvan

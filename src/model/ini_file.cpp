@@ -112,6 +112,15 @@ std::string_view LineBreakOf(const std::string& text) {
     return "\r\n";
 }
 
+// What must come at pos, the end of a line, before a new line can start there: nothing
+// after LF; only LF after a lone CR (which the reader already takes as the line's own,
+// so its value stays as it read); otherwise the file's line break.
+std::string EndOfLastLine(const std::string& text, std::size_t pos) {
+    if (pos == 0 || text[pos - 1] == '\n') return {};
+    if (text[pos - 1] == '\r') return "\n";
+    return std::string(LineBreakOf(text));
+}
+
 }  // namespace
 
 std::optional<int> ParseIniInteger(std::string_view text) {
@@ -188,15 +197,8 @@ bool IniReadBool(const QString& path, std::string_view section, std::string_view
     return IniReadInteger(path, section, key, def ? 1 : 0) != 0;
 }
 
-void IniWriteString(const QString& path, std::string_view section, std::string_view key,
-                    std::string_view value) {
-    const TFileLock lock(path);
-    const QString cannotWrite =
-        QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path));
-    // A file that cannot be read whole is never replaced by one holding only this key.
-    FileRead read = ReadSettingsFile(path);
-    if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
-    std::string& text = read.Text;
+std::string IniSetValue(std::string text, std::string_view section, std::string_view key,
+                        std::string_view value) {
     const Location loc = Find(text, section, key);
     const std::string br(LineBreakOf(text));
     const std::string entry = std::string(key) + "=" + std::string(value);
@@ -208,13 +210,23 @@ void IniWriteString(const QString& path, std::string_view section, std::string_v
         text.replace(eq + 1, l.end - eq - 1, value);
     } else if (loc.sectionLine) {
         const Line& after = loc.lastContentLine;
-        const bool hasBreak = after.next > after.end;
-        std::string insert = hasBreak ? entry + br : br + entry + br;
-        text.insert(after.next, insert);
+        text.insert(after.next, EndOfLastLine(text, after.next) + entry + br);
     } else {
-        if (!text.empty() && text.back() != '\n') text += br;
+        text += EndOfLastLine(text, text.size());
         text += "[" + std::string(section) + "]" + br + entry + br;
     }
+    return text;
+}
+
+void IniWriteString(const QString& path, std::string_view section, std::string_view key,
+                    std::string_view value) {
+    const TFileLock lock(path);
+    const QString cannotWrite =
+        QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path));
+    // A file that cannot be read whole is never replaced by one holding only this key.
+    FileRead read = ReadSettingsFile(path);
+    if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
+    const std::string text = IniSetValue(std::move(read.Text), section, key, value);
 
     // The whole new text goes to a temporary file that replaces the old one, so a crash
     // leaves one or the other. Only where the folder takes no new file is it written in

@@ -56,6 +56,10 @@ bool IniReadBool(const QString& path, std::string_view section, std::string_view
 // cannot be read whole or written; the file then stays as it was.
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value);
+// The text of an ini file with Key=value set as IniWriteString sets it.
+std::string IniSetValue(std::string text, std::string_view section, std::string_view key,
+                        std::string_view value);
+
 void IniWriteInteger(const QString& path, std::string_view section, std::string_view key,
                      int value);
 void IniWriteBool(const QString& path, std::string_view section, std::string_view key, bool value);

@@ -2,14 +2,13 @@
 // runs killed part-way, a disk that refuses the write, odd files in place of ours.
 #include "cli_process.h"
 #include "library/raw_record.h"
-#include "support/stale_lock.h"
+#include "support/held_lock.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -280,14 +279,14 @@ TEST(CliRobust, RefusedSettingsGiveTheDefaultsAndAWarning) {
 }
 
 // While another program holds the library, a save waits a few seconds, then gives up
-// with a clear message and writes nothing; a lock whose owner has died is taken over.
-TEST(CliRobust, HeldLockStopsTheWriteAndADeadOnesLockIsTakenOver) {
+// with a clear message and writes nothing; a lock file left by a dead owner is taken over.
+TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
     TempFolder dir;
     const QByteArray before = Library(2);
     dir.write("orvan.dat", before);
     {
-        QLockFile held(dir.file("orvan.dat.lock"));
-        ASSERT_TRUE(held.tryLock());
+        THeldLock held(dir.file("orvan.dat"));
+        ASSERT_TRUE(held.locked());
         QElapsedTimer timer;
         timer.start();
         const CliResult r = RunTool(dir.path(), {"save", "x"});
@@ -296,9 +295,8 @@ TEST(CliRobust, HeldLockStopsTheWriteAndADeadOnesLockIsTakenOver) {
         EXPECT_GE(timer.elapsed(), 3000);
         EXPECT_EQ(dir.read("orvan.dat"), before);
     }
-    // A lock file whose process has ended, as a killed run leaves it.
-    dir.write("orvan.dat.lock", DeadOwnersLock());
     const CliResult r = RunTool(dir.path(), {"save", "x"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("orvan.dat").size(), 3 * kRawRecordSize);
+    EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});
 }

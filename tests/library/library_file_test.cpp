@@ -128,3 +128,18 @@ TEST(LibraryFile, DeletingWhatIsNotThereChangesNothing) {
     EXPECT_EQ(dir.read("orvan.dat"), before);
     EXPECT_EQ(state.EditingNr, 1);
 }
+
+// A list older than the file names the record it meant: a record that moved or changed
+// its name under the list is not deleted.
+TEST(LibraryFile, DeletionByANumberChecksTheNameItWasListedWith) {
+    TempFolder dir;
+    const QByteArray before = Library({"a", "b", "c"});
+    dir.write("orvan.dat", before);
+    TEditorState state;
+    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 1, "c", state));
+    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 1, "B", state));
+    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 3, "c", state));
+    EXPECT_EQ(dir.read("orvan.dat"), before);
+    EXPECT_TRUE(DeleteLibraryRecord(dir.path(), 1, "b", state));
+    EXPECT_EQ(LibraryNames(dir.path()), (std::vector<std::string>{"a", "c"}));
+}

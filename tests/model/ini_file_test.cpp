@@ -102,6 +102,26 @@ TEST(IniFile, WritingCreatesTheFileAndFollowsItsLineBreaks) {
     EXPECT_EQ(dir.read("lf.ini"), QByteArray("[A]\nx=1\ny=2\n"));
 }
 
+// Only LF ends a line: a key added after a last line that ends in a lone CR gets a line
+// of its own and reads back, and the line before keeps its value.
+TEST(IniFile, AKeyAddedAfterALoneCarriageReturnReadsBack) {
+    const struct {
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"[Init]\r\nx=1\r", "[Init]\r\nx=1\r\nEditingNr=-1\r\n"},
+        {"[Init]\r", "[Init]\r\nEditingNr=-1\r\n"},
+        {"[A]\nx=1\r", "[A]\nx=1\r\n[init]\nEditingNr=-1\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string after = IniSetValue(c.before, "init", "EditingNr", "-1");
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(IniText(after).ReadInteger("Init", "EditingNr", 7), -1);
+        for (const char* section : {"Init", "A"})
+            EXPECT_EQ(IniText(after).ReadString(section, "x"), IniText(c.before).ReadString(section, "x"));
+    }
+}
+
 TEST(IniFile, RefusedWriteNamesTheFile) {
     TempFolder dir;
     dir.write("plain", "not a folder");

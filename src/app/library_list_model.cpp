@@ -9,8 +9,13 @@ void TLibraryListModel::SetRecords(std::vector<TListedRecord> records) {
     rows_.clear();
     rows_.reserve(records.size());
     for (TListedRecord& record : records)
-        rows_.push_back({FromSjis(record.Name), QPixmap::fromImage(std::move(record.Icon))});
+        rows_.push_back({record.Name, FromSjis(record.Name), QPixmap::fromImage(std::move(record.Icon))});
     endResetModel();
+}
+
+std::string TLibraryListModel::StoredName(int row) const {
+    return row >= 0 && std::size_t(row) < rows_.size() ? rows_[std::size_t(row)].StoredName
+                                                        : std::string();
 }
 
 int TLibraryListModel::rowCount(const QModelIndex& parent) const {

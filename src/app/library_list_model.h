@@ -4,6 +4,7 @@
 #include <QAbstractListModel>
 #include <QPixmap>
 
+#include <string>
 #include <vector>
 
 namespace orvan {
@@ -18,11 +19,15 @@ public:
     void SetRecords(std::vector<TListedRecord> records);
     void Clear() { SetRecords({}); }
 
+    // The name of row as the record stores it (Shift-JIS); empty for a row that is not there.
+    std::string StoredName(int row) const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
     struct TRow {
+        std::string StoredName;
         QString Name;
         QPixmap Icon;
     };

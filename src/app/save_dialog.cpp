@@ -248,9 +248,19 @@ void TOrvanSaveDialog::D1Click() {
     if (row < 0 || !QFileInfo(LibraryPath(folder_)).isFile()) return;
     const QString name = ImageList1->data(ImageList1->index(row), Qt::DisplayRole).toString();
     if (!AskYesNo(this, name + QStringLiteral("を削除してもよろしいですか？"))) return;
+    // The list may be older than the file (another copy of the program saved or deleted
+    // since): the record goes only while it still has the name the user was asked about.
     // A failed deletion leaves the list as it was; the error box says why.
-    if (!RunGuarded(this, [&] { DeleteLibraryRecord(folder_, row, state_); })) return;
+    const std::string stored = ImageList1->StoredName(row);
+    bool deleted = false;
+    if (!RunGuarded(this, [&] { deleted = DeleteLibraryRecord(folder_, row, stored, state_); }))
+        return;
     RunGuarded(this, [this] { LoadList(); });
+    if (!deleted)
+        QMessageBox::information(
+            this, QStringLiteral("Orvan"),
+            QStringLiteral("%1は他のプログラムが変更したため削除しませんでした。一覧を読み直しました。")
+                .arg(name));
 }
 
 }  // namespace orvan

@@ -1,4 +1,5 @@
 #include "app/save_dialog.h"
+#include "library/library_file.h"
 
 #include "library_fixture.h"
 #include "scripted_user.h"
@@ -320,6 +321,23 @@ TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
     EXPECT_EQ(Names(), (Texts{"one", "two", "three"}));
     EXPECT_EQ(List()->selectionModel()->selectedIndexes().size(), 1);
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("two"));
+}
+
+// Another copy of the program deleted a record after the list was read: the row the user
+// picks now holds another design, which must survive; the list is read again.
+TEST_F(SaveDialog, AListOlderThanTheFileNeverDeletesAnotherDesign) {
+    Open({"one", "two", "three"});
+    TEditorState elsewhere;
+    ASSERT_TRUE(DeleteLibraryRecord(dir.path(), 0, elsewhere));  // "one" goes behind its back
+    const QByteArray before = dir.read("orvan.dat");
+    ClickItem(1);  // still shows "two"; record 1 is now "three"
+    ScriptedUser script;
+    script.Answer(QMessageBox::Yes).Answer(QMessageBox::Ok);
+    QTest::mouseClick(DeleteButton(), Qt::LeftButton);
+    ASSERT_EQ(script.seen.size(), 2u);
+    EXPECT_TRUE(script.seen[1].startsWith(QStringLiteral("two"))) << script.seen[1].toStdString();
+    EXPECT_EQ(dir.read("orvan.dat"), before);
+    EXPECT_EQ(Names(), (Texts{"two", "three"}));
 }
 
 }  // namespace

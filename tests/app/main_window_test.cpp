@@ -282,7 +282,6 @@ TEST_F(MainWindowTest, LoweringTheDiameterPullsASliderIntoItsRange) {
 
 TEST_F(MainWindowTest, ChoosingTheSameColourStillSetsEdited) {
     ShowLayoutPage();
-    QString title;
     ScriptedUser user;
     user.Then([&](QWidget* w) {
         auto* dialog = qobject_cast<QColorDialog*>(w);

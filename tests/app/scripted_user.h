@@ -69,7 +69,8 @@ private:
         ScriptedUser* user = nullptr;
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Hide)
-                user->handled_.removeIf([watched](const QPointer<QWidget>& w) { return w == watched; });
+                user->handled_.removeIf(
+                    [watched](const QPointer<QWidget>& w) { return w == watched; });
             return false;
         }
     };

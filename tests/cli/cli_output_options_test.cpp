@@ -40,9 +40,10 @@ TEST(CliOutputOptions, TypeFromOptionOrExtensionAndTheFileWritten) {
 
 TEST(CliOutputOptions, SixHundredDpiAntialiasedTransparentPngHasAlphaAndItsResolution) {
     TempFolder dir;
-    const CliResult r = RunCli(dir.path(), QStringList{"render"} + kYamada +
-                                               QStringList{"--dpi", "600", "--antialias", "--type",
-                                                           "png-transparent", "--out", dir.file("s.png")});
+    const CliResult r =
+        RunCli(dir.path(), QStringList{"render"} + kYamada +
+                               QStringList{"--dpi", "600", "--antialias", "--type",
+                                           "png-transparent", "--out", dir.file("s.png")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(dir.file("s.png"));
     EXPECT_TRUE(image.hasAlphaChannel());
@@ -108,8 +109,9 @@ TEST(CliOutputOptions, HelpListsEveryOptionWithAnExample) {
 TEST(CliOutputOptions, BatchTakesTheOptions) {
     TempFolder dir;
     dir.write("names.txt", "山田\n佐藤\n");
-    const CliResult r = RunCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
-                                               dir.file("{n}.pdf"), "--size-mm", "15", "--dpi", "1200"});
+    const CliResult r =
+        RunCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
+                            dir.file("{n}.pdf"), "--size-mm", "15", "--dpi", "1200"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, dir.file("1.pdf") + "\n" + dir.file("2.pdf") + "\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

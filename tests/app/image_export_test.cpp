@@ -1,15 +1,16 @@
 #include "app/image_export.h"
 
-#include "modal_script.h"
 #include "model/sjis.h"
 #include "output/crop.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 #include "output/seal_fixture.h"
+#include "scripted_user.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QImageReader>
@@ -34,7 +35,7 @@ struct DialogSeen {
 // A step for the file dialog: notes what it offers, then picks the file type with the
 // keyboard in the type list, types the name and presses the save button; an empty name
 // cancels.
-ModalScript::Step AnswerFileDialog(DialogSeen* seen, const QString& name, int typeIndex) {
+ScriptedUser::Step AnswerFileDialog(DialogSeen* seen, const QString& name, int typeIndex) {
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(dialog) << w->metaObject()->className();
@@ -65,11 +66,8 @@ protected:
         : design_(ColourDesign(clBlack, kYellow, false)),
           seal_(PaintSealLike(design_, QRect(100, 120, 200, 150))) {}
 
-    // One export through the window's export object; returns the windows' count.
-    int Export(std::vector<ModalScript::Step> steps) {
-        ModalScript script(std::move(steps));
-        return script.Run([&] { TImageExport::Of(&window_).Run(seal_, design_); });
-    }
+    // One export through the window's export object, its windows answered by the user.
+    void Export() { TImageExport::Of(&window_).Run(seal_, design_); }
 
     QWidget window_;
     TempFolder folder_;
@@ -103,8 +101,10 @@ TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
                            QStringLiteral("PDF ( *.pdf )"), QStringLiteral("SVG ( *.svg )")}));
 
     DialogSeen seen;
-    ModalScript script({AnswerFileDialog(&seen, QString(), 0)});
-    EXPECT_EQ(script.Run([&] { exporter.Run(seal_, design_); }), 1) << "cancel: nothing more";
+    ScriptedUser user;
+    user.Then(AnswerFileDialog(&seen, QString(), 0));
+    exporter.Run(seal_, design_);
+    EXPECT_EQ(user.seen.size(), 1u) << "cancel: nothing more";
     EXPECT_EQ(seen.Title, QStringLiteral("BMPファイルの出力"));
     EXPECT_EQ(seen.Folder, QDir(folder_.file(QStringLiteral("Desktop"))).absolutePath());
     EXPECT_EQ(seen.FileType, QStringLiteral("背景色透過ｐｎｇ ( *.png )"));
@@ -128,11 +128,11 @@ TEST_F(ImageExportTest, WritesEachTypeUnderItsExtension) {
     const QImage crop = *CropToContent(seal_, design_);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
-        QString message;
-        EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type),
-                          AnswerMessage(&message, QMessageBox::Ok)}),
-                  2);
-        EXPECT_EQ(message, QString::fromUtf8(c.Written) + kDone);
+        ScriptedUser user;
+        user.Then(AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
+        Export();
+        EXPECT_EQ(user.seen.size(), 2u);
+        EXPECT_EQ(user.Said(1), QString::fromUtf8(c.Written) + kDone);
         const QString written = folder_.file(c.Written);
         QImageReader reader(written);
         EXPECT_EQ(reader.format(), QByteArray(c.Format));
@@ -173,13 +173,11 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
-        QString message;
-        ModalScript script({AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type),
-                            AnswerMessage(&message, QMessageBox::Ok)});
-        EXPECT_EQ(script.Run([&] {
-            TImageExport::Of(&window_).Run(screen, design, folder_.path());
-        }), 2);
-        EXPECT_EQ(message, QString::fromUtf8(c.Written) + kDone);
+        ScriptedUser user;
+        user.Then(AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
+        TImageExport::Of(&window_).Run(screen, design, folder_.path());
+        EXPECT_EQ(user.seen.size(), 2u);
+        EXPECT_EQ(user.Said(1), QString::fromUtf8(c.Written) + kDone);
         EXPECT_TRUE(folder_.read(c.Written).startsWith(c.Start));
     }
     const QImage high(folder_.file(QStringLiteral("hi.png")));
@@ -192,12 +190,18 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
 // The corrected name is stored back: the next export of the run proposes it, with the
 // type chosen last.
 TEST_F(ImageExportTest, NextExportProposesTheCorrectedNameAndType) {
-    QString message;
-    Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("a.b.txt")), 2),
-            AnswerMessage(&message, QMessageBox::Ok)});
-    EXPECT_EQ(message, QStringLiteral("a.b.png") + kDone);
+    {
+        ScriptedUser user;
+        user.Then(AnswerFileDialog(nullptr, folder_.file(QStringLiteral("a.b.txt")), 2))
+            .Answer(QMessageBox::Ok);
+        Export();
+        EXPECT_EQ(user.Said(1), QStringLiteral("a.b.png") + kDone);
+    }
     DialogSeen seen;
-    EXPECT_EQ(Export({AnswerFileDialog(&seen, QString(), 0)}), 1);
+    ScriptedUser user;
+    user.Then(AnswerFileDialog(&seen, QString(), 0));
+    Export();
+    EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_EQ(seen.FileName, QStringLiteral("a.b.png"));
     EXPECT_EQ(seen.Folder, QDir(folder_.path()).absolutePath());
     EXPECT_EQ(seen.FileType, QStringLiteral("透過なしｐｎｇ ( *.png )"));
@@ -207,41 +211,47 @@ TEST_F(ImageExportTest, NextExportProposesTheCorrectedNameAndType) {
 // nothing, Yes replaces it.
 TEST_F(ImageExportTest, AsksBeforeReplacingAFileUnderTheCorrectedName) {
     folder_.write(QStringLiteral("seal.png"), "old");
-    QString question;
-    QString message;
-    EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal")), 2),
-                      AnswerMessage(&question, QMessageBox::No)}),
-              2);
-    EXPECT_TRUE(question.contains(QStringLiteral("seal.png")));
-    EXPECT_TRUE(question.contains(QStringLiteral("置き換えますか")));
-    EXPECT_EQ(folder_.read(QStringLiteral("seal.png")), QByteArray("old"));
-
-    question.clear();
-    EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal")), 2),
-                      AnswerMessage(&question, QMessageBox::Yes),
-                      AnswerMessage(&message, QMessageBox::Ok)}),
-              3);
-    EXPECT_FALSE(question.isEmpty());
-    EXPECT_EQ(message, QStringLiteral("seal.png") + kDone);
+    {
+        ScriptedUser user;
+        user.Then(AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal")), 2))
+            .Answer(QMessageBox::No);
+        Export();
+        EXPECT_EQ(user.seen.size(), 2u);
+        EXPECT_TRUE(user.Said(1).contains(QStringLiteral("seal.png")));
+        EXPECT_TRUE(user.Said(1).contains(QStringLiteral("置き換えますか")));
+        EXPECT_EQ(folder_.read(QStringLiteral("seal.png")), QByteArray("old"));
+    }
+    ScriptedUser user;
+    user.Then(AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal")), 2))
+        .Answer(QMessageBox::Yes)
+        .Answer(QMessageBox::Ok);
+    Export();
+    EXPECT_EQ(user.seen.size(), 3u);
+    EXPECT_FALSE(user.Said(1).isEmpty());
+    EXPECT_EQ(user.Said(2), QStringLiteral("seal.png") + kDone);
     EXPECT_FALSE(QImageReader(folder_.file(QStringLiteral("seal.png"))).read().isNull());
 }
 
 // A name in a folder that does not exist is refused and the dialog comes back.
 TEST_F(ImageExportTest, RefusesAFolderThatDoesNotExist) {
     const QString missing = folder_.file(QStringLiteral("missing/seal.png"));
-    QString warning;
     DialogSeen again;
-    EXPECT_EQ(Export({AnswerFileDialog(nullptr, missing, 3),
-                      AnswerMessage(&warning, QMessageBox::Ok),
-                      AnswerFileDialog(&again, QString(), 0)}),
-              3);
-    EXPECT_TRUE(warning.contains(QStringLiteral("missing"))) << warning.toStdString();
+    ScriptedUser user;
+    user.Then(AnswerFileDialog(nullptr, missing, 3))
+        .Answer(QMessageBox::Ok)
+        .Then(AnswerFileDialog(&again, QString(), 0));
+    Export();
+    EXPECT_EQ(user.seen.size(), 3u);
+    EXPECT_TRUE(user.Said(1).contains(QStringLiteral("missing"))) << user.Said(1).toStdString();
     EXPECT_EQ(again.Title, QStringLiteral("BMPファイルの出力"));
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
 
 TEST_F(ImageExportTest, CancelWritesNothing) {
-    EXPECT_EQ(Export({AnswerFileDialog(nullptr, QString(), 0)}), 1);
+    ScriptedUser user;
+    user.Then(AnswerFileDialog(nullptr, QString(), 0));
+    Export();
+    EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
 
@@ -249,10 +259,11 @@ TEST_F(ImageExportTest, CancelWritesNothing) {
 TEST_F(ImageExportTest, NothingToOutputIsReportedAndWritesNothing) {
     design_ = ColourDesign(kYellow, kYellow, false);
     seal_.fill(ToQRgb(kYellow));
-    QString error;
-    EXPECT_EQ(Export({AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal.png")), 3),
-                      AnswerMessage(&error, QMessageBox::Ok)}),
-              2);
-    EXPECT_EQ(error, NothingToOutputMessage());
+    ScriptedUser user;
+    user.Then(AnswerFileDialog(nullptr, folder_.file(QStringLiteral("seal.png")), 3))
+        .Answer(QMessageBox::Ok);
+    Export();
+    EXPECT_EQ(user.seen.size(), 2u);
+    EXPECT_EQ(user.Said(1), NothingToOutputMessage());
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }

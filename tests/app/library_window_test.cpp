@@ -3,16 +3,15 @@
 #include "app/close_flow.h"
 #include "app/guarded.h"
 #include "app/library_ui.h"
+#include "browser_steps.h"
 #include "library/library_commands.h"
 #include "library_fixture.h"
-#include "scripted_user.h"
 #include "model/char_box_options.h"
 #include "model/ini_file.h"
 #include "ordinary_user.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QListView>
 
 using namespace orvan;
 
@@ -23,28 +22,7 @@ const QString kOpenCaption = QStringLiteral("Orvanデータの読み込み");
 const QString kSavePrompt = QStringLiteral("変更を保存しますか？");
 const QString kSaved = QStringLiteral("保存しました");
 
-// The browser: the user types name and presses OK.
-ScriptedUser::Step TypeNameAndOk(const QString& name) {
-    return [name](QWidget* dialog) {
-        auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
-        ASSERT_NE(entry, nullptr) << "expected the browser";
-        entry->selectAll();
-        QTest::keyClicks(entry, name);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    };
-}
-
-// The browser: the user double-clicks item row.
-ScriptedUser::Step DoubleClickItem(int row) {
-    return [row](QWidget* dialog) {
-        auto* list = dialog->findChild<QListView*>(QStringLiteral("ListView1"));
-        ASSERT_NE(list, nullptr) << "expected the browser";
-        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    };
-}
-
+// The browser: the user presses Cancel.
 ScriptedUser::Step Cancel() {
     return [](QWidget* dialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);

@@ -5,15 +5,14 @@
 #include "app/memo_edit.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
+#include "browser_steps.h"
 #include "library_fixture.h"
 #include "model/char_box_options.h"
 #include "model/ini_file.h"
 #include "model/sjis.h"
-#include "scripted_user.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QListView>
 #include <QTabWidget>
 
 #include <memory>
@@ -51,25 +50,6 @@ protected:
         IniWriteBool(SettingsPath(folder.path()), "Init", "Init", on);
     }
 };
-
-ScriptedUser::Step DoubleClickItem(int row) {
-    return [row](QWidget* dialog) {
-        auto* list = dialog->findChild<QListView*>(QStringLiteral("ListView1"));
-        ASSERT_NE(list, nullptr) << "expected the browser";
-        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    };
-}
-
-ScriptedUser::Step TypeNameAndOk(const QString& name) {
-    return [name](QWidget* dialog) {
-        auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("LabeledEdit1"));
-        ASSERT_NE(entry, nullptr) << "expected the browser";
-        QTest::keyClicks(entry, name);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
-    };
-}
 
 TEST_F(WindowLibrary, OpenOfTheSecondRecordLoadsItAndSelectsItsFacesInBothLists) {
     Start();

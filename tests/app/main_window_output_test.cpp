@@ -4,8 +4,8 @@
 #include "app/print_form.h"
 #include "app/seal_document.h"
 
-#include "modal_script.h"
 #include "output/crop.h"
+#include "scripted_user.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMimeData>
@@ -40,7 +41,7 @@ protected:
 };
 
 // Saves into the dialog's current folder: types the name, keeps the offered type.
-ModalScript::Step SaveAs(const QString& fileName, QString* offeredName = nullptr) {
+ScriptedUser::Step SaveAs(const QString& fileName, QString* offeredName = nullptr) {
     return [=](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         ASSERT_TRUE(dialog) << w->metaObject()->className();
@@ -59,11 +60,13 @@ ModalScript::Step SaveAs(const QString& fileName, QString* offeredName = nullptr
 // The menu's export writes the seal on screen, cropped, as a transparent PNG (the type
 // offered first), and the next export proposes the name written.
 TEST_F(WindowOutputTest, ExportFromTheMenu) {
-    QString message;
-    ModalScript first({SaveAs(folder.file(QStringLiteral("seal")), nullptr),
-                       AnswerMessage(&message, QMessageBox::Ok)});
-    EXPECT_EQ(first.Run([&] { window.BMP1->trigger(); }), 2);
-    EXPECT_EQ(message, QStringLiteral("seal.pngを出力しました。"));
+    {
+        ScriptedUser user;
+        user.Then(SaveAs(folder.file(QStringLiteral("seal")), nullptr)).Answer(QMessageBox::Ok);
+        window.BMP1->trigger();
+        EXPECT_EQ(user.seen.size(), 2u);
+        EXPECT_EQ(user.Said(1), QStringLiteral("seal.pngを出力しました。"));
+    }
     const QImage written = QImageReader(folder.file(QStringLiteral("seal.png"))).read();
     const std::optional<QImage> crop =
         CropToContent(window.Document().SealImage(), window.Document().Design());
@@ -72,11 +75,13 @@ TEST_F(WindowOutputTest, ExportFromTheMenu) {
     EXPECT_TRUE(written.hasAlphaChannel());
 
     QString offered;
-    ModalScript second({[&](QWidget* w) {
+    ScriptedUser user;
+    user.Then([&](QWidget* w) {
         offered = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         qobject_cast<QDialog*>(w)->reject();
-    }});
-    EXPECT_EQ(second.Run([&] { window.BMP1->trigger(); }), 1);
+    });
+    window.BMP1->trigger();
+    EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_EQ(offered, QStringLiteral("seal.png"));
 }
 
@@ -87,24 +92,23 @@ TEST_F(WindowOutputTest, PrintFromTheMenu) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file(QStringLiteral("page.pdf")));
     printer.setResolution(300);
-    QString caption;
-    ModalScript script({[&](QWidget* w) {
-        caption = w->windowTitle();
+    ScriptedUser user;
+    user.Then([&](QWidget* w) {
         auto* form = qobject_cast<TOrvanPrintForm*>(w);
         ASSERT_TRUE(form) << w->metaObject()->className();
         QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
-    }});
-    EXPECT_EQ(script.Run([&] { window.P1->trigger(); }), 1);
-    EXPECT_EQ(caption, QStringLiteral("画像の印刷"));
+    });
+    window.P1->trigger();
+    EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("画像の印刷")});
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("page.pdf"))));
 }
 
 TEST_F(WindowOutputTest, PrintWithoutAnyPrinterSaysSo) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
-    QString error;
-    ModalScript script({AnswerMessage(&error, QMessageBox::Ok)});
-    EXPECT_EQ(script.Run([&] { window.P1->trigger(); }), 1);
-    EXPECT_EQ(error, NoPrinterMessage());
+    ScriptedUser user;
+    user.Answer(QMessageBox::Ok);
+    window.P1->trigger();
+    EXPECT_EQ(user.seen, std::vector<QString>{NoPrinterMessage()});
 }
 
 // Ctrl+C puts the seal on the clipboard at 600 dpi with true alpha, as image/png and as an

@@ -11,7 +11,7 @@
 #include "model/sjis.h"
 #include "render/seal_render.h"
 #include "support/temp_folder.h"
-#include "modal_answer.h"
+#include "scripted_user.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,25 +146,28 @@ TEST_F(MainWindowTest, ACharacterOutsideShiftJisIsRefusedWithTheMessage) {
     const std::string before = design().Lines;
     const QString snowman = QString(QChar(0x2603));  // ☃, not in CP932
     {
-        ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
+        ScriptedUser user;
+        user.Answer(QMessageBox::Ok);
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, snowman);
         QApplication::sendEvent(memo, &press);
-        EXPECT_TRUE(answer.Seen());
-        EXPECT_EQ(answer.Text(), NotSjisMessage(snowman));
+        EXPECT_FALSE(user.seen.empty());
+        EXPECT_EQ(user.Said(0), NotSjisMessage(snowman));
     }
     {
-        ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
+        ScriptedUser user;
+        user.Answer(QMessageBox::Ok);
         QApplication::clipboard()->setText(QStringLiteral("田") + snowman);
         memo->paste();
-        EXPECT_TRUE(answer.Seen());
-        EXPECT_EQ(answer.Text(), NotSjisMessage(snowman));
+        EXPECT_FALSE(user.seen.empty());
+        EXPECT_EQ(user.Said(0), NotSjisMessage(snowman));
     }
     {
-        ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
+        ScriptedUser user;
+        user.Answer(QMessageBox::Ok);
         QInputMethodEvent commit;
         commit.setCommitString(snowman);
         QApplication::sendEvent(memo, &commit);
-        EXPECT_TRUE(answer.Seen());
+        EXPECT_FALSE(user.seen.empty());
     }
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("山"));
     EXPECT_EQ(design().Lines, before);
@@ -279,15 +282,15 @@ TEST_F(MainWindowTest, LoweringTheDiameterPullsASliderIntoItsRange) {
 
 TEST_F(MainWindowTest, ChoosingTheSameColourStillSetsEdited) {
     ShowLayoutPage();
-    QString title;
-    ModalAnswer answer([&](QWidget* w) {
+    ScriptedUser user;
+    user.Then([&](QWidget* w) {
         auto* dialog = qobject_cast<QColorDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->currentColor(), QColor(Qt::red));
         dialog->accept();
     });
     QTest::mouseClick(layout().ClPanel1, Qt::LeftButton);
-    EXPECT_TRUE(answer.Seen());
+    EXPECT_FALSE(user.seen.empty());
     EXPECT_EQ(design().InkColor, clRed);
     EXPECT_TRUE(doc().Edited());
 }
@@ -296,7 +299,8 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
     ShowLayoutPage();
     // A design the rules would change: matched diameters that differ.
     doc().State().Design.DiameterH = 80;
-    ModalAnswer answer([&](QWidget* w) {
+    ScriptedUser user;
+    user.Then([&](QWidget* w) {
         auto* dialog = qobject_cast<QColorDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         dialog->setCurrentColor(QColor(0, 0, 255));
@@ -309,9 +313,9 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
     ExpectPreviewIsTheRender();
 
     doc().State().Edited = false;
-    ModalAnswer cancel([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QTest::mouseClick(layout().ClPanel1, Qt::LeftButton);
-    EXPECT_TRUE(cancel.Seen());
+    EXPECT_EQ(user.seen.size(), 2u);
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(design().InkColor, clRed);
 }
@@ -359,10 +363,11 @@ TEST_F(MainWindowTest, SameAsFullCopiesTheFaceAndStylesAndDisablesTheHalfControl
 
 TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesOn) {
     doc().State().Design.FullFont.clear();  // as when a stored design names a missing face
-    ModalAnswer answer = ModalAnswer::Press(QMessageBox::Ok);
+    ScriptedUser user;
+    user.Answer(QMessageBox::Ok);
     QTest::mouseClick(text().CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(answer.Seen());
-    EXPECT_FALSE(answer.Text().isEmpty());
+    EXPECT_FALSE(user.seen.empty());
+    EXPECT_FALSE(user.Said(0).isEmpty());
     EXPECT_FALSE(doc().Edited());
     EXPECT_TRUE(text().CheckBox1->isChecked());
     // The window goes on: picking a face mends the design.
@@ -408,14 +413,15 @@ TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
     TypeText(text().Memo1, QStringLiteral("山"));
     doc().State().Edited = false;
     const QImage before = window.Preview->Panel1->Image();
-    ModalAnswer answer([](QWidget* w) {
+    ScriptedUser user;
+    user.Then([](QWidget* w) {
         const QList<QSpinBox*> spins = w->findChildren<QSpinBox*>();
         for (QSpinBox* spin : spins) spin->setValue(50);
         for (QPushButton* button : w->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("決定")) button->click();
     });
     window.O1->trigger();
-    EXPECT_EQ(answer.ClassName(), QStringLiteral("orvan::TOrvanOptionForm"));
+    EXPECT_EQ(user.classes, std::vector<QString>{QStringLiteral("orvan::TOrvanOptionForm")});
     const QByteArray ini = folder.read(QStringLiteral("orvan.ini"));
     EXPECT_TRUE(ini.contains("1sei_wd=50"));
     EXPECT_TRUE(ini.contains("rect_ht=50"));
@@ -429,9 +435,10 @@ TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
 }
 
 TEST_F(MainWindowTest, TheAboutBoxOpensFromTheMenu) {
-    ModalAnswer answer([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    ScriptedUser user;
+    user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     window.V1->trigger();
-    EXPECT_EQ(answer.ClassName(), QStringLiteral("orvan::TVersionForm"));
+    EXPECT_EQ(user.classes, std::vector<QString>{QStringLiteral("orvan::TVersionForm")});
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {

@@ -1,8 +1,8 @@
 #include "app/print_form.h"
 
-#include "modal_script.h"
 #include "output/crop.h"
 #include "output/seal_fixture.h"
+#include "scripted_user.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
@@ -252,19 +252,19 @@ TEST_F(PrintFormTest, CancelPrintsNothing) {
 TEST_F(PrintFormTest, PrinterSetupDialog) {
     TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
     form.show();
-    QString title;
-    ModalScript cancel({[&](QWidget* w) {
-        title = w->windowTitle();
+    ScriptedUser user;
+    user.Then([&](QWidget* w) {
         EXPECT_TRUE(qobject_cast<QPrintDialog*>(w)) << w->metaObject()->className();
         qobject_cast<QDialog*>(w)->reject();
-    }});
-    EXPECT_EQ(cancel.Run([&] { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }), 1);
-    EXPECT_EQ(title, QStringLiteral("印刷設定"));
+    });
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("印刷設定")});
     EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
 
     form.Label1->setText(QString());
-    ModalScript confirm({[](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); }});
-    EXPECT_EQ(confirm.Run([&] { QTest::mouseClick(form.SpeedButton1, Qt::LeftButton); }), 1);
+    user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
+    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    EXPECT_EQ(user.seen.size(), 2u);
     EXPECT_FALSE(form.Label1->text().isEmpty());
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
 }
@@ -272,14 +272,16 @@ TEST_F(PrintFormTest, PrinterSetupDialog) {
 // From the window: the dialog opens on the cropped seal.
 TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
     QWidget window;
-    ModalScript script({[&](QWidget* w) {
+    ScriptedUser user;
+    user.Then([&](QWidget* w) {
         auto* form = qobject_cast<TOrvanPrintForm*>(w);
         ASSERT_TRUE(form) << w->metaObject()->className();
         EXPECT_EQ(form->Preview(),
                   ComposePreview(seal_, form->PageSetup(), FromQRgb(FaceOf(*form))));
         QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
-    }});
-    EXPECT_EQ(script.Run([&] { PrintSeal(&window, sealImage_, design_, &printer_); }), 1);
+    });
+    PrintSeal(&window, sealImage_, design_, &printer_);
+    EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
@@ -287,10 +289,10 @@ TEST_F(PrintFormTest, NothingToPrintIsReportedWithoutADialog) {
     QWidget window;
     design_ = ColourDesign(kYellow, kYellow, false);
     sealImage_.fill(ToQRgb(kYellow));
-    QString error;
-    ModalScript script({AnswerMessage(&error, QMessageBox::Ok)});
-    EXPECT_EQ(script.Run([&] { PrintSeal(&window, sealImage_, design_, &printer_); }), 1);
-    EXPECT_EQ(error, NothingToOutputMessage());
+    ScriptedUser user;
+    user.Answer(QMessageBox::Ok);
+    PrintSeal(&window, sealImage_, design_, &printer_);
+    EXPECT_EQ(user.seen, std::vector<QString>{NothingToOutputMessage()});
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
@@ -299,11 +301,11 @@ TEST_F(PrintFormTest, NoPrinterIsReportedWithoutADialog) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has printers";
     QWidget window;
-    QString error;
-    ModalScript script({AnswerMessage(&error, QMessageBox::Ok)});
-    EXPECT_EQ(script.Run([&] { PrintSeal(&window, sealImage_, design_); }), 1);
-    EXPECT_EQ(error, NoPrinterMessage());
-    EXPECT_TRUE(error.contains(QStringLiteral("プリンター")));
+    ScriptedUser user;
+    user.Answer(QMessageBox::Ok);
+    PrintSeal(&window, sealImage_, design_);
+    EXPECT_EQ(user.seen, std::vector<QString>{NoPrinterMessage()});
+    EXPECT_TRUE(user.Said(0).contains(QStringLiteral("プリンター")));
 }
 
 // The printer chosen in the setup stays the window's printer for the rest of the run.

@@ -1,3 +1,4 @@
+#include "cli_runner.h"
 #include "library/library_file.h"
 #include "model/font_lists.h"
 #include "model/seal_design.h"
@@ -10,59 +11,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace orvan;
-
-namespace {
-
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
-
-// Runs the built tool with --dir folder and the arguments.
-Result Cli(const QString& folder, const QStringList& args) {
-    QProcess p;
-    p.setProgram(QStringLiteral(ORVAN_BINARY_DIR "/src/cli/orvan-cli"));
-    p.setArguments(QStringList{"--dir", folder} + args);
-    p.start();
-    if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("timed out")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
-
-}  // namespace
 
 TEST(CliExec, SavedDesignShowsBackUnchanged) {
     TempFolder dir;
     const QStringList sets = {"--set", "Lines=山田\\n太郎", "--set", "Direction=2",
                               "--set", "InkColor=#0000FF", "--set", "DiameterV=80",
                               "--set", "ShiftX=99", "--set", "FrameShape=1", "--set", "CornerV=12"};
-    const Result shown = Cli(dir.path(), QStringList{"show"} + sets);
+    const CliResult shown = RunCli(dir.path(), QStringList{"show"} + sets);
     ASSERT_EQ(shown.status, 0) << shown.err.toStdString();
     EXPECT_TRUE(shown.out.contains("ShiftX=26\n"));  // 80 div 3: the slider's bound
     EXPECT_TRUE(shown.out.contains("DiameterH=80\n"));
     EXPECT_TRUE(shown.out.contains("InkColor=0x00FF0000\n"));
 
-    const Result saved = Cli(dir.path(), QStringList{"save", "Yamada"} + sets);
+    const CliResult saved = RunCli(dir.path(), QStringList{"save", "Yamada"} + sets);
     ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
-    EXPECT_EQ(Cli(dir.path(), {"show", "--name", "yamada"}).out, shown.out);
-    EXPECT_EQ(Cli(dir.path(), {"show", "--record", "0"}).out, shown.out);
+    EXPECT_EQ(RunCli(dir.path(), {"show", "--name", "yamada"}).out, shown.out);
+    EXPECT_EQ(RunCli(dir.path(), {"show", "--record", "0"}).out, shown.out);
 
     // Saving again under the same name in another case overwrites the first record.
-    ASSERT_EQ(Cli(dir.path(), {"save", "YAMADA", "--set", "Lines=x"}).status, 0);
-    ASSERT_EQ(Cli(dir.path(), {"save", "Sato"}).status, 0);
-    EXPECT_EQ(Cli(dir.path(), {"list"}).out, "0\tYAMADA\n1\tSato\n");
-    ASSERT_EQ(Cli(dir.path(), {"delete", "yamada"}).status, 0);
-    EXPECT_EQ(Cli(dir.path(), {"list"}).out, "0\tSato\n");
+    ASSERT_EQ(RunCli(dir.path(), {"save", "YAMADA", "--set", "Lines=x"}).status, 0);
+    ASSERT_EQ(RunCli(dir.path(), {"save", "Sato"}).status, 0);
+    EXPECT_EQ(RunCli(dir.path(), {"list"}).out, "0\tYAMADA\n1\tSato\n");
+    ASSERT_EQ(RunCli(dir.path(), {"delete", "yamada"}).status, 0);
+    EXPECT_EQ(RunCli(dir.path(), {"list"}).out, "0\tSato\n");
 }
 
 TEST(CliExec, RenderWritesWhatTheExportWrites) {
@@ -80,7 +54,8 @@ TEST(CliExec, RenderWritesWhatTheExportWrites) {
     for (const auto& c : cases) {
         TempFolder dir;
         const QString written = c.type == 1 ? dir.file("seal.bmp") : dir.file("seal.png");
-        const Result r = Cli(dir.path(), QStringList{"render", "--out", dir.file("seal.png")} + c.args);
+        const CliResult r =
+            RunCli(dir.path(), QStringList{"render", "--out", dir.file("seal.png")} + c.args);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, written + "\n");
 
@@ -98,8 +73,8 @@ TEST(CliExec, BatchWritesOnlyInsideTheOutputFolder) {
     TempFolder dir;
     QDir(dir.path()).mkdir("out");
     dir.write("names.txt", QStringLiteral("山田\n../x\n\na/b\n..\n").toUtf8());
-    const Result r = Cli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
-                                      dir.file("out/{n}_{text}.bmp")});
+    const CliResult r = RunCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
+                                               dir.file("out/{n}_{text}.bmp")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(Entries(dir.file("out")),
               QStringList({"1_山田.bmp", "2___x.bmp", "4_a_b.bmp", "5__.bmp"}));
@@ -134,7 +109,7 @@ TEST(CliExec, WrongCallsAndFileErrorsExitWithTheirStatus) {
         QStringList args = c.args;
         for (QString& a : args)
             if (a.contains("plain/") || a.endsWith(".txt")) a = dir.file(a);
-        const Result r = Cli(dir.path(), args);
+        const CliResult r = RunCli(dir.path(), args);
         EXPECT_EQ(r.status, c.status) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.inMessage))) << r.err.toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();

@@ -1,32 +1,14 @@
 // The render options for resolution, smoothing, the further types and the physical size,
 // through the built tool, read back by Qt's readers and pngcheck-independent chunk reading.
+#include "cli_runner.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 
-
-
 namespace {
-
-struct Result {
-    int status;
-    QString out;
-    QString err;
-};
-
-Result Cli(const QString& folder, const QStringList& args) {
-    QProcess p;
-    p.setProgram(QStringLiteral(ORVAN_BINARY_DIR "/src/cli/orvan-cli"));
-    p.setArguments(QStringList{"--dir", folder} + args);
-    p.start();
-    if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("timed out")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 const QStringList kYamada = {"--set", "Lines=山田", "--set", "FullFont=IPAGothic"};
 
@@ -45,7 +27,7 @@ TEST(CliOutputOptions, TypeFromOptionOrExtensionAndTheFileWritten) {
         {{"--out", dir.file("e.BMP"), "--dpi", "300"}, "e.bmp", "BM"},
     };
     for (const Case& c : cases) {
-        const Result r = Cli(dir.path(), QStringList{"render"} + kYamada + c.Args);
+        const CliResult r = RunCli(dir.path(), QStringList{"render"} + kYamada + c.Args);
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, dir.file(c.Written) + "\n");
         EXPECT_TRUE(dir.read(c.Written).startsWith(c.Start)) << c.Written;
@@ -58,17 +40,18 @@ TEST(CliOutputOptions, TypeFromOptionOrExtensionAndTheFileWritten) {
 
 TEST(CliOutputOptions, SixHundredDpiAntialiasedTransparentPngHasAlphaAndItsResolution) {
     TempFolder dir;
-    const Result r = Cli(dir.path(), QStringList{"render"} + kYamada +
-                                         QStringList{"--dpi", "600", "--antialias", "--type",
-                                                     "png-transparent", "--out", dir.file("s.png")});
+    const CliResult r =
+        RunCli(dir.path(), QStringList{"render"} + kYamada +
+                               QStringList{"--dpi", "600", "--antialias", "--type",
+                                           "png-transparent", "--out", dir.file("s.png")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QImage image(dir.file("s.png"));
     EXPECT_TRUE(image.hasAlphaChannel());
     EXPECT_EQ(image.dotsPerMeterX(), 23622);
     EXPECT_NEAR(image.width(), 51 * 6.25, 1.0);
     // Without --dpi and --antialias the export dialog's bytes: no pHYs chunk.
-    ASSERT_EQ(Cli(dir.path(), QStringList{"render"} + kYamada +
-                                  QStringList{"--out", dir.file("plain.png")})
+    ASSERT_EQ(RunCli(dir.path(), QStringList{"render"} + kYamada +
+                                     QStringList{"--out", dir.file("plain.png")})
                   .status,
               0);
     EXPECT_FALSE(dir.read("plain.png").contains("pHYs"));
@@ -76,18 +59,18 @@ TEST(CliOutputOptions, SixHundredDpiAntialiasedTransparentPngHasAlphaAndItsResol
 
 TEST(CliOutputOptions, SizeInMillimetresSetsTheDiameters) {
     TempFolder dir;
-    const Result round = Cli(dir.path(), {"show", "--size-mm", "12"});
+    const CliResult round = RunCli(dir.path(), {"show", "--size-mm", "12"});
     ASSERT_EQ(round.status, 0) << round.err.toStdString();
     // 12 mm at 96 pixels per inch is 45.35 pixels.
     EXPECT_TRUE(round.out.contains("DiameterV=45\n"));
     EXPECT_TRUE(round.out.contains("DiameterH=45\n"));
-    const Result oval = Cli(dir.path(), {"show", "--size-mm", "10.5x21"});
+    const CliResult oval = RunCli(dir.path(), {"show", "--size-mm", "10.5x21"});
     ASSERT_EQ(oval.status, 0) << oval.err.toStdString();
     EXPECT_TRUE(oval.out.contains("DiameterV=40\n"));
     EXPECT_TRUE(oval.out.contains("DiameterH=79\n"));
     EXPECT_TRUE(oval.out.contains("MatchDiameter=0\n"));
     // Beyond the diameter's range is refused as a --set of it would be.
-    EXPECT_EQ(Cli(dir.path(), {"show", "--size-mm", "200"}).status, 1);
+    EXPECT_EQ(RunCli(dir.path(), {"show", "--size-mm", "200"}).status, 1);
 }
 
 TEST(CliOutputOptions, WrongValuesAreRefusedBeforeAnythingIsWritten) {
@@ -96,19 +79,19 @@ TEST(CliOutputOptions, WrongValuesAreRefusedBeforeAnythingIsWritten) {
          {QStringList{"--dpi", "0"}, QStringList{"--dpi", "9601"}, QStringList{"--dpi", "x"},
           QStringList{"--type", "jpeg"}, QStringList{"--size-mm", "12x"},
           QStringList{"--size-mm", "-1"}}) {
-        const Result r =
-            Cli(dir.path(), QStringList{"render"} + args + QStringList{"--out", dir.file("x.png")});
+        const CliResult r =
+            RunCli(dir.path(), QStringList{"render"} + args + QStringList{"--out", dir.file("x.png")});
         EXPECT_EQ(r.status, 1) << args.join(' ').toStdString();
         EXPECT_FALSE(r.err.isEmpty());
     }
-    EXPECT_EQ(Cli(dir.path(), {"render", "--out", dir.file("x.jpg")}).status, 1);
+    EXPECT_EQ(RunCli(dir.path(), {"render", "--out", dir.file("x.jpg")}).status, 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{});
 }
 
 // Every option of the tool is in its help, with an example.
 TEST(CliOutputOptions, HelpListsEveryOptionWithAnExample) {
     TempFolder dir;
-    const Result r = Cli(dir.path(), {"help"});
+    const CliResult r = RunCli(dir.path(), {"help"});
     ASSERT_EQ(r.status, 0);
     for (const char* option : {"--dir", "--record", "--name", "--last", "--set", "--size-mm",
                                "--out", "--type", "--dpi", "--antialias", "--batch"}) {
@@ -126,8 +109,9 @@ TEST(CliOutputOptions, HelpListsEveryOptionWithAnExample) {
 TEST(CliOutputOptions, BatchTakesTheOptions) {
     TempFolder dir;
     dir.write("names.txt", "山田\n佐藤\n");
-    const Result r = Cli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
-                                      dir.file("{n}.pdf"), "--size-mm", "15", "--dpi", "1200"});
+    const CliResult r =
+        RunCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
+                            dir.file("{n}.pdf"), "--size-mm", "15", "--dpi", "1200"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, dir.file("1.pdf") + "\n" + dir.file("2.pdf") + "\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

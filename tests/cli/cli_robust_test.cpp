@@ -1,6 +1,6 @@
 // The command-line tool under hostile arguments, files and timing: many runs at once,
 // runs killed part-way, a disk that refuses the write, odd files in place of ours.
-#include "cli_process.h"
+#include "cli_runner.h"
 #include "library/raw_record.h"
 #include "support/held_lock.h"
 #include "support/temp_folder.h"
@@ -20,11 +20,6 @@
 #include <vector>
 
 namespace {
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
 
 // A library of count plain records named n0, n1, ...
 QByteArray Library(int count) {
@@ -61,7 +56,7 @@ TEST(CliRobust, QtStyleArgumentsAreOurs) {
         {{"show", "--name", "-DISPLAY"}, 0, "Lines=\n"},
     };
     for (const auto& c : cases) {
-        const CliResult r = RunTool(dir.path(), c.args);
+        const CliResult r = RunCli(dir.path(), c.args);
         EXPECT_EQ(r.status, c.status) << c.args.join(' ').toStdString() << r.err.toStdString();
         const QString& text = c.status == 0 ? r.out : r.err;
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.inOut))) << text.toStdString();
@@ -69,7 +64,7 @@ TEST(CliRobust, QtStyleArgumentsAreOurs) {
             EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
         }
     }
-    EXPECT_EQ(RunTool(dir.path(), {"list"}).out, "0\t-display\n1\t-platform\n");
+    EXPECT_EQ(RunCli(dir.path(), {"list"}).out, "0\t-display\n1\t-platform\n");
 }
 
 // Fifty saves of distinct names started together on one library: every one is stored,
@@ -82,7 +77,7 @@ TEST(CliRobust, ConcurrentSavesLoseNothing) {
     for (int i = 0; i < 50; ++i)
         runs.push_back(StartCli(dir.path(), {"save", QStringLiteral("new%1").arg(i)}));
     for (int i = 0; i < 50; ++i) {
-        const CliResult r = Finish(*runs[std::size_t(i)], 180000);
+        const CliResult r = FinishCli(*runs[std::size_t(i)], 180000);
         EXPECT_EQ(r.status, 0) << i << r.err.toStdString();
     }
     const QByteArray after = dir.read("orvan.dat");
@@ -119,7 +114,7 @@ TEST(CliRobust, KilledWritesLeaveTheLibraryWhole) {
         dir.write("orvan.dat", before);
         QElapsedTimer timer;
         timer.start();
-        const CliResult full = RunTool(dir.path(), op.args);
+        const CliResult full = RunCli(dir.path(), op.args);
         const qint64 duration = timer.elapsed();
         ASSERT_EQ(full.status, 0) << full.err.toStdString();
         const QByteArray after = dir.read("orvan.dat");
@@ -130,7 +125,7 @@ TEST(CliRobust, KilledWritesLeaveTheLibraryWhole) {
             ASSERT_TRUE(p->waitForStarted());
             QThread::msleep(std::uint64_t(duration * step / 12));
             ::kill(pid_t(p->processId()), SIGKILL);
-            Finish(*p);
+            FinishCli(*p);
             QByteArray now = dir.read("orvan.dat");
             if (op.append && now.size() % kRawRecordSize != 0) {
                 // An append cut short leaves bytes after the last whole record, which
@@ -144,7 +139,7 @@ TEST(CliRobust, KilledWritesLeaveTheLibraryWhole) {
         }
         // The lock or temporary file a killed run left does not stop the next one.
         dir.write("orvan.dat", before);
-        const CliResult again = RunTool(dir.path(), op.args);
+        const CliResult again = RunCli(dir.path(), op.args);
         EXPECT_EQ(again.status, 0) << again.err.toStdString();
         EXPECT_EQ(dir.read("orvan.dat"), after);
         EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});
@@ -157,14 +152,14 @@ TEST(CliRobust, RefusedExportKeepsTheOldFile) {
     TempFolder dir;
     for (const char* type : {"png", "bmp"}) {
         const QString name = QStringLiteral("seal.%1").arg(QLatin1String(type));
-        ASSERT_EQ(RunTool(dir.path(), {"render", "--out", dir.file(name)}).status, 0);
+        ASSERT_EQ(RunCli(dir.path(), {"render", "--out", dir.file(name)}).status, 0);
         const QByteArray good = dir.read(name);
-        const CliResult r = RunTool(dir.path(), {"render", "--set", "Lines=鈴木", "--out", dir.file(name)},
-                                    [] {
-                                        std::signal(SIGXFSZ, SIG_IGN);
-                                        const rlimit limit{64, 64};
-                                        setrlimit(RLIMIT_FSIZE, &limit);
-                                    });
+        const CliResult r = RunCli(dir.path(), {"render", "--set", "Lines=鈴木", "--out", dir.file(name)},
+                                   [] {
+                                       std::signal(SIGXFSZ, SIG_IGN);
+                                       const rlimit limit{64, 64};
+                                       setrlimit(RLIMIT_FSIZE, &limit);
+                                   });
         EXPECT_EQ(r.status, 2) << type << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(name)) << r.err.toStdString();
         EXPECT_EQ(dir.read(name), good) << type;
@@ -191,7 +186,7 @@ TEST(CliRobust, BatchChecksEveryFinalNameFirst) {
         TempFolder dir;
         QDir(dir.path()).mkdir("out");
         dir.write("names.txt", c.lines.toUtf8());
-        const CliResult r = RunTool(
+        const CliResult r = RunCli(
             dir.path(), QStringList{"render", "--batch", dir.file("names.txt"), "--out", dir.file(c.out)} +
                             c.extra);
         EXPECT_EQ(r.status, 1) << c.out.toStdString() << r.err.toStdString();
@@ -208,13 +203,13 @@ TEST(CliRobust, LongNamesAreComparedAsStored) {
     const QString name = QString(120, QLatin1Char('k'));
     const QString stored = name.left(100);
     for (int i = 0; i < 2; ++i) {
-        const CliResult r = RunTool(dir.path(), {"save", name});
+        const CliResult r = RunCli(dir.path(), {"save", name});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         EXPECT_EQ(r.out, "0\t" + stored + "\n");
         EXPECT_TRUE(r.err.contains(stored)) << r.err.toStdString();  // told what is stored
     }
-    EXPECT_EQ(RunTool(dir.path(), {"list"}).out, "0\t" + stored + "\n");
-    EXPECT_EQ(RunTool(dir.path(), {"delete", name}).status, 0);
+    EXPECT_EQ(RunCli(dir.path(), {"list"}).out, "0\t" + stored + "\n");
+    EXPECT_EQ(RunCli(dir.path(), {"delete", name}).status, 0);
     EXPECT_EQ(QFileInfo(dir.file("orvan.dat")).size(), 0);
 }
 
@@ -248,7 +243,7 @@ TEST(CliRobust, UnreadableFilesAreErrorsNamingThem) {
         QStringList args = c.args;
         for (QString& a : args)
             if (a == "names.txt" || a == "{n}.png") a = dir.file(a);
-        const CliResult r = RunTool(dir.path(), args);
+        const CliResult r = RunCli(dir.path(), args);
         EXPECT_EQ(r.status, 2) << c.make << ' ' << args.join(' ').toStdString() << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(QLatin1String(c.file))) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
@@ -259,7 +254,7 @@ TEST(CliRobust, UnreadableFilesAreErrorsNamingThem) {
 // defaults, promptly, and the user hears of it.
 TEST(CliRobust, RefusedSettingsGiveTheDefaultsAndAWarning) {
     TempFolder reference;
-    const CliResult plain = RunTool(reference.path(), {"layout", "--set", "Lines=山田"});
+    const CliResult plain = RunCli(reference.path(), {"layout", "--set", "Lines=山田"});
     ASSERT_EQ(plain.status, 0);
     for (const char* make : {"fifo", "zero", "huge"}) {
         TempFolder dir;
@@ -271,7 +266,7 @@ TEST(CliRobust, RefusedSettingsGiveTheDefaultsAndAWarning) {
         if (kind == "zero") QFile::link("/dev/zero", ini);
         if (kind == "huge")
             dir.write("orvan.ini", "[CharBoxSize]\n1sei_wd=50\n" + QByteArray(5 << 20, '\n'));
-        const CliResult r = RunTool(dir.path(), {"layout", "--set", "Lines=山田"});
+        const CliResult r = RunCli(dir.path(), {"layout", "--set", "Lines=山田"});
         EXPECT_EQ(r.status, 0) << make << r.err.toStdString();
         EXPECT_EQ(r.out, plain.out) << make;
         EXPECT_TRUE(r.err.contains("orvan.ini")) << make << r.err.toStdString();
@@ -289,13 +284,13 @@ TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
         ASSERT_TRUE(held.locked());
         QElapsedTimer timer;
         timer.start();
-        const CliResult r = RunTool(dir.path(), {"save", "x"});
+        const CliResult r = RunCli(dir.path(), {"save", "x"});
         EXPECT_EQ(r.status, 2) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("orvan.dat")) << r.err.toStdString();
         EXPECT_GE(timer.elapsed(), 3000);
         EXPECT_EQ(dir.read("orvan.dat"), before);
     }
-    const CliResult r = RunTool(dir.path(), {"save", "x"});
+    const CliResult r = RunCli(dir.path(), {"save", "x"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("orvan.dat").size(), 3 * kRawRecordSize);
     EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the built orvan-cli as a user would, for the tests that need a real process
-// (exit status, signals, several at once, limits set on the child alone).
+// Runs the built orvan-cli as a user would: a real process, so that the tests see its exit
+// status, its output and its files, and can run several at once or limit the child alone.
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,8 @@ inline std::unique_ptr<QProcess> StartCli(const QString& folder, const QStringLi
     return p;
 }
 
-inline CliResult Finish(QProcess& p, int timeoutMs = 60000) {
+// Waits for a started run; one still going after timeoutMs is killed.
+inline CliResult FinishCli(QProcess& p, int timeoutMs = 60000) {
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
@@ -39,8 +41,15 @@ inline CliResult Finish(QProcess& p, int timeoutMs = 60000) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
-inline CliResult RunTool(const QString& folder, const QStringList& args,
+// Runs orvan-cli with --dir folder and the arguments to its end.
+inline CliResult RunCli(const QString& folder, const QStringList& args,
                         std::function<void()> childSetup = {}) {
     const auto p = StartCli(folder, args, std::move(childSetup));
-    return Finish(*p);
+    return FinishCli(*p);
+}
+
+// The names in a folder, hidden ones included, in order: what the runs left there.
+inline QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
 }

@@ -2,7 +2,7 @@
 
 #include "library/record_file.h"
 #include "library/record_replacement.h"
-#include "library/system_reason.h"
+#include "model/system_reason.h"
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"

@@ -1,6 +1,6 @@
 #include "library/record_file.h"
 
-#include "library/system_reason.h"
+#include "model/system_reason.h"
 #include "model/orvan_error.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "model/bounded_read.h"
 
 #include "model/orvan_error.h"
+#include "model/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,21 +12,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace orvan {
-namespace {
-
-QString Reason(int errorNumber) {
-    switch (errorNumber) {
-        case EACCES:
-        case EPERM: return QStringLiteral("アクセスが拒否されました。");
-        case EISDIR: return QStringLiteral("ファイルではなくフォルダーです。");
-        default: return QString::fromLocal8Bit(std::strerror(errorNumber));
-    }
-}
-
-}  // namespace
 
 TBoundedRead ReadBoundedFile(const QString& path, std::int64_t maxBytes) {
     TBoundedRead result;
@@ -48,15 +36,15 @@ TBoundedRead ReadBoundedFile(const QString& path, std::int64_t maxBytes) {
             result.Missing = true;
             return result;
         }
-        return refuse(Reason(errno));
+        return refuse(SystemReason(errno));
     }
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return refuse(Reason(errno));
-    if (S_ISDIR(st.st_mode)) return refuse(Reason(EISDIR));
+    if (::fstat(fd, &st) != 0) return refuse(SystemReason(errno));
+    if (S_ISDIR(st.st_mode)) return refuse(SystemReason(EISDIR));
     if (!S_ISREG(st.st_mode)) return refuse(QStringLiteral("通常のファイルではありません。"));
     if (st.st_size > maxBytes) return tooLarge();
     std::string& bytes = result.Bytes;
@@ -70,7 +58,7 @@ TBoundedRead ReadBoundedFile(const QString& path, std::int64_t maxBytes) {
         }
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return refuse(Reason(errno));
+        if (n < 0) return refuse(SystemReason(errno));
         if (n == 0) break;
         done += std::size_t(n);
     }

@@ -3,6 +3,7 @@
 #include "model/bounded_read.h"
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
+#include "model/system_reason.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,7 +238,7 @@ void IniWriteString(const QString& path, std::string_view section, std::string_v
     const bool ok = out.open(QIODevice::WriteOnly) &&
                     out.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
                     out.flush() && out.commit();
-    if (!ok) throw OrvanError(WithReason(cannotWrite, out.errorString()));
+    if (!ok) throw OrvanError(WithReason(cannotWrite, SystemReasonOf(out.errorString())));
 }
 
 void IniWriteInteger(const QString& path, std::string_view section, std::string_view key,

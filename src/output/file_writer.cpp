@@ -1,5 +1,7 @@
 #include "output/file_writer.h"
 
+#include "model/system_reason.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +27,7 @@ void WriteAll(QIODevice& out, const void* data, std::size_t size) {
         const qint64 step = qint64(std::min<std::size_t>(size, std::numeric_limits<int>::max()));
         const qint64 written = out.write(p, step);
         if (written <= 0) {
-            const QString reason = out.errorString();
+            const QString reason = SystemReasonOf(out.errorString());
             throw TDeviceWriteError(reason.isEmpty() ? QStringLiteral("書き込みに失敗しました。")
                                                      : reason);
         }
@@ -44,7 +46,7 @@ void WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&
     // Folders where only the file itself is writable have no room for a temporary file.
     saveFile.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
-        throw OrvanError(WithReason(CannotCreate(fileName), file.errorString()));
+        throw OrvanError(WithReason(CannotCreate(fileName), SystemReasonOf(file.errorString())));
     try {
         writeBody(file);
     } catch (const TDeviceWriteError& e) {
@@ -54,12 +56,13 @@ void WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&
     // does not report a failing flush of its own buffer, so flush and check first (the
     // temporary file is then discarded and the target stays as it was).
     if (!file.flush()) {
-        const QString reason = file.errorString();
+        const QString reason = SystemReasonOf(file.errorString());
         if (!special) saveFile.cancelWriting();
         throw OrvanError(WithReason(CannotWrite(fileName), reason));
     }
     if (!special && !saveFile.commit())
-        throw OrvanError(WithReason(CannotWrite(fileName), saveFile.errorString()));
+        throw OrvanError(
+            WithReason(CannotWrite(fileName), SystemReasonOf(saveFile.errorString())));
 }
 
 }  // namespace orvan

@@ -49,6 +49,20 @@ TEST(FileWriter, ExistingFileIsReplacedWhole) {
     EXPECT_EQ(folder.read(QStringLiteral("a.bin")), QByteArray("abc"));
 }
 
+// The user reads why in Japanese, as for every other file of the program.
+TEST(FileWriter, AMissingFolderIsNamedWithTheReasonInJapanese) {
+    TempFolder folder;
+    const QString target = folder.file(QStringLiteral("no such folder/seal.png"));
+    try {
+        WriteWholeFile(target, [](QIODevice& out) { WriteAll(out, "abc", 3); });
+        ADD_FAILURE() << "no error";
+    } catch (const OrvanError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("seal.png"))) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("\nファイルまたはフォルダーが見つかりません。")))
+            << e.message().toStdString();
+    }
+}
+
 TEST(FileWriter, FolderAsTargetIsAnError) {
     TempFolder folder;
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("seal.png")));
@@ -84,7 +98,8 @@ TEST(FileWriter, FullDiskIsReportedAndTheDeviceKept) {
             ADD_FAILURE() << "no error";
         } catch (const OrvanError& e) {
             EXPECT_TRUE(e.message().contains(full)) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QLatin1Char('\n'))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith(QStringLiteral("\nディスクの空き領域が不足しています。")))
+                << e.message().toStdString();
         }
         struct stat st {};
         ASSERT_EQ(stat(full.toLocal8Bit().constData(), &st), 0);

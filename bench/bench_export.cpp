@@ -2,6 +2,8 @@
 // written with a durable flush per file against one flush for the whole batch.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -18,14 +20,7 @@ namespace {
 
 using namespace orvan;
 
-const QString& SettingsFolder() {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        SaveCharBoxOptions(folder.path(), TCharBoxOptions{}, true);
-        return folder.path();
-    }();
-    return path;
-}
+using orvan_bench::SettingsFolder;
 
 TSealDesign TwoLines() {
     TSealDesign design = NewDesign("IPAMincho", "IPAPGothic");
@@ -98,11 +93,5 @@ BENCHMARK(BM_Batch200FlushedTogether)->Unit(benchmark::kMillisecond)->UseRealTim
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvan_bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

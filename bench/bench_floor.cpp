@@ -3,6 +3,8 @@
 // the two is printed after the runs.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -22,14 +24,7 @@ namespace {
 
 using namespace orvan;
 
-const QString& SettingsFolder() {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        SaveCharBoxOptions(folder.path(), TCharBoxOptions{}, true);
-        return folder.path();
-    }();
-    return path;
-}
+using orvan_bench::SettingsFolder;
 
 TSealDesign Yamada() {
     TSealDesign design = NewDesign("IPAMincho", "IPAPGothic");

@@ -2,6 +2,8 @@
 // must grow with the number of names only, not with fonts loaded to measure each one.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 
@@ -39,11 +41,5 @@ BENCHMARK(BM_FillShowAndSelectFirst)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvan_bench::RunBenchmarks<QApplication>(argc, argv);
 }

@@ -1,6 +1,8 @@
 // RenderSeal runs on every keystroke of the text box: each case repaints one seal in full.
 #include <benchmark/benchmark.h>
 
+#include "bench_support.h"
+
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -13,15 +15,7 @@ namespace {
 
 using namespace orvan;
 
-// A settings folder with a real settings file, which every layout reads afresh.
-const QString& SettingsFolder() {
-    static QTemporaryDir folder;
-    static const QString path = [] {
-        SaveCharBoxOptions(folder.path(), TCharBoxOptions{}, true);
-        return folder.path();
-    }();
-    return path;
-}
+using orvan_bench::SettingsFolder;
 
 void Run(benchmark::State& state, const TSealDesign& design) {
     QImage seal;
@@ -94,11 +88,5 @@ BENCHMARK(BM_EveryRedrawAtANewSize)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvan_bench::RunBenchmarks<QGuiApplication>(argc, argv);
 }

@@ -15,7 +15,10 @@
 #include "app/seal_clipboard.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
+#include "app/window_title.h"
 #include "library/library_commands.h"
+#include "library/library_file.h"
+#include "model/sjis.h"
 #include "render/font_enumeration.h"
 
 #include <QClipboard>
@@ -26,6 +29,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTabWidget>
+
+#include <exception>
+#include <optional>
+#include <string>
 
 namespace orvan {
 
@@ -113,6 +120,25 @@ void TOrvanMainform::RefreshControls() {
     TabSheet1->Refresh();
     TabSheet2->Refresh();
     Preview->Refresh();
+    UpdateTitle();
+}
+
+void TOrvanMainform::UpdateTitle() {
+    const int nr = document_->EditingNr();
+    // The name is read again when the record changes and after every save or load (which
+    // leave the design unedited), never while typing.
+    if (nr != titleNr_ || !document_->Edited()) {
+        titleNr_ = nr;
+        titleName_.clear();
+        try {
+            if (const std::optional<std::string> name = LibraryRecordName(Folder(), nr))
+                titleName_ = FromSjis(*name);
+        } catch (const std::exception&) {
+            // A library that cannot be read now leaves the caption without a name; the
+            // commands that need it say why.
+        }
+    }
+    setWindowTitle(WindowTitleFor(titleName_, document_->Edited()));
 }
 
 void TOrvanMainform::ShowTextPage() {
@@ -170,11 +196,13 @@ void TOrvanMainform::N6Click() {
 void TOrvanMainform::N2Click() {
     const TLibraryContext context = LibraryContext();
     RunGuarded(this, [&] { SaveAsCommand(context, document_->State(), document_->SealImage()); });
+    UpdateTitle();
 }
 
 void TOrvanMainform::N3Click() {
     const TLibraryContext context = LibraryContext();
     RunGuarded(this, [&] { SaveCommand(context, document_->State(), document_->SealImage()); });
+    UpdateTitle();
 }
 
 void TOrvanMainform::N4Click() {
@@ -185,6 +213,7 @@ void TOrvanMainform::N4Click() {
     });
     // A record whose faces break the coupling rules is in the design all the same.
     if (loaded || !ok) ReloadControls();
+    UpdateTitle();  // a deletion in the browser may have moved the record
 }
 
 void TOrvanMainform::BMP1Click() {

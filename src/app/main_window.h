@@ -68,6 +68,8 @@ protected:
 private:
     void CreateMenu();
     void RefreshControls();
+    // The caption: the record's name and the edited mark, as they are now.
+    void UpdateTitle();
     void ShowTextPage();
     // The window's first show: the design to start with.
     void FormShow();
@@ -78,6 +80,9 @@ private:
 
     SealDocument* document_;
     bool shown_ = false;
+    // The record whose name the caption shows, so that typing does not read the library.
+    int titleNr_ = -1;
+    QString titleName_;
 };
 
 }  // namespace orvan

@@ -55,6 +55,14 @@ std::optional<int> FindRecordByName(const QString& folder, std::string_view name
     return std::nullopt;
 }
 
+std::optional<std::string> LibraryRecordName(const QString& folder, int number) {
+    const QString path = LibraryPath(folder);
+    if (number < 0 || !Exists(path)) return std::nullopt;
+    const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+    if (number >= file.Count()) return std::nullopt;
+    return DecodeRecordName(file.ReadName(number));
+}
+
 std::vector<std::string> LibraryNames(const QString& folder) {
     std::vector<std::string> names;
     const QString path = LibraryPath(folder);

@@ -32,6 +32,10 @@ int LibraryRecordCount(const QString& folder);
 // stored form (StoredRecordName). Reads only the name fields.
 std::optional<int> FindRecordByName(const QString& folder, std::string_view name);
 
+// The name of record number as stored; nullopt when the library does not exist or has no
+// such whole record. Reads only that record's name field.
+std::optional<std::string> LibraryRecordName(const QString& folder, int number);
+
 // The names of the whole records in file order, reading only the name fields; empty when
 // the library does not exist.
 std::vector<std::string> LibraryNames(const QString& folder);

@@ -120,6 +120,29 @@ TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
     EXPECT_FALSE(doc().Edited());
 }
 
+// The caption names the record being edited and marks unsaved changes, as desktop
+// programs do.
+TEST_F(WindowLibrary, TheCaptionShowsTheRecordAndTheEditedMark) {
+    Start();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvan"));
+    TypeText(QStringLiteral("山田"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("*Orvan"));
+    {
+        ScriptedUser user;
+        user.Then(TypeNameAndOk("yamada")).Answer(QMessageBox::Ok);
+        window->N2->trigger();
+    }
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("yamada - Orvan"));
+    TypeText(QStringLiteral("太"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("*yamada - Orvan"));
+    {
+        ScriptedUser user;
+        user.Answer(QMessageBox::No);  // the save question of New
+        window->N6->trigger();
+    }
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvan"));
+}
+
 TEST_F(WindowLibrary, ASaveWhereTheLibraryIsAFolderShowsTheErrorAndChangesNothing) {
     Start();
     ASSERT_TRUE(QDir(folder.path()).mkdir("orvan.dat"));

@@ -74,18 +74,26 @@ std::vector<std::string> LibraryNames(const QString& folder) {
     return names;
 }
 
-std::vector<TLibraryEntry> ListLibrary(const QString& folder) {
-    std::vector<TLibraryEntry> entries;
+void VisitLibrary(const QString& folder,
+                  const std::function<void(std::string name, const TThumbnail& thumbnail)>& visit) {
     const QString path = LibraryPath(folder);
-    if (!Exists(path)) return entries;
+    if (!Exists(path)) return;
     TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
     const int count = file.Count();
-    entries.reserve(std::size_t(count));
     for (int n = 0; n < count; ++n) {
-        TSealRecord record = DecodeSealRecord(file.Read());
-        entries.push_back({std::move(record.Name), record.Thumbnail});
+        // Only the two fields shown: decoding the whole design would be wasted here.
+        const TRecordBytes bytes = file.Read();
+        visit(DecodeRecordName(std::span(bytes).first<record_layout::kName.Capacity + 1>()),
+              DecodeThumbnail(bytes));
     }
     file.Close();
+}
+
+std::vector<TLibraryEntry> ListLibrary(const QString& folder) {
+    std::vector<TLibraryEntry> entries;
+    VisitLibrary(folder, [&](std::string name, const TThumbnail& thumbnail) {
+        entries.push_back({std::move(name), thumbnail});
+    });
     return entries;
 }
 

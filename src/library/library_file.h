@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ struct TLibraryEntry {
 
 // Every whole record of the library in file order; empty when it does not exist.
 std::vector<TLibraryEntry> ListLibrary(const QString& folder);
+
+// The same one record at a time, reading the file front to back once: visit gets each
+// whole record's name and thumbnail in file order. Nothing when the library does not exist.
+void VisitLibrary(const QString& folder,
+                  const std::function<void(std::string name, const TThumbnail& thumbnail)>& visit);
 
 // Deletes record number from the library, moving the records behind it up one place
 // (partial bytes at the end go too). Returns false and changes nothing when the library

@@ -1,11 +1,7 @@
 #pragma once
-#include "library/record_layout.h"
-
 #include <QImage>
 #include <QString>
 
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -23,9 +19,5 @@ struct TListedRecord {
 // one open file; bytes after the last whole record are left out. Empty when the library
 // does not exist. Throws OrvanError naming the file and the reason when it cannot be read.
 std::vector<TListedRecord> ReadLibraryListing(const QString& folder);
-
-// The thumbnail field of one record's bytes as a picture: pixel (x, y) takes entry
-// 64 * x + y (x-major, as stored), each 0x00BBGGRR little-endian.
-QImage ThumbnailIcon(std::span<const std::uint8_t, record_layout::kRecordSize> record);
 
 }  // namespace orvan

@@ -98,14 +98,21 @@ TRecordBytes EncodeSealRecord(const TSealRecord& record) {
     return bytes;
 }
 
+TThumbnail DecodeThumbnail(std::span<const std::uint8_t, record_layout::kRecordSize> bytes) {
+    const std::span<const std::uint8_t> in(bytes);
+    TThumbnail thumbnail;
+    for (std::size_t i = 0; i < rl::kThumbnailEntries; ++i)
+        thumbnail[i] = le::ReadU32(in, rl::kThumbnail + 4 * i);
+    return thumbnail;
+}
+
 TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecordSize> bytes) {
     const std::span<const std::uint8_t> in(bytes);
     TSealRecord record;
     TSealDesign& d = record.Design;
 
     record.Name = GetString(in, rl::kName);
-    for (std::size_t i = 0; i < rl::kThumbnailEntries; ++i)
-        record.Thumbnail[i] = le::ReadU32(in, rl::kThumbnail + 4 * i);
+    record.Thumbnail = DecodeThumbnail(bytes);
     d.Lines = GetString(in, rl::kLines);
     d.FullFont = GetString(in, rl::kFullFont);
     d.HalfFont = GetString(in, rl::kHalfFont);

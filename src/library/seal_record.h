@@ -42,6 +42,9 @@ TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecor
 // a double-byte character. Names are compared in this form.
 std::string StoredRecordName(std::string_view name);
 
+// The thumbnail field of a record's bytes, as stored.
+TThumbnail DecodeThumbnail(std::span<const std::uint8_t, record_layout::kRecordSize> bytes);
+
 // The name of a record from the name field alone (its first 101 bytes).
 std::string DecodeRecordName(std::span<const std::uint8_t, record_layout::kName.Capacity + 1> bytes);
 

@@ -1,12 +1,9 @@
 #include "output/export_scaled.h"
 
 #include "model/orvan_error.h"
-#include "output/batch_files.h"
 #include "output/bmp_file.h"
 #include "output/crop.h"
-#include "output/export_name.h"
 #include "output/export_seal.h"
-#include "output/file_writer.h"
 #include "output/png_object.h"
 #include "render/raster.h"
 #include "render/screen_dpi.h"
@@ -81,19 +78,6 @@ QImage PaintRaster(const TSealDesign& design, const TScreenSeal& seal, double sc
         }
     }
     return ink;
-}
-
-QByteArray PngBytes(const QImage& image, bool alpha, std::optional<TColor> colourKey, int dpi) {
-    TPNGObject png;
-    if (alpha) png.BuildFromRasterWithAlpha(image);
-    else png.BuildFromRaster(image);
-    if (colourKey) png.MarkTransparentColor(*colourKey);
-    else png.ClearTransparency();
-    png.SetResolution(dpi);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    png.WritePngStream(buffer);
-    return buffer.data();
 }
 
 QByteArray PdfBytes(const TSealDesign& design, const TScreenSeal& seal) {
@@ -171,38 +155,31 @@ QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFol
             return BmpBytes(PaintRaster(design, seal, scale, output.Antialias, false),
                             PixelsPerMetre(dpi));
         case TOutputKind::Png:
-            return PngBytes(PaintRaster(design, seal, scale, output.Antialias, false), false,
+            return PngBytes(PaintRaster(design, seal, scale, output.Antialias, false),
                             std::nullopt, dpi);
         case TOutputKind::TransparentPng:
             if (!output.Antialias)
-                return PngBytes(PaintRaster(design, seal, scale, false, false), false,
-                                design.BackColor, dpi);
+                return PngBytes(PaintRaster(design, seal, scale, false, false), design.BackColor,
+                                dpi);
             [[fallthrough]];
         case TOutputKind::AlphaPng:
-            return PngBytes(PaintRaster(design, seal, scale, output.Antialias, true), true,
-                            std::nullopt, dpi);
+            return PngBytes(PaintRaster(design, seal, scale, output.Antialias, true),
+                            std::nullopt, dpi, TPngPixels::WithAlpha);
     }
     return {};
 }
 
 QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
                          const QString& fileName, const TScaledOutput& output) {
-    if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
-    const QString target = ForceExtensionTo(fileName, OutputExtension(output.Kind));
-    const QByteArray bytes = ScaledSealBytes(design, settingsFolder, output);
-    WriteWholeFile(target, [&](QIODevice& out) {
-        WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
-    });
-    return ExportedMessage(target);
+    const QString target = ExportTarget(fileName, OutputExtension(output.Kind));
+    return WriteExportFile(target, ScaledSealBytes(design, settingsFolder, output));
 }
 
 QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
                          const QString& fileName, const TScaledOutput& output,
                          TBatchFiles& batch) {
-    if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
-    const QString target = ForceExtensionTo(fileName, OutputExtension(output.Kind));
-    batch.Write(target, ScaledSealBytes(design, settingsFolder, output));
-    return ExportedMessage(target);
+    const QString target = ExportTarget(fileName, OutputExtension(output.Kind));
+    return WriteExportFile(target, ScaledSealBytes(design, settingsFolder, output), batch);
 }
 
 }  // namespace orvan

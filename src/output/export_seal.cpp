@@ -8,7 +8,6 @@
 #include "output/file_writer.h"
 #include "output/png_object.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 
 namespace orvan {
@@ -17,42 +16,38 @@ QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int f
     const std::optional<QImage> crop = CropToContent(sealImage, design);
     if (!crop) throw OrvanError(NothingToOutputMessage());
     if (fileTypeIndex == ExportBmp) return BmpBytes(*crop);
-    TPNGObject png;
-    png.BuildFromRaster(*crop);
-    if (fileTypeIndex == ExportTransparentPng)
-        png.MarkTransparentColor(design.BackColor);
-    else
-        png.ClearTransparency();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    png.WritePngStream(buffer);
-    return buffer.data();
+    return PngBytes(*crop, fileTypeIndex == ExportTransparentPng
+                               ? std::optional<TColor>(design.BackColor)
+                               : std::nullopt);
 }
 
-namespace {
-
-QString Target(const QString& fileName, int fileTypeIndex) {
+QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
     if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
-    return ForceExtension(fileName, fileTypeIndex);
+    return ForceExtensionTo(fileName, wantedExtension);
 }
 
-}  // namespace
-
-QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
-                   int fileTypeIndex) {
-    const QString target = Target(fileName, fileTypeIndex);
-    const QByteArray bytes = ExportBytes(sealImage, design, fileTypeIndex);
+QString WriteExportFile(const QString& target, const QByteArray& bytes) {
     WriteWholeFile(target, [&](QIODevice& out) {
         WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
     });
     return ExportedMessage(target);
 }
 
+QString WriteExportFile(const QString& target, const QByteArray& bytes, TBatchFiles& batch) {
+    batch.Write(target, bytes);
+    return ExportedMessage(target);
+}
+
+QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
+                   int fileTypeIndex) {
+    const QString target = ExportTarget(fileName, WantedExtension(fileTypeIndex));
+    return WriteExportFile(target, ExportBytes(sealImage, design, fileTypeIndex));
+}
+
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
                    int fileTypeIndex, TBatchFiles& batch) {
-    const QString target = Target(fileName, fileTypeIndex);
-    batch.Write(target, ExportBytes(sealImage, design, fileTypeIndex));
-    return ExportedMessage(target);
+    const QString target = ExportTarget(fileName, WantedExtension(fileTypeIndex));
+    return WriteExportFile(target, ExportBytes(sealImage, design, fileTypeIndex), batch);
 }
 
 QString ExportedMessage(const QString& fileName) {

@@ -7,19 +7,12 @@
 
 namespace orvan {
 
+class TBatchFiles;
+
 // Writes the seal cropped to its content (CropToContent) to the file: fileTypeIndex 1 a
 // 32-bit BMP, 3 a PNG with BackColor marked transparent (whatever BackInsideOnly says),
 // any other a PNG without transparency. The extension is forced first (ForceExtension;
 // the caller stores that name back in the dialog). Returns the message for the user,
-class TBatchFiles;
-// The same as one file of a batch: the file is made durable with the others at the batch's
-// Commit.
-QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
-                   int fileTypeIndex, TBatchFiles& batch);
-
-// The file's bytes for ExportSeal, the extension aside.
-QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex);
-
 // "<file name without folder>を出力しました。".
 // Throws OrvanError when nothing differs from the background (NothingToOutputMessage; no
 // file is then created), or with the file name and the system's reason when the file
@@ -27,7 +20,6 @@ QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int f
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
                    int fileTypeIndex);
 
-class TBatchFiles;
 // The same as one file of a batch: the file is made durable with the others at the batch's
 // Commit.
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
@@ -35,6 +27,16 @@ QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QSt
 
 // The file's bytes for ExportSeal, the extension aside.
 QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex);
+
+// The name an export writes: fileName with the wanted extension forced (ForceExtensionTo).
+// Throws OrvanError for an empty name.
+QString ExportTarget(const QString& fileName, const QString& wantedExtension);
+
+// Writes the bytes of an export as the file target, whole or not at all (or as one file of
+// the batch), and returns the message for the user. Throws OrvanError with the file name
+// and the system's reason.
+QString WriteExportFile(const QString& target, const QByteArray& bytes);
+QString WriteExportFile(const QString& target, const QByteArray& bytes, TBatchFiles& batch);
 
 // "<file name without folder>を出力しました。"
 QString ExportedMessage(const QString& fileName);

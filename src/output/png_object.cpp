@@ -1,5 +1,7 @@
 #include "output/png_object.h"
 
+#include <QBuffer>
+
 #include "model/orvan_error.h"
 #include "output/file_writer.h"
 
@@ -222,6 +224,24 @@ void TPNGObject::WritePngStream(QIODevice& out) {
 
 void TPNGObject::WritePngFile(const QString& fileName) {
     WriteWholeFile(fileName, [this](QIODevice& out) { WritePngStream(out); });
+}
+
+QByteArray PngBytes(const QImage& raster, std::optional<TColor> colourKey, int dotsPerInch,
+                    TPngPixels pixels) {
+    TPNGObject png;
+    if (pixels == TPngPixels::WithAlpha)
+        png.BuildFromRasterWithAlpha(raster);
+    else
+        png.BuildFromRaster(raster);
+    if (colourKey)
+        png.MarkTransparentColor(*colourKey);
+    else
+        png.ClearTransparency();
+    png.SetResolution(dotsPerInch);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    png.WritePngStream(buffer);
+    return buffer.data();
 }
 
 }  // namespace orvan

@@ -3,11 +3,13 @@
 #include "output/png_chunks.h"
 #include "output/png_filters.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvan {
@@ -83,5 +85,13 @@ private:
     TPngSettings settings_;
     std::vector<std::unique_ptr<TChunk>> chunks_;
 };
+
+// Which pixels a PNG of a raster takes: the colours alone, or the colours with their alpha.
+enum class TPngPixels { Opaque, WithAlpha };
+
+// The bytes of a PNG file of the raster with the program's settings: colourKey marked
+// transparent (tRNS) or none; the resolution recorded (pHYs) when dotsPerInch is above 0.
+QByteArray PngBytes(const QImage& raster, std::optional<TColor> colourKey, int dotsPerInch = 0,
+                    TPngPixels pixels = TPngPixels::Opaque);
 
 }  // namespace orvan

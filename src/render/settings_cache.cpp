@@ -2,9 +2,9 @@
 
 #include <QFile>
 
-#include <fcntl.h>
+#include "model/bounded_read.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <ctime>
 #include <mutex>
@@ -53,22 +53,9 @@ TStamp StampOf(const std::string& path) {
     return stamp;
 }
 
-// The bytes of a small file; empty when it cannot be read.
-std::string BytesOf(const std::string& path) {
-    std::string bytes;
-    // Non-blocking, so that a pipe put in the file's place since its stamp was taken
-    // cannot hold the redraw; bounded, so that no device can fill memory.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return bytes;
-    char buffer[4096];
-    while (bytes.size() <= std::size_t(kLargestKept)) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        bytes.append(buffer, std::size_t(n));
-    }
-    ::close(fd);
-    return bytes;
-}
+// The bytes of a small file; empty when it cannot be read. Without waiting: a pipe put in
+// the file's place since its stamp was taken must not hold the redraw.
+std::string BytesOf(const QString& path) { return ReadBoundedFile(path, kLargestKept).Bytes; }
 
 bool Recent(const TStamp& stamp) {
     const std::time_t now = std::time(nullptr);
@@ -88,7 +75,8 @@ struct TCached {
 TCharBoxOptions CurrentCharBoxOptions(const QString& folder) {
     static std::mutex lock;
     static TCached cached;
-    const std::string path = QFile::encodeName(SettingsPath(folder)).toStdString();
+    const QString settingsPath = SettingsPath(folder);
+    const std::string path = QFile::encodeName(settingsPath).toStdString();
     const std::lock_guard guard(lock);
     const TStamp stamp = StampOf(path);
     if (!stamp.Keepable) {
@@ -96,14 +84,14 @@ TCharBoxOptions CurrentCharBoxOptions(const QString& folder) {
         return LoadCharBoxOptions(folder);
     }
     const bool recent = stamp.Exists && Recent(stamp);
-    std::string bytes = recent ? BytesOf(path) : std::string();
+    std::string bytes = recent ? BytesOf(settingsPath) : std::string();
     if (cached.Valid && cached.Folder == folder && cached.Stamp == stamp &&
         (!recent || bytes == cached.Bytes))
         return cached.Options;
     cached.Options = LoadCharBoxOptions(folder);
     // Read again after parsing, so that a write during the parse is seen next time.
     cached.Stamp = StampOf(path);
-    cached.Bytes = recent ? BytesOf(path) : std::string();
+    cached.Bytes = recent ? BytesOf(settingsPath) : std::string();
     cached.Folder = folder;
     cached.Valid = cached.Stamp.Keepable;
     return cached.Options;

@@ -20,10 +20,8 @@ bool RunCloseFlow(QWidget* window, const TLibraryContext& context, TEditorState&
             if (state.Edited) return false;
         }
     }
-    // The question is answered; the flow must not ask it again.
-    TLibraryContext answered{context.Folder, context.Fonts, context.Ui};
-    answered.Ui.AskYesNo = [](const QString&) { return false; };
-    RunGuarded(window, [&] { CloseFlow(answered, state, sealImage); });
+    // The question is answered here, with its Cancel; the rest of the close flow follows.
+    RunGuarded(window, [&] { StoreLastState(context, state, sealImage); });
     return true;
 }
 

@@ -131,6 +131,11 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
 
 void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     SavePrompt(context, state, sealImage);
+    StoreLastState(context, state, sealImage);
+}
+
+void StoreLastState(const TLibraryContext& context, TEditorState& state,
+                    const QImage& sealImage) {
     // Another copy closing at the same time must not interleave its last state with ours.
     const TFileLock lock(LastStatePath(context.Folder));
     DeleteLastState(context.Folder);

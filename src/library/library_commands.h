@@ -49,4 +49,9 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
 // last.dat.
 void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
+// The close flow after its save prompt: last.dat deleted, and with the flag on the state
+// and the design stored for the next start.
+void StoreLastState(const TLibraryContext& context, TEditorState& state,
+                    const QImage& sealImage);
+
 }  // namespace orvan

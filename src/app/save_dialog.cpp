@@ -190,6 +190,8 @@ void TOrvanSaveDialog::showEvent(QShowEvent* event) {
         setGeometry(place);
     }
     RunGuarded(this, [this] { LoadList(); });
+    // A name can be typed at once; a click on the list takes one from there.
+    LabeledEdit1->setFocus();
 }
 
 void TOrvanSaveDialog::LoadList() {

@@ -6,6 +6,7 @@
 #include "ordinary_user.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -191,6 +192,15 @@ TEST_F(SaveDialog, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
     QTest::keyClick(NameEntry(), Qt::Key_Return);
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(dialog->NameSjis(), "new");
+}
+
+// Save as: the user types the new name as soon as the browser opens.
+TEST_F(SaveDialog, TypingRightAfterOpeningGoesIntoTheNameEntry) {
+    Open({"one", "two"});
+    QApplication::setActiveWindow(dialog.get());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new"));
+    EXPECT_EQ(NameEntry()->text(), QStringLiteral("new"));
+    EXPECT_TRUE(OkButton()->isEnabled());
 }
 
 TEST_F(SaveDialog, ADoubleClickClosesWithOkAndTheItemsName) {

@@ -1,11 +1,12 @@
-// RenderSeal of "山田" beside the least a bare Qt program does for the same picture: fill
-// the raster, draw the ring and the two glyphs with one font made beforehand. The ratio of
-// the two is printed after the runs.
+// RenderSeal beside the least a bare Qt program does for the same picture: fill the raster,
+// draw the ring and the glyphs with fonts made beforehand. Two pictures: "山田", and a text
+// of 80 characters in eight columns. The ratios are printed after the runs.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "model/char_box_options.h"
 #include "model/seal_design.h"
@@ -32,8 +35,21 @@ TSealDesign Yamada() {
     return design;
 }
 
-void BM_RenderSealYamada(benchmark::State& state) {
-    const TSealDesign design = Yamada();
+// Eight columns of ten characters in a 300-pixel ring.
+TSealDesign EightyCharacters() {
+    TSealDesign design = NewDesign("IPAMincho", "IPAPGothic");
+    QString text;
+    const QString characters = QStringLiteral("株式会社オルヴァン之印山田太郎鈴木一郎佐藤花子");
+    for (int column = 0; column < 8; ++column) {
+        if (column > 0) text += QStringLiteral("\r\n");
+        for (int i = 0; i < 10; ++i) text += characters[(column * 10 + i) % characters.size()];
+    }
+    design.Lines = ToSjis(text);
+    design.DiameterV = design.DiameterH = 300;
+    return design;
+}
+
+void RenderSealOf(benchmark::State& state, const TSealDesign& design) {
     QImage seal;
     RenderSeal(seal, design, SettingsFolder());
     for (auto _ : state) {
@@ -41,6 +57,9 @@ void BM_RenderSealYamada(benchmark::State& state) {
         benchmark::DoNotOptimize(result);
     }
 }
+
+void BM_RenderSealYamada(benchmark::State& state) { RenderSealOf(state, Yamada()); }
+void BM_RenderSealEighty(benchmark::State& state) { RenderSealOf(state, EightyCharacters()); }
 
 // The same picture as the default seal of "山田": a 428 by 428 white raster, a red ring of
 // pen 2 on (189, 189, 238, 238), two 21-pixel glyphs in their boxes, all aliased.
@@ -65,8 +84,47 @@ void BM_BareQtFloor(benchmark::State& state) {
     }
 }
 
+// The 80 characters: one drawText a glyph at its laid-out box, each font made beforehand at
+// the box's height.
+void BM_BareQtFloorEighty(benchmark::State& state) {
+    const TSealDesign design = EightyCharacters();
+    const TRenderResult layout = LayoutSeal(design, SettingsFolder());
+    struct TGlyph {
+        QFont Font;
+        QPoint Origin;
+        QString Text;
+    };
+    std::vector<TGlyph> glyphs;
+    for (std::size_t i = 0; i < layout.GlyphUnits.size(); ++i) {
+        for (std::size_t j = 0; j < layout.GlyphUnits[i].size(); ++j) {
+            const TGlyphBox& box = layout.GlyphBoxes[i][j];
+            QFont font(QStringLiteral("IPAMincho"));
+            font.setPixelSize(std::max(1, box.Bottom - box.Top));
+            font.setStyleStrategy(QFont::NoAntialias);
+            glyphs.push_back({font, QPoint(box.Left, box.Top + QFontMetrics(font).ascent()),
+                              FromSjis(layout.GlyphUnits[i][j].Text)});
+        }
+    }
+    QImage image(428, 428, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::red, 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(63, 63, 302, 302));
+        for (const TGlyph& g : glyphs) {
+            p.setFont(g.Font);
+            p.drawText(g.Origin, g.Text);
+        }
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 BENCHMARK(BM_RenderSealYamada)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQtFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderSealEighty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareQtFloorEighty)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -76,10 +134,14 @@ public:
             if (r.run_type == Run::RT_Iteration) cpu_[r.run_name.function_name] = r.GetAdjustedCPUTime();
     }
     void PrintRatio() const {
-        const auto seal = cpu_.find("BM_RenderSealYamada");
-        const auto floor = cpu_.find("BM_BareQtFloor");
-        if (seal == cpu_.end() || floor == cpu_.end()) return;
-        std::printf("RenderSeal / bare-Qt floor: %.2f\n", seal->second / floor->second);
+        for (const auto& [name, seal, floor] :
+             {std::tuple{"山田", "BM_RenderSealYamada", "BM_BareQtFloor"},
+              std::tuple{"80 characters", "BM_RenderSealEighty", "BM_BareQtFloorEighty"}}) {
+            const auto s = cpu_.find(seal);
+            const auto f = cpu_.find(floor);
+            if (s == cpu_.end() || f == cpu_.end()) continue;
+            std::printf("RenderSeal / bare-Qt floor, %s: %.2f\n", name, s->second / f->second);
+        }
     }
 
 private:

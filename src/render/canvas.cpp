@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "model/sjis.h"
@@ -109,7 +110,32 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter_.fillRect(QRect(x, y, font_->TextWidth(unicode), font_->TextHeight()),
                           ToQColor(Brush.Color));
     }
+    if (DrawsWholePixels()) {
+        if (const auto mono = font_->MonoText(unicode)) {
+            DrawMask(x + mono->Offset.x(), y + mono->Offset.y(), mono->Mask);
+            return;
+        }
+    }
     painter_.fillPath(font_->TextPath(x, y, unicode), ToQColor(FontColor));
+}
+
+bool TCanvas::DrawsWholePixels() const {
+    if (painter_.testRenderHint(QPainter::Antialiasing)) return false;
+    const QTransform t = painter_.combinedTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) &&
+           t.dy() == std::round(t.dy());
+}
+
+void TCanvas::DrawMask(int x, int y, const QImage& mask) {
+    const QRgb ink = 0xFF000000u | (ToQRgb(FontColor) & 0xFFFFFF);
+    QImage patch(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    if (patch.isNull()) return;
+    for (int row = 0; row < mask.height(); ++row) {
+        const uchar* in = mask.constScanLine(row);
+        auto* out = reinterpret_cast<QRgb*>(patch.scanLine(row));
+        for (int col = 0; col < mask.width(); ++col) out[col] = in[col] ? ink : 0;
+    }
+    painter_.drawImage(QPoint(x, y), patch);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

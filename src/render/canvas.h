@@ -24,6 +24,7 @@ struct TBrush {
 // What the program draws with: a raster (the QImage given, kept in Format_RGB32) with a
 // pen, a brush, a font and a font colour. Drawing is aliased, so every pixel read back is
 // exactly a colour that was painted: the crop and the transparent colour depend on that.
+// Text is drawn 1-bit with dropout control, so that no stroke of a glyph is lost.
 // Strings are Shift-JIS.
 //
 // The same drawing also goes through a painter of any device (a larger raster, a PDF or SVG
@@ -84,6 +85,11 @@ public:
 
 private:
     void DrawShape(const QPainterPath& outline);
+    // True when the painter maps the raster's pixels one to one onto the device, aliased:
+    // text is then drawn 1-bit, as on the raster itself.
+    bool DrawsWholePixels() const;
+    // The mask's covered pixels in the font colour, its top-left corner at (x, y).
+    void DrawMask(int x, int y, const QImage& mask);
     QRectF OutlineRect(const TRect& r) const;
     void Blit(const TRect& dest, const QImage& source, const TRect& sourceRect,
               std::optional<TColor> transparent);

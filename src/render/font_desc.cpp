@@ -162,6 +162,22 @@ QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
     return atOrigin;
 }
 
+std::shared_ptr<const TMonoText> TRealFont::MonoText(const QString& text) const {
+    {
+        const std::lock_guard lock(memo_->Lock);
+        if (const auto found = memo_->Monos.constFind(text); found != memo_->Monos.cend())
+            return *found;
+    }
+    // Rendered outside the memo's lock: the rasteriser has its own.
+    std::shared_ptr<const TMonoText> mono;
+    if (auto rendered = RenderMonoText(font_, scaleX_, baseline_, text))
+        mono = std::make_shared<const TMonoText>(std::move(*rendered));
+    const std::lock_guard lock(memo_->Lock);
+    if (memo_->Monos.size() >= kMemoEntries) memo_->Monos.clear();
+    memo_->Monos.insert(text, mono);
+    return mono;
+}
+
 std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc) {
     static std::mutex lock;
     static std::unordered_map<std::string, std::shared_ptr<const TRealFont>> fonts;

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "render/mono_text.h"
+
 namespace orvan {
 
 // A font request in the terms the seal's geometry is written in (the Windows logical font).
@@ -38,7 +40,7 @@ QString FamilyForFace(const std::string& faceName);
 // horizontal scale that makes its average character width the requested width. The average
 // is half the advance of a full-width ideograph of the face when it has one (so a double-byte
 // glyph asked for at width w is 2w wide in every Japanese face), else the face's own
-// average. Text is drawn as filled outlines so that a stretched glyph stays aliased.
+// average. On a raster text is drawn 1-bit (MonoText); elsewhere as filled outlines.
 class TRealFont {
 public:
     explicit TRealFont(const TFontDesc& desc);
@@ -54,6 +56,10 @@ public:
     // The outline of the text with the top-left corner of its cell at (x, y). The cell's top
     // is the top of the face's em box where the face's line ascent reaches above it.
     QPainterPath TextPath(int x, int y, const QString& text) const;
+    // The text as a 1-bit raster shows it, its cell corner at (0, 0): hinted glyphs with
+    // dropout control (see RenderMonoText). Null when the face cannot be drawn that way;
+    // its outline then stands in.
+    std::shared_ptr<const TMonoText> MonoText(const QString& text) const;
 
 private:
     // Widths and outlines already asked for, kept with the font (and shared by its copies):
@@ -62,6 +68,7 @@ private:
         std::mutex Lock;
         QHash<QString, int> Widths;
         QHash<QString, QPainterPath> Paths;  // cell corner at (0, 0), stretch included
+        QHash<QString, std::shared_ptr<const TMonoText>> Monos;
     };
 
     TFontDesc desc_;

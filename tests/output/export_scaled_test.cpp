@@ -172,7 +172,8 @@ TEST(ExportScaledTest, SvgHasTheSealsSizeAndOutlinesOnly) {
     EXPECT_NEAR(size.captured(2).toDouble(), mm, 0.05);
     QSvgRenderer renderer(svg);
     ASSERT_TRUE(renderer.isValid());
-    // Drawn back at the screen's pixels it has the crop's ink.
+    // Drawn back at the screen's pixels it has the crop's ink. The raster keeps a pixel for
+    // every stroke, also one that covers only part of it: so does this count.
     QImage back(51, 51, QImage::Format_RGB32);
     back.fill(Qt::white);
     {
@@ -183,7 +184,7 @@ TEST(ExportScaledTest, SvgHasTheSealsSizeAndOutlinesOnly) {
     int inkBack = 0, inkCrop = 0;
     for (int y = 0; y < 51; ++y)
         for (int x = 0; x < 51; ++x) {
-            inkBack += qRed(back.pixel(x, y)) > 200 && qGreen(back.pixel(x, y)) < 100;
+            inkBack += qRed(back.pixel(x, y)) > 200 && qGreen(back.pixel(x, y)) < 160;
             inkCrop += IsInk(crop.pixel(x, y), d.InkColor);
         }
     EXPECT_NEAR(inkBack, inkCrop, inkCrop * 0.15);

@@ -1,8 +1,9 @@
 # The set-up commands: `make run` and `make test`. Both install what is missing first.
 # `make test` runs every test twice: in build/, and in build-san/ under AddressSanitizer
-# and UndefinedBehaviorSanitizer (clang), followed there by a fixed fuzzing run.
+# and UndefinedBehaviorSanitizer (clang), where a fixed fuzzing run of every fuzz target is
+# among the tests. Tests run in parallel on every core, each with a time limit.
 BUILD_DIR ?= build
-CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_BENCH=OFF
 SAN_DIR ?= build-san
 SAN_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVAN_SANITIZE=ON -DORVAN_FUZZ=ON -DORVAN_BENCH=OFF
 # Any report stops the run: leaks included, errors of both sanitizers fatal.
@@ -11,6 +12,8 @@ SAN_ENV = QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 # Inputs per fuzz target on every test run, and seconds per target for `make fuzz-long`.
 FUZZ_RUNS ?= 30000
 FUZZ_SECONDS ?= 600
+JOBS ?= $(shell nproc)
+CTEST = ctest --output-on-failure --parallel $(JOBS) --timeout 600
 
 .PHONY: all deps configure build run test test-sanitized configure-san build-san fuzz fuzz-long bench clean
 
@@ -29,17 +32,17 @@ run: build
 	$(BUILD_DIR)/src/app/orvan
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
-	@$(MAKE) --no-print-directory test-sanitized fuzz
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen $(CTEST)
+	@$(MAKE) --no-print-directory test-sanitized
 
 configure-san: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(SAN_DIR) -G Ninja $(SAN_FLAGS) >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(SAN_DIR) -G Ninja $(SAN_FLAGS) -DORVAN_FUZZ_RUNS=$(FUZZ_RUNS) >/dev/null
 
 build-san: configure-san
 	@cmake --build $(SAN_DIR)
 
 test-sanitized: build-san
-	cd $(SAN_DIR) && $(SAN_ENV) ctest --output-on-failure
+	cd $(SAN_DIR) && $(SAN_ENV) $(CTEST)
 
 fuzz: build-san
 	@sh fuzz/run $(SAN_DIR) runs $(FUZZ_RUNS)
@@ -47,7 +50,9 @@ fuzz: build-san
 fuzz-long: build-san
 	@sh fuzz/run $(SAN_DIR) seconds $(FUZZ_SECONDS)
 
-bench: build
+bench: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) -DORVAN_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_DIR)
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:

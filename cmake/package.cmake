@@ -6,11 +6,12 @@ set(CPACK_PACKAGE_VENDOR "Orvan developers")
 set(CPACK_PACKAGE_CONTACT "Orvan developers <orvan@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose the image of a Japanese personal seal (hanko)")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvan composes the image of a Japanese personal seal (hanko): type a name in one or more\n\
-lines, pick fonts, writing direction, frame and colours, and watch the seal repaint at\n\
-once. The seal leaves as a BMP, PNG, SVG or PDF file, on paper, or into a library of\n\
-named designs. The command-line companion orvan-cli draws the same seals without a\n\
-window, one by one or for a whole list of names.")
+    "Orvan composes the image of a Japanese personal seal (hanko): type a name\n\
+in one or more lines, pick fonts, writing direction, frame and colours, and\n\
+watch the seal repaint at once. The seal leaves as a BMP, PNG, SVG or PDF\n\
+file, on paper, or into a library of named designs. The command-line\n\
+companion orvan-cli draws the same seals without a window, one by one or\n\
+for a whole list of names.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -19,6 +19,14 @@ done
 gzip -dc "$root/usr/share/man/man1/orvan-cli.1.gz" | grep -q '^\.TH ORVAN-CLI 1 .*"Orvan '"$version"'"' ||
     fail "orvan-cli(1) has no title line with the version"
 
+# The window answers --version and --help without a display.
+expect_equal "orvan --version" "Orvan $version" \
+    "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/orvan" --version)"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/orvan" --help)
+for option in --help --version; do
+    echo "$help" | grep -q -- "$option" || fail "orvan --help does not name $option"
+done
+
 cli="$root/usr/bin/orvan-cli"
 cd "$root/usr/bin"  # a working folder nobody may write either
 expect_equal "--version" "orvan-cli $version" "$("$cli" --version)"

@@ -59,12 +59,12 @@ bench: build
 # (CMake's own install_manifest.txt is rewritten by every install, the tests' included).
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
-	cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed-files.txt
+	sed 's|^|$(DESTDIR)|' $(BUILD_DIR)/install_manifest.txt > $(BUILD_DIR)/installed-files.txt
 
-# Removes every file of the last `make install`.
+# Removes every file of the last `make install` (its folders stay).
 uninstall:
 	@[ -f $(BUILD_DIR)/installed-files.txt ] || { echo "nothing installed from $(BUILD_DIR)"; exit 1; }
-	@while IFS= read -r f; do rm -fv "$$f"; done < $(BUILD_DIR)/installed-files.txt
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -fv "$$f"; done < $(BUILD_DIR)/installed-files.txt
 	@rm -f $(BUILD_DIR)/installed-files.txt
 
 # orvan_VERSION_ARCH.deb in this folder: `sudo apt install ./orvan_*.deb`.

@@ -66,6 +66,9 @@ quit() {
 
 start
 wait_window '^Orvan$' >/dev/null
+# The launcher entry finds its window by this class.
+class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/org.orvan.Orvan.desktop")
+xdotool search --onlyvisible --class "^$class\$" >/dev/null || fail "no window of class $class"
 xdotool type --delay 50 'Orvan'
 wait_window '^\*Orvan$' >/dev/null
 xdotool key --delay 200 alt+f a

@@ -2,7 +2,11 @@
 
 #include "app/app_font.h"
 #include "app/pictures.h"
+#include "library/library_file.h"
+#include "model/char_box_options.h"
+#include "orvan_version.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,12 +26,13 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 
 }  // namespace
 
-TVersionForm::TVersionForm(QWidget* parent)
+TVersionForm::TVersionForm(const QString& dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("バージョン情報"));
     setFont(WindowFont());
-    setFixedSize(337, 192);
+    // A line below the panel for the folder of the files.
+    setFixedSize(337, 206);
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -42,7 +47,7 @@ TVersionForm::TVersionForm(QWidget* parent)
     QFont title = WindowFont();
     title.setPixelSize(16);
     AddLabel(panel, "ProductName", QStringLiteral("Orvan"), {64, 24}, title);
-    AddLabel(panel, "Version", QStringLiteral("Ver. 1.00"), {136, 26}, WindowFont());
+    AddLabel(panel, "Version", QStringLiteral("Ver. " ORVAN_VERSION), {136, 26}, WindowFont());
     AddLabel(panel, "MadeOn", QStringLiteral("作成日：2026.11.01"), {8, 88}, MonoGothicFont(12));
     AddLabel(panel, "UpdatedOn", QStringLiteral("更新日：2026.12.14"), {8, 112}, MonoGothicFont(12));
 
@@ -60,9 +65,21 @@ TVersionForm::TVersionForm(QWidget* parent)
     notice->setPlainText(
         QStringLiteral("Orvan はフリーソフトウェアです。自由に使用・改変・再配布できます。無保証です。"));
 
+    // Selectable, so that the path can be copied; the whole path and every file in the tip.
+    const QString folder = QDir::toNativeSeparators(dataFolder);
+    auto* place = new QLabel(this);
+    place->setObjectName(QStringLiteral("FilesFolder"));
+    place->setFont(MonoGothicFont(12));
+    place->setGeometry(8, 141, 321, 16);
+    place->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    place->setText(place->fontMetrics().elidedText(QStringLiteral("保存先：") + folder,
+                                                   Qt::ElideMiddle, place->width()));
+    place->setToolTip(QStringLiteral("%1\n%2\n%3").arg(SettingsPath(dataFolder), LibraryPath(dataFolder),
+                                                       LastStatePath(dataFolder)));
+
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
-    close->setGeometry(111, 152, 115, 25);
+    close->setGeometry(111, 166, 115, 25);
     close->setDefault(true);
     close->setFocus();
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

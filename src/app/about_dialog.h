@@ -4,11 +4,12 @@
 namespace orvan {
 
 // The about box: the program's icon, name, version, dates and a short free-software notice,
-// with one default button that closes it. Fixed size, no minimise or maximise box.
+// the folder the program keeps its files in (dataFolder), with one default button that
+// closes it. Fixed size, no minimise or maximise box.
 class TVersionForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TVersionForm(QWidget* parent = nullptr);
+    explicit TVersionForm(const QString& dataFolder = {}, QWidget* parent = nullptr);
 };
 
 }  // namespace orvan

@@ -2,13 +2,19 @@
 #include "app/preview_area.h"
 #include "app/seal_preview.h"
 #include "app/translations.h"
+#include "model/data_folder.h"
+#include "model/orvan_error.h"
 #include "model/qt_message_filter.h"
+#include "orvan_version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QMessageBox>
 #include <QSaveFile>
 
 #include <chrono>
+#include <cstring>
 
 namespace {
 
@@ -23,16 +29,65 @@ void WriteStartupProbe(const QString& path) {
     file.commit();
 }
 
+void SetIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Orvan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVAN_VERSION));
+}
+
+// Reads the window's own options after QApplication has taken Qt's (-platform, -style,
+// ...). --help and --version print and end the program; an unknown option ends it with
+// a message. Qt's texts for its own help options are English, so ours are written here.
+void ProcessCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("印影（はんこ）の画像を作成します。保存先は orvan-cli where で確認できます。\n"
+                       "-platform、-style など Qt のオプションも使えます。"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を表示します。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("版番号を表示します。"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.process(app);
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(version)) parser.showVersion();
+}
+
+// --help and --version are answered without a display: a QCoreApplication is enough.
+bool AsksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"-h", "--help", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     orvan::InstallQtMessageFilter();
+    if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        SetIdentity();
+        orvan::InstallJapaneseQtTranslations(&core);
+        ProcessCommandLine(core);
+        return 0;
+    }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvan"));
+    SetIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Orvan"));
+    // The launcher entry's name: Wayland desktops find the window's icon through it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.orvan.Orvan"));
     orvan::InstallJapaneseQtTranslations(&app);
-    // The library and last-state files are found in the executable's folder by bare name.
-    const QString folder = QCoreApplication::applicationDirPath();
+    ProcessCommandLine(app);
+
+    const QString folder = orvan::ChooseDataFolder(QCoreApplication::applicationDirPath());
+    try {
+        orvan::CreateDataFolders(folder);
+    } catch (const orvan::OrvanError& e) {
+        // The window still opens: designs can be made and exported, only saving fails.
+        QMessageBox::critical(nullptr, QStringLiteral("Orvan"), e.message());
+    }
+    // Files named by bare name land in the data folder, not wherever the program was started.
     QDir::setCurrent(folder);
     orvan::TOrvanMainform window(folder);
     const QString probe = qEnvironmentVariable("ORVAN_STARTUP_PROBE");

@@ -241,7 +241,7 @@ void TOrvanMainform::O1Click() {
 
 void TOrvanMainform::V1Click() {
     RunGuarded(this, [this] {
-        TVersionForm dialog(this);
+        TVersionForm dialog(Folder(), this);
         dialog.exec();
     });
 }

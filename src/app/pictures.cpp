@@ -164,18 +164,7 @@ QPixmap MenuPicture(TMenuIcon which, int size) {
 QPixmap SealPicture(int size) {
     QImage image = Transparent(size, size);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const double pen = size / 10.0;
-    p.setPen(QPen(kSealRed, pen));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(pen / 2, pen / 2, size - pen, size - pen));
-    QFont font = WindowFont();
-    font.setPixelSize(qMax(6, size * 9 / 16));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(kSealRed);
-    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("印"));
+    DrawProgramIcon(p, size);
     p.end();
     return Finished(std::move(image));
 }
@@ -266,6 +255,27 @@ QIcon MenuIcon(TMenuIcon which) {
     QIcon drawn;
     for (const int size : {16, 24, 32}) drawn.addPixmap(MenuPicture(which, size));
     return drawn;
+}
+
+void DrawProgramIcon(QPainter& p, qreal size) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = size / 10.0;
+    p.setPen(QPen(kSealRed, pen));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(pen / 2, pen / 2, size - pen, size - pen));
+    QFont font = WindowFont();
+    font.setPixelSize(qMax(6, qRound(size * 9 / 16)));
+    font.setBold(true);
+    // The glyph's own outline, centred by its ink: a vector copy then needs no font. The
+    // outline carries no bold of its own; a pen around it gives the weight.
+    QPainterPath glyph;
+    glyph.addText(0, 0, font, QStringLiteral("印"));
+    glyph.translate(QPointF(size / 2, size / 2) - glyph.boundingRect().center());
+    p.setPen(QPen(kSealRed, size / 40.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(kSealRed);
+    p.drawPath(glyph);
+    p.restore();
 }
 
 QIcon ProgramIcon() {

@@ -2,6 +2,8 @@
 #include <QIcon>
 #include <QPixmap>
 
+class QPainter;
+
 // The program's small pictures, all drawn by our code so that they need no files.
 namespace orvan {
 
@@ -29,5 +31,8 @@ QIcon MenuIcon(TMenuIcon which);
 
 // The program's icon: a seal, a red ring around 印, at 16, 32, 48 and 64 pixels.
 QIcon ProgramIcon();
+// The same drawing into the square (0, 0, size, size) of any painter: a picture, or the SVG
+// and PNG files of the desktop's icon theme (tools/icons).
+void DrawProgramIcon(QPainter& p, qreal size);
 
 }  // namespace orvan

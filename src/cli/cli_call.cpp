@@ -6,7 +6,8 @@
 namespace orvan::cli {
 namespace {
 
-const QStringList kCommands = {"help", "fonts", "list", "show", "layout", "render", "save", "delete"};
+const QStringList kCommands = {"help",   "version", "where",  "fonts", "list",
+                               "show",   "layout",  "render", "save",  "delete"};
 
 bool TakesSource(const QString& c) {
     return c == "show" || c == "layout" || c == "render" || c == "save";
@@ -26,7 +27,8 @@ QString UsageText() {
         "[--batch NAMES]\n"
         "  orvan-cli [--dir DIR] save   NAME [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] delete NAME\n"
-        "  orvan-cli help\n"
+        "  orvan-cli [--dir DIR] where\n"
+        "  orvan-cli help | --help | --version\n"
         "SOURCE: --record N | --name NAME | --last\n"
         "show, layout, render, save は --size-mm V[xH] も受け付けます。\n");
 }
@@ -35,7 +37,7 @@ QString HelpText() {
     return UsageText() + QStringLiteral(
         "\n"
         "オプション:\n"
-        "  --dir DIR            orvan.ini, orvan.dat, last.dat のフォルダー（既定: プログラムのフォルダー）\n"
+        "  --dir DIR            orvan.ini, orvan.dat, last.dat のフォルダー（既定: where が示すフォルダー）\n"
         "  --record N           ライブラリの N 番目（0 から）の印影を使う\n"
         "                         例: orvan-cli render --record 0 --out seal.png\n"
         "  --name NAME          登録名 NAME の印影を使う\n"
@@ -73,6 +75,9 @@ TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
     }
     if (i >= args.size()) throw UsageError(QStringLiteral("コマンドがありません"));
     call.Command = args[i++];
+    // The options every command-line program answers.
+    if (call.Command == "--help" || call.Command == "-h") call.Command = QStringLiteral("help");
+    if (call.Command == "--version") call.Command = QStringLiteral("version");
     if (!kCommands.contains(call.Command))
         throw UsageError(QStringLiteral("不明なコマンドです: %1").arg(call.Command));
 

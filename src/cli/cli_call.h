@@ -14,7 +14,7 @@ enum class SourceKind { New, Record, Name, Last };
 // One call of the command-line tool, parsed but not yet checked against files.
 struct TCliCall {
     QString Dir;      // folder of orvan.ini, orvan.dat and last.dat
-    QString Command;  // help, fonts, list, show, layout, render, save, delete
+    QString Command;  // help, version, where, fonts, list, show, layout, render, save, delete
     QString Name;     // the NAME of save and delete
     SourceKind Source = SourceKind::New;
     int RecordNumber = -1;

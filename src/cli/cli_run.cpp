@@ -11,6 +11,7 @@
 #include "library/seal_record_io.h"
 #include "model/bounded_read.h"
 #include "model/char_box_options.h"
+#include "model/data_folder.h"
 #include "model/font_lists.h"
 #include "model/ini_file.h"
 #include "model/orvan_error.h"
@@ -23,6 +24,7 @@
 #include "render/font_enumeration.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
+#include "orvan_version.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +204,18 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
         out << HelpText();
         return 0;
     }
+    if (call.Command == "version") {
+        out << "orvan-cli " << ORVAN_VERSION << '\n';
+        return 0;
+    }
+    if (call.Command == "where") {
+        out << "orvan.ini\t" << SettingsPath(call.Dir) << '\n'
+            << "orvan.dat\t" << LibraryPath(call.Dir) << '\n'
+            << "last.dat\t" << LastStatePath(call.Dir) << '\n';
+        return 0;
+    }
+    // The folders are made when something is first written into them.
+    if (call.Command == "save" || call.Command == "delete") CreateDataFolders(call.Dir);
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 

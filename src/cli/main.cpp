@@ -1,4 +1,5 @@
 #include "cli/cli_run.h"
+#include "model/data_folder.h"
 #include "model/qt_message_filter.h"
 
 #include <QFile>
@@ -20,7 +21,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args << QFile::decodeName(argv[i]);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = orvan::cli::RunCli(args, QCoreApplication::applicationDirPath(), out, err);
+    // --dir, when given, takes the place of this folder.
+    const QString folder = orvan::ChooseDataFolder(QCoreApplication::applicationDirPath());
+    const int status = orvan::cli::RunCli(args, folder, out, err);
     out.flush();
     err.flush();
     return status;

@@ -1,5 +1,6 @@
 #include "model/char_box_options.h"
 
+#include "model/data_folder.h"
 #include "model/file_lock.h"
 #include "model/ini_file.h"
 
@@ -31,7 +32,7 @@ constexpr std::array<std::pair<const char*, Field>, 10> kKeys{{
 }  // namespace
 
 QString SettingsPath(const QString& folder) {
-    return QDir(folder).filePath(QStringLiteral("orvan.ini"));
+    return QDir(SettingsFolder(folder)).filePath(QStringLiteral("orvan.ini"));
 }
 
 TCharBoxOptions LoadCharBoxOptions(const QString& folder) {

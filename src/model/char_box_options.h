@@ -21,7 +21,8 @@ struct TCharBoxOptions {
     bool operator==(const TCharBoxOptions&) const = default;
 };
 
-// The settings file of a folder: <folder>/orvan.ini.
+// The settings file of a folder: <folder>/orvan.ini, or orvan.ini in the user's configuration
+// folder for the user's data folder (model/data_folder.h).
 QString SettingsPath(const QString& folder);
 
 // Reads the ten keys of section CharBoxSize afresh; missing or unreadable values give the

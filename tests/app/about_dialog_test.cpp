@@ -1,5 +1,7 @@
 #include "app/about_dialog.h"
 
+#include "orvan_version.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,7 +25,7 @@ T* Child(const QWidget& parent, const char* name) {
 TEST(AboutBox, FixedCaptionSizeAndNoMinimiseOrMaximise) {
     TVersionForm box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
-    EXPECT_EQ(box.size(), QSize(337, 192));
+    EXPECT_EQ(box.size(), QSize(337, 206));  // a line for the folder below the panel
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_FALSE(box.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -38,7 +40,8 @@ TEST(AboutBox, EveryPartAtItsPlace) {
     const Place places[] = {
         {"Panel1", {0, 0, 337, 137}},    {"ProgramIcon", {16, 16, 32, 32}}, {"ProductName", {64, 24, 0, 0}},
         {"Version", {136, 26, 0, 0}},    {"MadeOn", {8, 88, 0, 0}},         {"UpdatedOn", {8, 112, 0, 0}},
-        {"Notice", {128, 61, 201, 66}},  {"CloseButton", {111, 152, 115, 25}},
+        {"Notice", {128, 61, 201, 66}},  {"FilesFolder", {8, 141, 321, 16}},
+        {"CloseButton", {111, 166, 115, 25}},
     };
     for (const Place& p : places) {
         const QWidget* w = Child<QWidget>(box, p.name);
@@ -65,7 +68,7 @@ TEST(AboutBox, TextsAndFonts) {
     const QString mono = QStringLiteral("ＭＳ ゴシック");
     const Text texts[] = {
         {"ProductName", QStringLiteral("^Orvan$"), window, 16},
-        {"Version", QStringLiteral("^Ver\\. 1\\.00$"), window, 12},
+        {"Version", "^Ver\\. " + QRegularExpression::escape(ORVAN_VERSION) + "$", window, 12},
         {"MadeOn", QStringLiteral("^作成日：\\d{4}\\.\\d{2}\\.\\d{2}$"), mono, 12},
         {"UpdatedOn", QStringLiteral("^更新日：\\d{4}\\.\\d{2}\\.\\d{2}$"), mono, 12},
     };
@@ -99,7 +102,7 @@ TEST(AboutBox, CloseButtonAndEnterCloseIt) {
         parent.setGeometry(50, 40, 819, 620);
         parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-        TVersionForm box(&parent);
+        TVersionForm box({}, &parent);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const QPoint offset = box.frameGeometry().center() - parent.frameGeometry().center();
@@ -112,5 +115,22 @@ TEST(AboutBox, CloseButtonAndEnterCloseIt) {
             QTest::mouseClick(close, Qt::LeftButton);
         EXPECT_FALSE(box.isVisible()) << byKey;
         EXPECT_EQ(box.result(), QDialog::Accepted);
+    }
+}
+
+TEST(AboutBox, ShowsTheFolderOfTheFilesWithEveryFileInItsTip) {
+    const QString shortFolder = QStringLiteral("/home/yamada/.local/share/Orvan");
+    const QString longFolder = QStringLiteral("/media/") + QString(200, QLatin1Char('x')) + QStringLiteral("/Orvan");
+    for (const QString& folder : {shortFolder, longFolder}) {
+        TVersionForm box(folder);
+        const QLabel* place = Child<QLabel>(box, "FilesFolder");
+        ASSERT_NE(place, nullptr);
+        // The line fits its width: a long path loses its middle, never its end.
+        EXPECT_TRUE(place->text().startsWith(QStringLiteral("保存先：/"))) << place->text().toStdString();
+        EXPECT_TRUE(place->text().endsWith(QStringLiteral("/Orvan"))) << place->text().toStdString();
+        EXPECT_LE(place->fontMetrics().horizontalAdvance(place->text()), place->width());
+        EXPECT_EQ(place->text() == QStringLiteral("保存先：") + folder, folder == shortFolder);
+        for (const char* file : {"/orvan.ini", "/orvan.dat", "/last.dat"})
+            EXPECT_TRUE(place->toolTip().contains(folder + QLatin1String(file))) << file;
     }
 }

@@ -1,0 +1,30 @@
+# `make package`: a Debian package by CPack, from the install rules of data/.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME orvan)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Orvan developers")
+set(CPACK_PACKAGE_CONTACT "Orvan developers <orvan@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose the image of a Japanese personal seal (hanko)")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Orvan composes the image of a Japanese personal seal (hanko): type a name\n\
+in one or more lines, pick fonts, writing direction, frame and colours, and\n\
+watch the seal repaint at once. The seal leaves as a BMP, PNG, SVG or PDF\n\
+file, on paper, or into a library of named designs. The command-line\n\
+companion orvan-cli draws the same seals without a window, one by one or\n\
+for a whole list of names.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_STRIP_FILES ON)
+# The libraries come from dpkg-shlibdeps; the Wayland platform is loaded at run time, so
+# nothing links to it and it is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
+# Japanese faces to draw seals with, and Qt's Japanese texts for the standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-ipaexfont | fonts-ipafont | fonts-noto-cjk, qt6-translations-l10n")
+# Brush, textbook and seal-like faces in Debian.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+    "fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, fonts-aoyagi-soseki, fonts-klee, fonts-morisawa-bizud-mincho")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

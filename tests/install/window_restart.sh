@@ -13,12 +13,17 @@ config="$XDG_CONFIG_HOME/Orvan"
 mkdir -p "$config"
 printf '[Init]\nInit=1\n' >"$config/orvan.ini"
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
-    display=$((display + 1))
-done
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and names it on fd 3: no race with other X servers
+# started at the same moment.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
+tries=0
+until [ -s "$work/display" ]; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || fail "Xvfb did not start"
+    sleep 0.1
+done
+display=$(cat "$work/display")
 app=
 stop() {
     [ -z "$app" ] || kill "$app" 2>/dev/null || true

@@ -1,11 +1,13 @@
 #include "app/layout_page.h"
 #include "app/main_window.h"
 #include "app/memo_edit.h"
+#include "app/seal_clipboard.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
 
 #include "library/library_context.h"
 #include "library/seal_record_io.h"
+#include "library/thumbnail.h"
 #include "model/sjis.h"
 #include "output/crop.h"
 #include "render/raster.h"
@@ -14,7 +16,9 @@
 #include "scripted_user.h"
 #include "support/temp_folder.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QMimeData>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +90,12 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
     QImage expected = NewRaster(kSealWidth, kSealHeight);
     RenderSeal(expected, typed, folder.path());
     EXPECT_EQ(window.Document().SealImage(), expected);
+    // The copy (drawn afresh at 600 dpi) shows the same day.
+    window.C1->trigger();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->data(QStringLiteral("image/png")),
+              SealMimeData(typed, folder.path())->data(QStringLiteral("image/png")));
 
     // A design loaded afterwards shows the same day.
     window.Document().State().Design = NewDateStampDesign("IPAGothic", "IPAGothic", 80);
@@ -117,6 +127,17 @@ TEST_F(DateStampWindowTest, WindowDrawsWhatTheCommandLineDraws) {
     const TLibraryContext context{folder.path(), window.Document().Fonts(), ui};
     WriteNamedRecord(context, window.Document().State(), window.Document().SealImage(),
                      ToSjis(QStringLiteral("日付印")), false);
+
+    // The library's picture is that of the day shown.
+    const std::optional<TSealRecord> stored = LoadSealRecord(folder.path(), 0);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Design.Lines, window.Document().Design().Lines);
+    TSealDesign typed = window.Document().Design();
+    typed.StampDate.reset();
+    typed.Lines = ToSjis(QStringLiteral("営業部\r\n27.01.05\r\n山田"));
+    QImage typedSeal = NewRaster(kSealWidth, kSealHeight);
+    RenderSeal(typedSeal, typed, folder.path());
+    EXPECT_EQ(stored->Thumbnail, MakeThumbnail(typedSeal, typed));
 
     QProcess cli;
     cli.start(QStringLiteral(ORVAN_BINARY_DIR "/src/cli/orvan-cli"),

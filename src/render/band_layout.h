@@ -42,13 +42,14 @@ TRect FrameRectOn(const TSealDesign& design, int rasterWidth, int rasterHeight);
 // E: the frame rectangle less the frame width on every side.
 TRect InsideRing(const TSealDesign& design, int rasterWidth, int rasterHeight);
 
+// Far beyond any frame in range; keeps the ellipse arithmetic within 64 bits.
+constexpr int kMaxEllipse = 1 << 15;
+
 // The chord of the ellipse inscribed in ellipseRect across rows [top, top + height): the
 // rectangle of those rows from where the ellipse crosses their middle on the left to where
 // it does on the right; empty (Left = Right) when the middle misses the ellipse, or the
 // ellipse is wider or taller than kMaxEllipse (no design in range comes near).
 TRect ChordRect(const TRect& ellipseRect, int top, int height);
-
-constexpr int kMaxEllipse = 1 << 15;
 
 // True when the rectangle (pixel edges) lies inside the ellipse inscribed in ellipseRect;
 // false for an ellipse beyond kMaxEllipse.

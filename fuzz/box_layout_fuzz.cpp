@@ -1,6 +1,7 @@
 // Box layout with arbitrary design values (brought into range as every loaded or edited
 // design is), arbitrary proportions from the settings file and arbitrary measured units.
 #include "fuzz_check.h"
+#include "render/band_layout.h"
 #include "render/box_layout.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -40,5 +41,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(boxes.size() <= units.size());
     for (std::size_t i = 0; i < boxes.size(); ++i)
         FUZZ_CHECK(boxes[i].empty() || boxes[i].size() == units[i].size());
+
+    // The date stamp's bands: one list per line, a line between every two bands, and every
+    // row that was not moved sideways inside the ring.
+    const TBandLayout bands = LayoutBands(units, d, options, 428, 428);
+    FUZZ_CHECK(bands.Boxes.size() == units.size());
+    FUZZ_CHECK(bands.Lines.size() == (units.empty() ? 0 : units.size() - 1));
+    const TRect inside = InsideRing(d, 428, 428);
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto& row = bands.Boxes[i];
+        FUZZ_CHECK(row.empty() || row.size() == units[i].size());
+        if (!row.empty() && d.ShiftX == 0 && d.GapH >= 0)
+            FUZZ_CHECK(InsideEllipse({row.front().Left, row.front().Top, row.back().Right,
+                                      row.front().Bottom},
+                                     inside));
+    }
     return 0;
 }

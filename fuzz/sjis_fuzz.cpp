@@ -1,5 +1,6 @@
 // The Shift-JIS helpers and the glyph units over arbitrary bytes.
 #include "fuzz_check.h"
+#include "model/date_fields.h"
 #include "model/seal_design.h"
 #include "model/sjis.h"
 #include "render/glyph_units.h"
@@ -45,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (n < s.size())
             FUZZ_CHECK(cut.empty() || ClassOfByteAt(cut, cut.size() - 1) != ByteClass::Lead);
     }
+    // Date fields: a text without "{" comes back as it is, and every field left unread is
+    // in the text that comes back.
+    const TDateSubstitution dates = SubstituteDateFields(s, {2026, 12, 14});
+    if (s.find('{') == std::string::npos) FUZZ_CHECK(dates.Text == s && dates.Unreadable.empty());
+    for (const std::string& field : dates.Unreadable)
+        FUZZ_CHECK(dates.Text.find(field) != std::string::npos);
+
     FUZZ_CHECK(SameTextNoCase(s, s));
     const std::string half = s.substr(0, s.size() / 2);
     FUZZ_CHECK(SameTextNoCase(s, half) == SameTextNoCase(half, s));

@@ -59,7 +59,7 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
     GroupBox2 = Placed(new QGroupBox(QStringLiteral("外枠"), this), "GroupBox2", 8, 168, 241, 201);
     PlacedLabel(GroupBox2, "Label1", QStringLiteral("形状"), 16, 22);
     ComboBox1 = Placed(new QComboBox(GroupBox2), "ComboBox1", 16, 37, 97, 20);
-    ComboBox1->addItems({QStringLiteral("円形"), QStringLiteral("四角形")});
+    ComboBox1->addItems({QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印")});
     ComboBox1->setEditable(false);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.FrameShape = index; }); });

@@ -19,7 +19,9 @@
 #include "library/library_commands.h"
 #include "library/library_file.h"
 #include "model/sjis.h"
+#include "output/output_options.h"
 #include "render/font_enumeration.h"
+#include "render/screen_dpi.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -90,6 +92,8 @@ void TOrvanMainform::CreateMenu() {
         return action;
     };
     N6 = add(file, "N6", QStringLiteral("新規作成(&N)"), &TOrvanMainform::N6Click, TMenuIcon::New);
+    N8 = add(file, "N8", QStringLiteral("日付印を新規作成(&D)"), &TOrvanMainform::N8Click,
+             TMenuIcon::New);
     N2 = add(file, "N2", QStringLiteral("名前を付けて保存(&A)"), &TOrvanMainform::N2Click,
              TMenuIcon::SaveAs);
     N3 = add(file, "N3", QStringLiteral("上書き保存(&S)"), &TOrvanMainform::N3Click,
@@ -191,6 +195,19 @@ void TOrvanMainform::N6Click() {
     // A failed save at the prompt stops the command, so the unsaved design stays.
     if (RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
         ReloadControls();
+}
+
+void TOrvanMainform::N8Click() {
+    const TLibraryContext context = LibraryContext();
+    if (!RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
+        return;
+    // 18 mm at the screen's resolution (68 pixels at 96 dpi).
+    const std::optional<TDiameters> size =
+        DiametersForMillimetres(QStringLiteral("18"), ScreenLogicalDpi());
+    TEditorState& state = document_->State();
+    state.Design = NewDateStampDesign(state.Design.FullFont, state.Design.HalfFont,
+                                      size ? size->Vertical : 68);
+    ReloadControls();
 }
 
 void TOrvanMainform::N2Click() {

@@ -38,6 +38,7 @@ public:
     TPreviewArea* Preview;
 
     QAction* N6;
+    QAction* N8;  // 日付印を新規作成
     QAction* N2;
     QAction* N3;
     QAction* N4;
@@ -50,6 +51,7 @@ public:
 
 public slots:
     void N6Click();
+    void N8Click();
     void N2Click();
     void N3Click();
     void N4Click();

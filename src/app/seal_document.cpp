@@ -22,7 +22,10 @@ void SealDocument::Redraw() {
         SealDocument* document;
         ~NotifyOnExit() { emit document->Changed(); }
     } notify{this};
-    RenderSeal(sealImage_, state_.Design, folder_);
+    // A design loaded or made anew comes without the window's date.
+    state_.Design.StampDate = stampDate_;
+    unreadable_.clear();
+    unreadable_ = RenderSeal(sealImage_, state_.Design, folder_).UnreadableDateFields;
 }
 
 void SealDocument::Edit(const std::function<void(TSealDesign&)>& change) {
@@ -83,5 +86,10 @@ void SealDocument::SetDefaults() {
 }
 
 void SealDocument::Reload() { Redraw(); }
+
+void SealDocument::SetStampDate(std::optional<TCalendarDate> date) {
+    stampDate_ = date;
+    Redraw();
+}
 
 }  // namespace orvan

@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace orvan {
 
@@ -60,6 +62,13 @@ public:
     // After State() was changed from outside: the seal redrawn and the controls refreshed.
     void Reload();
 
+    // The day the date fields show (none: today), kept by the window across designs and
+    // given to every design it draws; not an edit. Redraws.
+    void SetStampDate(std::optional<TCalendarDate> date);
+    std::optional<TCalendarDate> StampDate() const { return stampDate_; }
+    // The date fields of the text that the last drawing could not read.
+    const std::vector<std::string>& UnreadableDateFields() const { return unreadable_; }
+
 signals:
     void Changed();
 
@@ -71,6 +80,8 @@ private:
     TFontLists fonts_;
     TEditorState state_;
     QImage sealImage_;
+    std::optional<TCalendarDate> stampDate_;
+    std::vector<std::string> unreadable_;
 };
 
 }  // namespace orvan

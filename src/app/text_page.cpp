@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace orvan {
@@ -32,6 +33,12 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
     PlacedLabel(this, "Label3", QStringLiteral("印字する文字列"), 8, 16);
     Memo1 = Placed(new TMemoEdit(this), "Memo1", 8, 32, 241, 97);
+    PlacedLabel(this, "Label11", QStringLiteral("日付"), 128, 14);
+    DateEdit = Placed(new QLineEdit(this), "DateEdit", 156, 9, 93, 21);
+    DateEdit->setPlaceholderText(QStringLiteral("今日"));
+    DateEdit->setToolTip(QStringLiteral("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
+    DateNotice = Placed(new QLabel(this), "DateNotice", 8, 129, 241, 15);
+    DateNotice->setStyleSheet(QStringLiteral("color: #C00000"));
     PlacedLabel(this, "Label2", QStringLiteral("フォント（全角文字）"), 8, 144);
     ListBox1 = Placed(new TFontListView(this), "ListBox1", 8, 160, 241, 165);
     PlacedLabel(this, "Label10", QStringLiteral("フォント（半角文字）"), 8, 368);
@@ -49,6 +56,7 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     ListBox2->SelectFace(FirstFace(document_.Fonts().Half));
 
     connect(Memo1, &QTextEdit::textChanged, this, &TTextPage::OnTextChanged);
+    connect(DateEdit, &QLineEdit::textChanged, this, &TTextPage::OnDateChanged);
     connect(ListBox1, &TFontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
             const std::string face = ListBox1->SelectedFace();
@@ -83,6 +91,31 @@ void TTextPage::OnTextChanged() {
     RunGuarded(this, [&] { document_.EditText(text); });
 }
 
+void TTextPage::OnDateChanged() {
+    // A date being typed is not one yet: until it is, the fields show today.
+    const std::optional<TCalendarDate> date = ParseDate(DateEdit->text());
+    RunGuarded(this, [&] { document_.SetStampDate(date); });
+}
+
+void TTextPage::ShowDateNotice() {
+    QString notice;
+    QString detail;
+    const QString typed = DateEdit->text().trimmed();
+    if (!typed.isEmpty() && !ParseDate(typed)) {
+        notice = QStringLiteral("日付「%1」を読めないため、今日の日付を使います").arg(typed);
+        detail = QStringLiteral("日付は YYYY-MM-DD の形で入力してください（例: 2026-12-14）。");
+    } else if (!document_.UnreadableDateFields().empty()) {
+        QStringList fields;
+        for (const std::string& f : document_.UnreadableDateFields()) fields << FromSjis(f);
+        notice = QStringLiteral("日付の欄を読めません: %1").arg(fields.join(QLatin1Char(' ')));
+        detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
+    }
+    // Told once, where it stays until mended, rather than in a box at every key.
+    DateNotice->setText(DateNotice->fontMetrics().elidedText(notice, Qt::ElideRight,
+                                                             DateNotice->width()));
+    DateNotice->setToolTip(detail);
+}
+
 void TTextPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
@@ -99,6 +132,7 @@ void TTextPage::Refresh() {
     }
     ListBox2->setEnabled(states.HalfControlsEnabled);
     for (int i = 4; i < 8; ++i) FontCB[i]->setEnabled(states.HalfControlsEnabled);
+    ShowDateNotice();
 }
 
 }  // namespace orvan

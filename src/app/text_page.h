@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 
 namespace orvan {
 
@@ -28,9 +29,15 @@ public:
     TFontListView* ListBox2;
     std::array<QCheckBox*, 8> FontCB;  // FontCB1 .. FontCB8
     QCheckBox* CheckBox1;
+    // The day of the text's date fields, YYYY-MM-DD; empty for today.
+    QLineEdit* DateEdit;
+    // What cannot be read: the date box or a date field of the text.
+    QLabel* DateNotice;
 
 private:
     void OnTextChanged();
+    void OnDateChanged();
+    void ShowDateNotice();
 
     SealDocument& document_;
 };

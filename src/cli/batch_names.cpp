@@ -42,3 +42,13 @@ QList<BatchLine> BatchLines(const QString& fileText) {
 }
 
 }  // namespace orvan::cli
+
+namespace orvan::cli {
+
+BatchLineParts SplitBatchLine(const QString& line) {
+    const qsizetype tab = line.lastIndexOf(QLatin1Char('\t'));
+    if (tab < 0) return {line, {}};
+    return {line.left(tab), line.mid(tab + 1).trimmed()};
+}
+
+}  // namespace orvan::cli

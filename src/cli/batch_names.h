@@ -21,4 +21,12 @@ struct BatchLine {
 };
 QList<BatchLine> BatchLines(const QString& fileText);
 
+// A line's own date: the text after its last tab (blanks around it ignored), and the text
+// before that tab; no tab, no date text. Whether it is a date is the caller's to check.
+struct BatchLineParts {
+    QString Text;
+    QString DateText;
+};
+BatchLineParts SplitBatchLine(const QString& line);
+
 }  // namespace orvan::cli

@@ -30,7 +30,8 @@ QString UsageText() {
         "  orvan-cli [--dir DIR] where\n"
         "  orvan-cli help | --help | --version\n"
         "SOURCE: --record N | --name NAME | --last\n"
-        "show, layout, render, save は --size-mm V[xH] も受け付けます。\n");
+        "show, layout, render, save は --size-mm V[xH] も受け付けます。\n"
+        "show, layout, render, save は --date YYYY-MM-DD も受け付けます。\n");
 }
 
 QString HelpText() {
@@ -48,6 +49,8 @@ QString HelpText() {
         "                         例: orvan-cli render --set Lines=山田 --set InkColor=#C00000 --out seal.png\n"
         "  --size-mm V[xH]      直径を実寸（mm）で設定する（画面の dpi で換算、H を省くと円）\n"
         "                         例: orvan-cli render --set Lines=山田 --size-mm 12 --out seal.png\n"
+        "  --date YYYY-MM-DD    文字列の日付欄（{日付} {日付:yy.mm.dd} {日付:和暦} など）に使う日（既定: 今日）\n"
+        "                         例: orvan-cli render --name 日付印 --date 2026-12-14 --out stamp.png\n"
         "  --out FILE           出力ファイル（--batch では {n} か {text} を含める）\n"
         "  --type TYPE          bmp | png | png-transparent | png-alpha | svg | pdf\n"
         "                       （省略時は拡張子 .bmp .png .svg .pdf から）\n"
@@ -57,6 +60,7 @@ QString HelpText() {
         "  --antialias          縁を滑らかにする（透過 PNG はアルファ付きになる）\n"
         "                         例: orvan-cli render --set Lines=山田 --dpi 600 --antialias --type png-alpha --out seal.png\n"
         "  --batch NAMES        NAMES の各行（UTF-8）の文字で一つずつ出力する\n"
+        "                       （行末にタブと YYYY-MM-DD を置くと、その行の日付欄はその日）\n"
         "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n").arg(kMaxDpi);
 }
 
@@ -136,6 +140,11 @@ TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             if (!DiametersForMillimetres(call.SizeMm, 96))
                 throw UsageError(
                     QStringLiteral("--size-mm は V か VxH（mm、正の数）です: %1").arg(call.SizeMm));
+        } else if (a == "--date" && TakesSource(call.Command)) {
+            const QString d = value(a);
+            call.Date = ParseDate(d);
+            if (!call.Date)
+                throw UsageError(QStringLiteral("--date は YYYY-MM-DD の形の日付です: %1").arg(d));
         } else if (a == "--batch" && call.Command == "render") {
             call.Batch = value(a);
         } else {

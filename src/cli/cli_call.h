@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/date_fields.h"
+
 #include <optional>
 
 namespace orvan::cli {
@@ -26,6 +28,7 @@ struct TCliCall {
     int Dpi = 0;             // --dpi: the output's dots per inch; 0 the seal's own pixels
     bool Antialias = false;  // --antialias: smooth edges
     QString SizeMm;          // --size-mm V[xH]: the diameters from a size in millimetres
+    std::optional<TCalendarDate> Date;  // --date: the day of the date fields (none: today)
 };
 
 // Parses the arguments after the program name. Throws UsageError for anything that does

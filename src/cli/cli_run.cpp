@@ -34,6 +34,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace orvan::cli {
@@ -98,6 +99,25 @@ void ApplySets(const TCliCall& call, TSealDesign& design, const TFontLists& font
     SetField(design, QStringLiteral("DiameterH"), QString::number(d->Horizontal), fonts);
 }
 
+// The date fields that cannot be read, each told once for the whole command.
+class TDateFieldNotice {
+public:
+    void Check(const TSealDesign& design) {
+        const TDateSubstitution s =
+            SubstituteDateFields(design.Lines, design.StampDate.value_or(Today()));
+        for (const std::string& field : s.Unreadable)
+            if (std::find(fields_.begin(), fields_.end(), field) == fields_.end())
+                fields_.push_back(field);
+    }
+    void Tell(QTextStream& err) const {
+        if (!fields_.empty())
+            err << "orvan-cli: " << UnreadableFieldsMessage(fields_).replace('\n', ' ') << '\n';
+    }
+
+private:
+    std::vector<std::string> fields_;
+};
+
 // The output asked for: --type, else the extension of --out.
 TScaledOutput ChosenOutput(const TCliCall& call) {
     std::optional<TOutputKind> kind =
@@ -143,6 +163,7 @@ void PrintLayout(const TRenderResult& r, QTextStream& out) {
 struct BatchJob {
     std::string Lines;
     QString Path;
+    std::optional<TCalendarDate> Date;  // the line's own date
 };
 
 // Far beyond any real list of names, and beyond any real seal's text: the text box
@@ -174,8 +195,16 @@ QList<BatchJob> PlanBatch(const TCliCall& call, const QString& extension) {
         if (line.Text.size() > kBatchLineMaxChars)
             throw UsageError(QStringLiteral("%1 の %2 行目が長すぎます（%3 文字まで）")
                                  .arg(call.Batch).arg(line.Number).arg(kBatchLineMaxChars));
-        BatchJob job{UnescapeLines(line.Text),
-                     ForceExtensionTo(BatchOutputPath(call.Out, line.Number, line.Text), extension)};
+        const BatchLineParts parts = SplitBatchLine(line.Text);
+        BatchJob job{UnescapeLines(parts.Text),
+                     ForceExtensionTo(BatchOutputPath(call.Out, line.Number, parts.Text), extension),
+                     std::nullopt};
+        if (!parts.DateText.isEmpty()) {
+            job.Date = ParseDate(parts.DateText);
+            if (!job.Date)
+                throw UsageError(QStringLiteral("%1 の %2 行目の日付が正しくありません（YYYY-MM-DD）: %3")
+                                     .arg(call.Batch).arg(line.Number).arg(parts.DateText));
+        }
         const QByteArray name = QFile::encodeName(QFileInfo(job.Path).fileName());
         if (name.size() > NameMax(job.Path))
             throw UsageError(QStringLiteral("%1 行目の出力ファイル名が長すぎます（%2 バイト）: %3")
@@ -239,6 +268,8 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
     if (call.Command != "show") WarnAboutSettings(call, err);
     TEditorState state = LoadSource(call, context);
     ApplySets(call, state.Design, fonts);
+    if (call.Date) state.Design.StampDate = call.Date;
+    TDateFieldNotice notice;
 
     if (call.Command == "show") {
         for (const QString& name : FieldNames())
@@ -249,6 +280,8 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
     QImage seal;
     if (call.Command == "layout") {
         PrintLayout(RenderSeal(seal, state.Design, call.Dir), out);
+        notice.Check(state.Design);
+        notice.Tell(err);
         return 0;
     }
     if (call.Command == "save") {
@@ -257,6 +290,8 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
         RenderSeal(seal, state.Design, call.Dir);
         const int number = WriteNamedRecord(context, state, seal, stored, true);
         if (stored != name) err << "orvan-cli: " << StoredNameMessage(stored) << '\n';
+        notice.Check(state.Design);
+        notice.Tell(err);
         out << number << '\t' << FromSjis(stored) << '\n';
         return 0;
     }
@@ -266,7 +301,8 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
     const int type = ExportDialogType(output);
     const QString extension = OutputExtension(output.Kind);
     QList<BatchJob> jobs;
-    if (call.Batch.isEmpty()) jobs.append({state.Design.Lines, ForceExtensionTo(call.Out, extension)});
+    if (call.Batch.isEmpty())
+        jobs.append({state.Design.Lines, ForceExtensionTo(call.Out, extension), std::nullopt});
     else jobs = PlanBatch(call, extension);
     // A batch's files reach the disk together at its end; each file still appears whole.
     std::optional<TBatchFiles> batch;
@@ -275,6 +311,8 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
         for (const BatchJob& job : jobs) {
             TSealDesign design = state.Design;
             design.Lines = job.Lines;
+            if (job.Date) design.StampDate = job.Date;
+            notice.Check(design);
             if (type != 0) {
                 RenderSeal(seal, design, call.Dir);
                 if (batch) ExportSeal(seal, design, job.Path, type, *batch);
@@ -298,6 +336,7 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
         throw;
     }
     if (batch) batch->Commit();
+    notice.Tell(err);
     return 0;
 }
 

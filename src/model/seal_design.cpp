@@ -1,6 +1,7 @@
 #include "model/seal_design.h"
 
 #include "model/orvan_error.h"
+#include "model/sjis.h"
 
 #include <algorithm>
 
@@ -94,9 +95,22 @@ TSealDesign NewDesign(const std::string& firstFullFont, const std::string& first
     return d;
 }
 
+TSealDesign NewDateStampDesign(const std::string& firstFullFont,
+                               const std::string& firstHalfFont, int diameter) {
+    TSealDesign d = NewDesign(firstFullFont, firstHalfFont);
+    d.Lines = ToSjis(QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
+    d.FrameShape = FrameDateStamp;
+    d.FrameWidth = 2;
+    d.DiameterV = Clamp(diameter, kDiameterRange);
+    d.InkColor = clRed;
+    ApplyCouplings(d);
+    return d;
+}
+
 void ClampToRanges(TSealDesign& d) {
     d.Direction = Clamp(d.Direction, kDirectionRange);
-    d.FrameShape = Clamp(d.FrameShape, kFrameShapeRange);
+    if (d.FrameShape < kFrameShapeRange.Min || d.FrameShape > kFrameShapeRange.Max)
+        d.FrameShape = FrameCircle;
     d.FrameWidth = Clamp(d.FrameWidth, kFrameWidthRange);
     d.DiameterV = Clamp(d.DiameterV, kDiameterRange);
     d.DiameterH = Clamp(d.DiameterH, kDiameterRange);

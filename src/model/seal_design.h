@@ -1,7 +1,9 @@
 #pragma once
 #include "model/color.h"
+#include "model/date_fields.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace orvan {
@@ -16,6 +18,8 @@ enum TDirection : int {
 enum TFrameShape : int {
     FrameCircle = 0,
     FrameRectangle = 1,
+    // The circle cut into bands by horizontal lines, one band per text line (日付印).
+    FrameDateStamp = 2,
 };
 
 // Every user-settable parameter of one seal. Strings are Shift-JIS byte strings.
@@ -41,7 +45,7 @@ struct TSealDesign {
     int Direction = VerticalLeftToRight;  // 1..4
     bool HalfWordUnits = false;
 
-    int FrameShape = FrameCircle;  // 0..1
+    int FrameShape = FrameCircle;  // 0..2
     int FrameWidth = 2;            // 1..20
     int DiameterV = 45;            // 1..400
     int DiameterH = 45;            // 1..400
@@ -63,6 +67,10 @@ struct TSealDesign {
     int GapV = 0;
     int GapH = 0;
 
+    // The day that the text's date fields show; none for today. Not part of the stored
+    // record: a stored date stamp shows the day it is drawn on.
+    std::optional<TCalendarDate> StampDate;
+
     bool operator==(const TSealDesign&) const = default;
 };
 
@@ -72,7 +80,7 @@ struct TFieldRange {
     int Max;
 };
 constexpr TFieldRange kDirectionRange{1, 4};
-constexpr TFieldRange kFrameShapeRange{0, 1};
+constexpr TFieldRange kFrameShapeRange{0, 2};
 constexpr TFieldRange kFrameWidthRange{1, 20};
 constexpr TFieldRange kDiameterRange{1, 400};
 constexpr TFieldRange kCornerRange{0, 100};
@@ -115,8 +123,14 @@ bool SetMatchCorner(TSealDesign& d, bool on);
 // (empty when a list is empty), with the coupling rules applied.
 TSealDesign NewDesign(const std::string& firstFullFont, const std::string& firstHalfFont);
 
-// Brings every field with a fixed range into it (nearest bound); text and face names
-// are left alone. Used for designs read from outside (records, the command line).
+// The ready date stamp: 営業部 / {日付:yy.mm.dd} / 山田 in three bands, a circle of the given
+// diameter (18 mm at the screen's resolution), frame width 2, red; the rest as NewDesign.
+TSealDesign NewDateStampDesign(const std::string& firstFullFont,
+                               const std::string& firstHalfFont, int diameter);
+
+// Brings every field with a fixed range into it (nearest bound; a frame shape this program
+// does not know becomes the circle, as a reader that knows only the circle and the
+// rectangle draws every other value); text and face names are left alone. Used for designs read from outside (records, the command line).
 void ClampToRanges(TSealDesign& d);
 
 // The design being edited together with its library state.

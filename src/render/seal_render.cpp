@@ -4,8 +4,10 @@
 #include <climits>
 #include <cstdint>
 
+#include "render/band_layout.h"
 #include "render/memo_lines.h"
 #include "render/raster.h"
+#include "render/settings_cache.h"
 
 namespace orvan {
 namespace {
@@ -39,12 +41,7 @@ constexpr int kTrialWidth = 100;
 }  // namespace
 
 TRect FrameRect(const TSealDesign& design) {
-    const std::int64_t pw = design.FrameWidth;
-    const std::int64_t w = kSealWidth;
-    const std::int64_t h = kSealHeight;
-    return {
-        Narrow((w - design.DiameterH - 2 * pw) / 2), Narrow((h - design.DiameterV - 2 * pw) / 2),
-        Narrow((w + design.DiameterH + 2 * pw) / 2), Narrow((h + design.DiameterV + 2 * pw) / 2)};
+    return FrameRectOn(design, kSealWidth, kSealHeight);
 }
 
 void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
@@ -54,7 +51,8 @@ void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
     if (bw <= 0 || box.Bottom <= box.Top) return;
     TFontDesc font = GlyphFont(unit, box, design);
     int x = box.Left;
-    if (IsHorizontal(design.Direction)) {
+    // The date stamp writes its bands in rows whatever the direction.
+    if (IsHorizontal(design.Direction) || design.FrameShape == FrameDateStamp) {
         font.Width = kTrialWidth;
         int trialWidth = 0;
         {
@@ -97,6 +95,19 @@ void PaintFrame(TCanvas& canvas, const TSealDesign& design, bool inkOnly) {
     canvas.Brush.Clear = true;
 }
 
+// The date stamp's lines in the text colour: in ink across the ring, or, inverted, in the
+// background colour across the inked inside only.
+void PaintBandLines(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
+    if (layout.BandLines.empty()) return;
+    const TColor brush = canvas.Brush.Color;
+    canvas.Brush.Color = canvas.FontColor;
+    const TRect inside = InsideRing(design, kSealWidth, kSealHeight);
+    for (const TRect& line : layout.BandLines)
+        canvas.FillRect(design.Inverted ? ChordRect(inside, line.Top, line.Bottom - line.Top)
+                                        : line);
+    canvas.Brush.Color = brush;
+}
+
 void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
     for (std::size_t i = 0; i < layout.GlyphUnits.size() && i < layout.GlyphBoxes.size(); ++i) {
         const auto& units = layout.GlyphUnits[i];
@@ -112,9 +123,20 @@ void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult
 TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolder) {
     TRenderResult result;
     if (design.Lines.empty()) return result;
-    result.Lines = MemoLines(design.Lines);
+    TDateSubstitution dates =
+        SubstituteDateFields(design.Lines, design.StampDate.value_or(Today()));
+    result.UnreadableDateFields = std::move(dates.Unreadable);
+    result.Lines = MemoLines(dates.Text);
     result.GlyphUnits = BuildGlyphUnits(result.Lines, design);
-    result.GlyphBoxes = LayoutBoxes(result.GlyphUnits, design, settingsFolder);
+    if (design.FrameShape == FrameDateStamp) {
+        TBandLayout bands = LayoutBands(result.GlyphUnits, design,
+                                        CurrentCharBoxOptions(settingsFolder), kSealWidth,
+                                        kSealHeight);
+        result.GlyphBoxes = std::move(bands.Boxes);
+        result.BandLines = std::move(bands.Lines);
+    } else {
+        result.GlyphBoxes = LayoutBoxes(result.GlyphUnits, design, settingsFolder);
+    }
     return result;
 }
 
@@ -131,6 +153,7 @@ void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         canvas.FontColor = clBlack;
     }
+    PaintBandLines(canvas, design, layout);
     PaintGlyphs(canvas, design, layout);
     painter.restore();
 }
@@ -145,6 +168,7 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
     // Laid out after the frame is painted: a face that is not selected stops the run with
     // background and frame on the raster.
     TRenderResult result = LayoutSeal(design, settingsFolder);
+    PaintBandLines(canvas, design, result);
     PaintGlyphs(canvas, design, result);
     return result;
 }

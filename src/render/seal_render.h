@@ -15,11 +15,15 @@ namespace orvan {
 constexpr int kSealWidth = 428;
 constexpr int kSealHeight = 428;
 
-// What one run laid out: the design's lines and, when it has text, the units and boxes.
+// What one run laid out: the design's lines (date fields replaced) and, when it has text,
+// the units and boxes; for the date stamp the lines between its bands.
 struct TRenderResult {
     std::vector<std::string> Lines;
     TGlyphUnits GlyphUnits;
     TGlyphBoxes GlyphBoxes;
+    std::vector<TRect> BandLines;
+    // The date fields of the text that could not be read (they are drawn as typed).
+    std::vector<std::string> UnreadableDateFields;
 };
 
 // The frame's rectangle (the pen width counts twice on each diameter); divisions truncate
@@ -45,7 +49,8 @@ struct TSealPaint {
     bool InkOnly = false;
 };
 
-// Cuts and lays out the design's text as RenderSeal does, at the screen's pixels, with the
+// Cuts and lays out the design's text as RenderSeal does (its date fields replaced by the
+// design's StampDate or today first, so that wrapping, units and boxes see the date), at the screen's pixels, with the
 // proportions of the settings file of settingsFolder. Throws as RenderSeal.
 TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolder);
 

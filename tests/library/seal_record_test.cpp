@@ -147,6 +147,19 @@ TEST(SealRecordBytes, EveryFieldSurvivesEncodeAndDecode) {
     EXPECT_EQ(DecodeSealRecord(EncodeSealRecord(plain)).Design, plain.Design);
 }
 
+// The date stamp is shape 2 in the shape's byte; its date fields stay plain text, and the
+// day it was drawn on is not stored.
+TEST(SealRecordBytes, DateStampSurvivesEncodeAndDecode) {
+    TSealRecord r;
+    r.Design = NewDateStampDesign("IPAGothic", "IPAGothic", 68);
+    const auto bytes = EncodeSealRecord(r);
+    EXPECT_EQ(bytes[16901], 2);
+    TSealRecord dated = r;
+    dated.Design.StampDate = TCalendarDate{2026, 12, 14};
+    EXPECT_EQ(EncodeSealRecord(dated), bytes);
+    EXPECT_EQ(DecodeSealRecord(bytes).Design, r.Design);
+}
+
 // Strings longer than their capacity keep their first bytes, one fewer when the cut
 // would split a double-byte character.
 TEST(SealRecordBytes, LongStringsAreCutToTheirCapacity) {
@@ -212,8 +225,10 @@ TEST(SealRecordBytes, HostileRecordsDecodeWithinRanges) {
          [](const TSealRecord& r) { EXPECT_EQ(r.Design.Direction, 1); }},
         {"Direction 9", PlainRawRecord().Byte(16900, 9),
          [](const TSealRecord& r) { EXPECT_EQ(r.Design.Direction, 4); }},
-        {"FrameShape 7", PlainRawRecord().Byte(16901, 7),
-         [](const TSealRecord& r) { EXPECT_EQ(r.Design.FrameShape, 1); }},
+        {"FrameShape 7 (unknown: the circle)", PlainRawRecord().Byte(16901, 7),
+         [](const TSealRecord& r) { EXPECT_EQ(r.Design.FrameShape, FrameCircle); }},
+        {"FrameShape 2 (the date stamp)", PlainRawRecord().Byte(16901, 2),
+         [](const TSealRecord& r) { EXPECT_EQ(r.Design.FrameShape, FrameDateStamp); }},
         {"FrameWidth 0", PlainRawRecord().Byte(16902, 0),
          [](const TSealRecord& r) { EXPECT_EQ(r.Design.FrameWidth, 1); }},
         {"FrameWidth 255", PlainRawRecord().Byte(16902, 255),

@@ -183,6 +183,8 @@ TEST(SealDesign, SetDefaultsClearsTheEditedMarkAndTheRecord) {
     EXPECT_TRUE(state.Edited);
 }
 
+// A shape this program does not know is drawn as the circle, as a reader that knows only
+// the circle and the rectangle draws the date stamp; every other field takes its nearest bound.
 TEST(SealDesign, ClampToRangesBringsOutsideValuesToTheNearestBound) {
     TSealDesign d = Fresh();
     d.Direction = 9;
@@ -197,7 +199,7 @@ TEST(SealDesign, ClampToRangesBringsOutsideValuesToTheNearestBound) {
     d.GapV = -1000000;
     ClampToRanges(d);
     EXPECT_EQ(d.Direction, 4);
-    EXPECT_EQ(d.FrameShape, 1);
+    EXPECT_EQ(d.FrameShape, FrameCircle);
     EXPECT_EQ(d.FrameWidth, 1);
     EXPECT_EQ(d.DiameterV, 400);
     EXPECT_EQ(d.DiameterH, 1);
@@ -206,4 +208,13 @@ TEST(SealDesign, ClampToRangesBringsOutsideValuesToTheNearestBound) {
     EXPECT_EQ(d.InkColor, 0x000000FFu);
     EXPECT_EQ(d.ShiftX, 0);      // DiameterH 1: range 0..0
     EXPECT_EQ(d.GapV, -133);     // DiameterV 400: range -133..133
+
+    for (int shape : {FrameCircle, FrameRectangle, FrameDateStamp}) {
+        d.FrameShape = shape;
+        ClampToRanges(d);
+        EXPECT_EQ(d.FrameShape, shape);
+    }
+    d.FrameShape = -1;
+    ClampToRanges(d);
+    EXPECT_EQ(d.FrameShape, FrameCircle);
 }

@@ -1,0 +1,185 @@
+#include "render/band_layout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace orvan {
+namespace {
+
+using i64 = std::int64_t;
+
+// Designs that skipped ClampToRanges and absurd proportions must not overflow.
+int Narrow(i64 v) { return int(std::clamp<i64>(v, INT_MIN, INT_MAX)); }
+
+i64 FloorDiv2(i64 v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+i64 ISqrt(i64 v) {
+    if (v <= 0) return 0;
+    i64 r = i64(std::sqrt(double(v)));
+    while (r * r > v) --r;
+    while ((r + 1) * (r + 1) <= v) ++r;
+    return r;
+}
+
+// Rows shared out of the available height in proportion to each line's tallest unit, as
+// the horizontal directions share them; all 0 when no line has a height.
+std::vector<i64> RowHeights(const std::vector<i64>& tallest, i64 available) {
+    i64 sum = 0;
+    for (i64 t : tallest) sum += t;
+    std::vector<i64> rows(tallest.size(), 0);
+    if (sum == 0) return rows;
+    for (std::size_t i = 0; i < tallest.size(); ++i) rows[i] = available * tallest[i] / sum;
+    return rows;
+}
+
+enum class TBandKind { Single, First, Last, Inner };
+
+struct TBand {
+    i64 Top;
+    i64 Bottom;
+    TBandKind Kind;
+};
+
+// The boxes of one line's units in its band, or none when the text fits at no height.
+std::vector<TGlyphBox> PlaceRow(const std::vector<TGlyphUnit>& line, i64 rowHeight,
+                                const TBand& band, const TRect& inside, const TSealDesign& design,
+                                i64 areaWidth, int rasterWidth, int rasterHeight) {
+    i64 tallest = 0;
+    i64 sumWidth = 0;
+    for (const TGlyphUnit& u : line) {
+        tallest = std::max<i64>(tallest, u.MeasuredHeight);
+        sumWidth += u.MeasuredWidth;
+    }
+    if (line.empty() || tallest <= 0 || sumWidth <= 0) return {};
+    const i64 k = i64(line.size());
+    const i64 gapV = design.GapV;
+    const i64 gapH = design.GapH;
+    const i64 bandHeight = band.Bottom - band.Top;
+    // Never taller than the band (and the ellipse) can be: keeps the search short.
+    const i64 maxHeight = std::min({rowHeight, bandHeight - gapV,
+                                    i64(inside.Bottom) - inside.Top, i64(rasterHeight)});
+    std::vector<i64> widths(line.size());
+    for (i64 h = maxHeight; h >= 1; --h) {
+        i64 total = (k - 1) * gapH;
+        for (std::size_t j = 0; j < line.size(); ++j) {
+            widths[j] = i64(line[j].MeasuredWidth) * h / tallest;
+            total += widths[j];
+        }
+        if (total <= 0 || total > areaWidth) continue;
+        i64 top = 0;
+        switch (band.Kind) {
+            case TBandKind::First: top = band.Bottom - gapV / 2 - h; break;
+            case TBandKind::Last: top = band.Top + gapV / 2; break;
+            default: top = band.Top + (bandHeight - h) / 2; break;
+        }
+        const i64 left = (i64(rasterWidth) - total) / 2;
+        if (!InsideEllipse({Narrow(left), Narrow(top), Narrow(left + total), Narrow(top + h)},
+                           inside))
+            continue;
+        std::vector<TGlyphBox> boxes;
+        i64 x = left + design.ShiftX;
+        for (std::size_t j = 0; j < line.size(); ++j) {
+            boxes.push_back({Narrow(x), Narrow(top), Narrow(x + widths[j]), Narrow(top + h)});
+            x += widths[j] + gapH;
+        }
+        return boxes;
+    }
+    return {};
+}
+
+}  // namespace
+
+TRect FrameRectOn(const TSealDesign& design, int rasterWidth, int rasterHeight) {
+    const i64 pw = design.FrameWidth;
+    const i64 w = rasterWidth;
+    const i64 h = rasterHeight;
+    return {Narrow((w - design.DiameterH - 2 * pw) / 2), Narrow((h - design.DiameterV - 2 * pw) / 2),
+            Narrow((w + design.DiameterH + 2 * pw) / 2), Narrow((h + design.DiameterV + 2 * pw) / 2)};
+}
+
+TRect InsideRing(const TSealDesign& design, int rasterWidth, int rasterHeight) {
+    const TRect frame = FrameRectOn(design, rasterWidth, rasterHeight);
+    const i64 pw = design.FrameWidth;
+    return {Narrow(frame.Left + pw), Narrow(frame.Top + pw), Narrow(frame.Right - pw),
+            Narrow(frame.Bottom - pw)};
+}
+
+TRect ChordRect(const TRect& ellipseRect, int top, int height) {
+    const i64 dx = i64(ellipseRect.Right) - ellipseRect.Left;
+    const i64 dy = i64(ellipseRect.Bottom) - ellipseRect.Top;
+    const i64 cx2 = i64(ellipseRect.Left) + ellipseRect.Right;
+    const i64 d2 = 2 * i64(top) + height - (i64(ellipseRect.Top) + ellipseRect.Bottom);
+    const int bottom = Narrow(i64(top) + height);
+    if (dx <= 0 || dy <= 0 || dx > kMaxEllipse || dy > kMaxEllipse || std::llabs(d2) >= dy) {
+        const int middle = Narrow(FloorDiv2(cx2));
+        return {middle, top, middle, bottom};
+    }
+    const i64 chord = ISqrt(dx * dx * (dy * dy - d2 * d2) / (dy * dy));
+    return {Narrow(FloorDiv2(cx2 - chord)), top, Narrow(FloorDiv2(cx2 + chord + 1)), bottom};
+}
+
+bool InsideEllipse(const TRect& box, const TRect& ellipseRect) {
+    const i64 dx = i64(ellipseRect.Right) - ellipseRect.Left;
+    const i64 dy = i64(ellipseRect.Bottom) - ellipseRect.Top;
+    if (dx <= 0 || dy <= 0 || dx > kMaxEllipse || dy > kMaxEllipse) return false;
+    const i64 cx2 = i64(ellipseRect.Left) + ellipseRect.Right;
+    const i64 cy2 = i64(ellipseRect.Top) + ellipseRect.Bottom;
+    // The corner farthest from the centre, in doubled coordinates.
+    const i64 x = std::max(std::llabs(2 * i64(box.Left) - cx2), std::llabs(2 * i64(box.Right) - cx2));
+    const i64 y = std::max(std::llabs(2 * i64(box.Top) - cy2), std::llabs(2 * i64(box.Bottom) - cy2));
+    if (x > dx || y > dy) return false;
+    return (x * dy) * (x * dy) + (y * dx) * (y * dx) <= (dx * dy) * (dx * dy);
+}
+
+TBandLayout LayoutBands(const TGlyphUnits& units, const TSealDesign& design,
+                        const TCharBoxOptions& options, int rasterWidth, int rasterHeight) {
+    TBandLayout layout;
+    const std::size_t n = units.size();
+    layout.Boxes.resize(n);
+    if (n == 0) return layout;
+
+    const i64 pw = design.FrameWidth;
+    const TRect frame = FrameRectOn(design, rasterWidth, rasterHeight);
+    const TRect inside = InsideRing(design, rasterWidth, rasterHeight);
+    const TAreaPercent percent = AreaPercent(units, design, options);
+    const i64 areaWidth = i64(design.DiameterH) * percent.Width / 100 + design.AreaWidthAdjust;
+    const i64 areaHeight = i64(design.DiameterV) * percent.Height / 100 - design.AreaHeightAdjust;
+
+    std::vector<i64> tallest(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (const TGlyphUnit& u : units[i]) tallest[i] = std::max<i64>(tallest[i], u.MeasuredHeight);
+    const std::vector<i64> rows = RowHeights(tallest, areaHeight - i64(n - 1) * design.GapV);
+
+    // The inner bands and the lines between all bands, as one block.
+    std::vector<i64> inner(n, 0);
+    i64 block = i64(n - 1) * pw;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        inner[i] = std::max<i64>(0, rows[i] + design.GapV);
+        block += inner[i];
+    }
+    std::vector<TBand> bands(n);
+    bands[0] = {inside.Top, inside.Bottom, n == 1 ? TBandKind::Single : TBandKind::First};
+    i64 y = (i64(rasterHeight) - block) / 2 + design.ShiftY;
+    for (std::size_t l = 0; l + 1 < n; ++l) {
+        layout.Lines.push_back(ChordRect(frame, Narrow(y), Narrow(pw)));
+        if (l == 0) bands[0].Bottom = y;
+        y += pw;
+        const std::size_t next = l + 1;
+        if (next + 1 < n) {
+            bands[next] = {y, y + inner[next], TBandKind::Inner};
+            y += inner[next];
+        } else {
+            bands[next] = {y, inside.Bottom, TBandKind::Last};
+        }
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        layout.Boxes[i] =
+            PlaceRow(units[i], rows[i], bands[i], inside, design, areaWidth, rasterWidth,
+                     rasterHeight);
+    return layout;
+}
+
+}  // namespace orvan

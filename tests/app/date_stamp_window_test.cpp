@@ -1,0 +1,156 @@
+#include "app/layout_page.h"
+#include "app/main_window.h"
+#include "app/memo_edit.h"
+#include "app/seal_clipboard.h"
+#include "app/seal_document.h"
+#include "app/text_page.h"
+
+#include "library/library_context.h"
+#include "library/seal_record_io.h"
+#include "library/thumbnail.h"
+#include "model/sjis.h"
+#include "output/crop.h"
+#include "render/raster.h"
+#include "render/seal_render.h"
+#include "render/screen_dpi.h"
+#include "scripted_user.h"
+#include "support/temp_folder.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QMimeData>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace orvan;
+
+namespace {
+
+class DateStampWindowTest : public testing::Test {
+protected:
+    DateStampWindowTest() : window(folder.path()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QLineEdit* DateEdit() { return window.findChild<QLineEdit*>(QStringLiteral("DateEdit")); }
+    QLabel* DateNotice() { return window.findChild<QLabel*>(QStringLiteral("DateNotice")); }
+
+    void TypeDate(const QString& text) {
+        DateEdit()->selectAll();
+        QTest::keyClick(DateEdit(), Qt::Key_Delete);
+        QTest::keyClicks(DateEdit(), text);
+    }
+
+    TempFolder folder;
+    TOrvanMainform window;
+};
+
+TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
+    EXPECT_EQ(window.N8->text(), QStringLiteral("日付印を新規作成(&D)"));
+    window.N8->trigger();
+    const TSealDesign& d = window.Document().Design();
+    EXPECT_EQ(FromSjis(d.Lines), QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
+    EXPECT_EQ(d.FrameShape, FrameDateStamp);
+    EXPECT_EQ(d.DiameterV, (18 * ScreenLogicalDpi() * 10 + 127) / 254);  // 68 at 96 dpi
+    EXPECT_EQ(d.DiameterH, d.DiameterV);
+    EXPECT_EQ(d.FrameWidth, 2);
+    EXPECT_EQ(d.InkColor, clRed);
+    EXPECT_FALSE(window.Document().Edited());
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(),
+              QStringLiteral("日付印"));
+    EXPECT_EQ(window.TabSheet1->Memo1->Text(),
+              QStringLiteral("営業部\n{日付:yy.mm.dd}\n山田"));
+
+    // An edited design is offered for saving first; "No" discards it.
+    window.Document().Edit([](TSealDesign& x) { x.FrameShape = FrameCircle; });
+    ScriptedUser user;
+    user.Answer(QMessageBox::No);
+    window.N8->trigger();
+    EXPECT_EQ(window.Document().Design().FrameShape, FrameDateStamp);
+}
+
+// The date box: empty is today; a date changes the drawing but not the design's record;
+// the date stays for a design loaded afterwards; what cannot be read is told beside the text.
+TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
+    window.N8->trigger();
+    EXPECT_EQ(DateEdit()->text(), QString());
+    EXPECT_FALSE(window.Document().Design().StampDate);
+
+    TypeDate(QStringLiteral("2027-01-05"));
+    EXPECT_EQ(window.Document().Design().StampDate, (TCalendarDate{2027, 1, 5}));
+    EXPECT_FALSE(window.Document().Edited());
+    EXPECT_TRUE(DateNotice()->text().isEmpty());
+    TSealDesign typed = window.Document().Design();
+    typed.StampDate.reset();
+    typed.Lines = ToSjis(QStringLiteral("営業部\r\n27.01.05\r\n山田"));
+    QImage expected = NewRaster(kSealWidth, kSealHeight);
+    RenderSeal(expected, typed, folder.path());
+    EXPECT_EQ(window.Document().SealImage(), expected);
+    // The copy (drawn afresh at 600 dpi) shows the same day.
+    window.C1->trigger();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->data(QStringLiteral("image/png")),
+              SealMimeData(typed, folder.path())->data(QStringLiteral("image/png")));
+
+    // A design loaded afterwards shows the same day.
+    window.Document().State().Design = NewDateStampDesign("IPAGothic", "IPAGothic", 80);
+    window.Document().Reload();
+    EXPECT_EQ(window.Document().Design().StampDate, (TCalendarDate{2027, 1, 5}));
+
+    TypeDate(QStringLiteral("2027-13-01"));
+    EXPECT_FALSE(window.Document().Design().StampDate);
+    EXPECT_TRUE(DateNotice()->text().contains(QStringLiteral("2027-13-01")));
+    TypeDate(QString());
+    EXPECT_TRUE(DateNotice()->text().isEmpty());
+
+    // A field that cannot be read: told beside the text, no box at every key.
+    for (const QChar c : QStringLiteral("{日付:xx}"))
+        QTest::sendKeyEvent(QTest::Click, window.TabSheet1->Memo1, Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
+    EXPECT_TRUE(DateNotice()->text().contains(QStringLiteral("{日付:xx}")));
+    EXPECT_TRUE(DateNotice()->toolTip().contains(QStringLiteral("{日付:和暦}")));
+}
+
+// The window's seal equals orvan-cli's rendering of the same record with the same date.
+TEST_F(DateStampWindowTest, WindowDrawsWhatTheCommandLineDraws) {
+    window.N8->trigger();
+    TypeDate(QStringLiteral("2027-01-05"));
+    TLibraryUi ui;
+    ui.AskYesNo = [](const QString&) { return true; };
+    ui.Inform = [](const QString&) {};
+    ui.BrowseName = [](const QString&) { return std::optional<std::string>(); };
+    const TLibraryContext context{folder.path(), window.Document().Fonts(), ui};
+    WriteNamedRecord(context, window.Document().State(), window.Document().SealImage(),
+                     ToSjis(QStringLiteral("日付印")), false);
+
+    // The library's picture is that of the day shown.
+    const std::optional<TSealRecord> stored = LoadSealRecord(folder.path(), 0);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Design.Lines, window.Document().Design().Lines);
+    TSealDesign typed = window.Document().Design();
+    typed.StampDate.reset();
+    typed.Lines = ToSjis(QStringLiteral("営業部\r\n27.01.05\r\n山田"));
+    QImage typedSeal = NewRaster(kSealWidth, kSealHeight);
+    RenderSeal(typedSeal, typed, folder.path());
+    EXPECT_EQ(stored->Thumbnail, MakeThumbnail(typedSeal, typed));
+
+    QProcess cli;
+    cli.start(QStringLiteral(ORVAN_BINARY_DIR "/src/cli/orvan-cli"),
+              {"--dir", folder.path(), "render", "--name", QStringLiteral("日付印"), "--date",
+               "2027-01-05", "--type", "bmp", "--out", folder.file(QStringLiteral("cli.bmp"))});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QImage written =
+        QImageReader(folder.file(QStringLiteral("cli.bmp"))).read().convertToFormat(QImage::Format_RGB32);
+    const std::optional<QImage> crop =
+        CropToContent(window.Document().SealImage(), window.Document().Design());
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(written, crop->convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace

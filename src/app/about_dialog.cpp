@@ -57,8 +57,8 @@ TVersionForm::TVersionForm(QWidget* parent)
     QPalette palette = notice->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     notice->setPalette(palette);
-    notice->setPlainText(
-        QStringLiteral("Orvan はフリーソフトウェアです。自由に使用・改変・再配布できます。無保証です。"));
+    notice->setPlainText(QStringLiteral("Orvan はフリーソフトウェアです（無保証）。"
+                                        "印影の画像は書類用で、実印の登録には使えません。"));
 
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     close->setObjectName(QStringLiteral("CloseButton"));

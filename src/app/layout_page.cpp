@@ -81,7 +81,8 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
     SizeList = Placed(new QComboBox(GroupBox2), "SizeList", 17, 107, 104, 20);
     SizeList->setEditable(false);
     SizeList->setPlaceholderText(QStringLiteral("標準の大きさ"));
-    SizeList->setToolTip(QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で入力します"));
+    SizeList->setToolTip(
+        QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
     connect(SizeList, &QComboBox::activated, this, &TLayoutPage::SizeListChoose);
     CheckBox2 = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), GroupBox2), "CheckBox2", 129,
                        107, 98, 17);

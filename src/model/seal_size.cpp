@@ -78,7 +78,7 @@ const std::vector<TStandardSize>& StandardSizes() {
 }
 
 QString StandardSizeName(const TStandardSize& size) {
-    return QStringLiteral("%1 %2 mm").arg(QString::fromUtf8(size.Kind),
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(size.Kind),
                                           MillimetreText(size.Millimetres));
 }
 

@@ -44,7 +44,8 @@ struct TStandardSize {
 };
 // 認印 10.5 / 12, 銀行印 13.5 / 15, 実印 15 / 16.5 / 18, 角印 21 / 24 / 30 mm, in that order.
 const std::vector<TStandardSize>& StandardSizes();
-// "認印 10.5 mm"
+// "認印 10.5": the kind and the millimetres, short enough for the list beside the frame's
+// boxes.
 QString StandardSizeName(const TStandardSize& size);
 // Whether the size suits the frame: the round ones every frame, the square ones the
 // rectangle.

@@ -76,10 +76,9 @@ ScriptedUser::Step TypeSize(const QString& text) {
     };
 }
 
-const QStringList kRoundSizes = {"認印 10.5 mm",  "認印 12.0 mm", "銀行印 13.5 mm",
-                                 "銀行印 15.0 mm", "実印 15.0 mm", "実印 16.5 mm",
-                                 "実印 18.0 mm"};
-const QStringList kSquareSizes = {"角印 21.0 mm", "角印 24.0 mm", "角印 30.0 mm"};
+const QStringList kRoundSizes = {"認印 10.5", "認印 12.0", "銀行印 13.5", "銀行印 15.0",
+                                 "実印 15.0", "実印 16.5", "実印 18.0"};
+const QStringList kSquareSizes = {"角印 21.0", "角印 24.0", "角印 30.0"};
 
 }  // namespace
 
@@ -111,6 +110,8 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
                       readout->fontMetrics().horizontalAdvance(QStringLiteral("≈ 400.0 mm")))
                 << box;
         }
+        // Every entry shows whole in the closed list.
+        EXPECT_LE(page().SizeList->sizeHint().width(), page().SizeList->width());
         const QRect group = page().GroupBox2->contentsRect();
         for (QWidget* added : {static_cast<QWidget*>(page().LabeledEdit1Mm),
                                static_cast<QWidget*>(page().LabeledEdit5Mm),
@@ -132,12 +133,12 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
 // 15 mm are 57. The list shows the entry the diameters are.
 TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
-    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0 mm"));  // 45 px
+    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));  // 45 px
     doc().Edit([](TSealDesign& d) { d.DiameterV = 80; });
     EXPECT_EQ(page().SizeList->currentIndex(), -1);
 
     QSignalSpy changed(&doc(), &SealDocument::Changed);
-    Choose(QStringLiteral("認印 12.0 mm"));
+    Choose(QStringLiteral("認印 12.0"));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(design().DiameterV, 45);
     EXPECT_EQ(design().DiameterH, 45);
@@ -145,19 +146,19 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(page().LabeledEdit1->Value(), 45);
     EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 11.9 mm"));
 
-    Choose(QStringLiteral("銀行印 15.0 mm"));
+    Choose(QStringLiteral("銀行印 15.0"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 57);
     EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 15.1 mm"));
     // 実印 15 mm is the same size: the list keeps the entry chosen.
-    Choose(QStringLiteral("実印 15.0 mm"));
+    Choose(QStringLiteral("実印 15.0"));
     EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("実印 15.0 mm"));
+    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("実印 15.0"));
 
     // The rectangle adds the square company seals: 24 mm are 90.7 pixels.
     page().ComboBox1->setCurrentIndex(FrameRectangle);
     EXPECT_EQ(Listed(), kRoundSizes + kSquareSizes + QStringList{"その他…"});
-    Choose(QStringLiteral("角印 24.0 mm"));
+    Choose(QStringLiteral("角印 24.0"));
     EXPECT_EQ(design().DiameterV, 91);
     EXPECT_EQ(design().DiameterH, 91);
     page().ComboBox1->setCurrentIndex(FrameCircle);
@@ -168,11 +169,11 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
 // On a screen of 120 pixels per inch the same 12 mm are 57 pixels.
 TEST_F(SealSizeTest, TheScreensResolutionDecides) {
     const TScreenDpiOverride screen(120);
-    Choose(QStringLiteral("認印 12.0 mm"));
+    Choose(QStringLiteral("認印 12.0"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 57);
     EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 12.1 mm"));
-    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0 mm"));
+    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));
 }
 
 // "その他…" takes two sides for an ellipse: both diameters set, the match box off, in one
@@ -217,7 +218,7 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(design(), before);
         EXPECT_FALSE(doc().Edited());
-        EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0 mm"));
+        EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));
     }
 }
 

@@ -105,9 +105,9 @@ TEST(SealSize, SetDiametersTurnsTheMatchBoxOffOnlyForDifferentSides) {
 TEST(SealSize, StandardSizesByNameAndFrame) {
     QStringList names;
     for (const TStandardSize& s : StandardSizes()) names << StandardSizeName(s);
-    EXPECT_EQ(names, (QStringList{"認印 10.5 mm", "認印 12.0 mm", "銀行印 13.5 mm",
-                                  "銀行印 15.0 mm", "実印 15.0 mm", "実印 16.5 mm", "実印 18.0 mm",
-                                  "角印 21.0 mm", "角印 24.0 mm", "角印 30.0 mm"}));
+    EXPECT_EQ(names, (QStringList{"認印 10.5", "認印 12.0", "銀行印 13.5", "銀行印 15.0",
+                                  "実印 15.0", "実印 16.5", "実印 18.0",
+                                  "角印 21.0", "角印 24.0", "角印 30.0"}));
     for (const TStandardSize& s : StandardSizes()) {
         const bool square = QString::fromUtf8(s.Kind) == QStringLiteral("角印");
         EXPECT_EQ(SuitsFrame(s, FrameCircle), !square) << names.join(',').toStdString();
@@ -119,11 +119,11 @@ TEST(SealSize, StandardSizesByNameAndFrame) {
         const char16_t* found;  // nullptr: none
     };
     const Case cases[] = {
-        {u"認印12", u"認印 12.0 mm"},       {u"認印 12.0 mm", u"認印 12.0 mm"},
-        {u"銀行印15", u"銀行印 15.0 mm"},   {u"実印15", u"実印 15.0 mm"},
-        {u"実印16.5mm", u"実印 16.5 mm"},   {u"角印２４", u"角印 24.0 mm"},
-        {u"認印13", nullptr},               {u"12", nullptr},
-        {u"印12", nullptr},                 {u"認印", nullptr},
+        {u"認印12", u"認印 12.0"},     {u"認印 12.0 mm", u"認印 12.0"},
+        {u"銀行印15", u"銀行印 15.0"}, {u"実印15", u"実印 15.0"},
+        {u"実印16.5mm", u"実印 16.5"}, {u"角印２４", u"角印 24.0"},
+        {u"認印13", nullptr},          {u"12", nullptr},
+        {u"印12", nullptr},            {u"認印", nullptr},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);

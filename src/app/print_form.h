@@ -21,8 +21,8 @@ namespace orvan {
 // The print dialog "画像の印刷": printer, copies, scale, position and whether the
 // background colour stays unprinted, with a preview of the whole page refreshed on every
 // change; "印刷開始" prints one page and closes it. Beside the scale it shows the seal's
-// size on paper and takes a height in millimetres, which sets the scale. Opens with 1 copy, 100 %, top-left and
-// the background unprinted: nothing is remembered between uses.
+// size on paper and takes a height in millimetres, which sets the scale. Opens with 1
+// copy, 100 %, top-left and the background unprinted: nothing is remembered between uses.
 class TOrvanPrintForm : public QDialog {
     Q_OBJECT
 public:

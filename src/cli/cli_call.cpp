@@ -66,7 +66,9 @@ QString HelpText() {
         "  --antialias          縁を滑らかにする（透過 PNG はアルファ付きになる）\n"
         "                         例: orvan-cli render --set Lines=山田 --dpi 600 --antialias --type png-alpha --out seal.png\n"
         "  --batch NAMES        NAMES の各行（UTF-8）の文字で一つずつ出力する\n"
-        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n").arg(kMaxDpi).arg(StandardSizeKeys());
+        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n")
+        .arg(kMaxDpi)
+        .arg(StandardSizeKeys());
 }
 
 TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {

@@ -212,7 +212,8 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
         user.Then(TypeSize(QString::fromLatin1(c.typed))).Answer(QMessageBox::Ok);
         Choose(QStringLiteral("その他…"));
         ASSERT_EQ(user.seen.size(), 2u);
-        EXPECT_TRUE(user.Said(1).contains(QString::fromUtf16(c.said))) << user.Said(1).toStdString();
+        EXPECT_TRUE(user.Said(1).contains(QString::fromUtf16(c.said)))
+            << user.Said(1).toStdString();
         EXPECT_TRUE(user.Said(1).contains(QString::fromLatin1(c.typed)))
             << user.Said(1).toStdString();
         EXPECT_EQ(changed.count(), 0);

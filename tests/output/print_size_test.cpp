@@ -46,7 +46,8 @@ TEST(PrintSize, AHeightInMillimetresPrintsAtThatHeight) {
         EXPECT_EQ(s.Scale, 126);
         // The seal's part of the page, composed as for printing, with a margin around it.
         const TRect placed = SealRect(s, seal.width(), seal.height());
-        const TRect region{placed.Left - 20, placed.Top - 20, placed.Right + 20, placed.Bottom + 20};
+        const TRect region{placed.Left - 20, placed.Top - 20, placed.Right + 20,
+                           placed.Bottom + 20};
         const QImage part = ComposePage(seal, s, region);
         ASSERT_FALSE(part.isNull());
         const TRect ink = InkExtent(part);

@@ -62,8 +62,8 @@ TVersionForm::TVersionForm(const QString& dataFolder, QWidget* parent)
     QPalette palette = notice->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Button));
     notice->setPalette(palette);
-    notice->setPlainText(
-        QStringLiteral("Orvan はフリーソフトウェアです。自由に使用・改変・再配布できます。無保証です。"));
+    notice->setPlainText(QStringLiteral("Orvan はフリーソフトウェアです（無保証）。"
+                                        "印影の画像は書類用で、実印の登録には使えません。"));
 
     // Selectable, so that the path can be copied; the whole path and every file in the tip.
     const QString folder = QDir::toNativeSeparators(dataFolder);

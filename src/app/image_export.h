@@ -31,9 +31,9 @@ public:
     // The export: asks for a file (again when its folder does not exist), forces the
     // extension of the chosen type and stores the corrected name back into the dialog,
     // asks before replacing another existing file under the corrected name, writes the
-    // cropped seal and confirms with "<name>を出力しました。". Cancelling writes nothing;
-    // failures, including a seal with nothing to output, reach the user in the standard
-    // error box.
+    // cropped seal and confirms with "<name>（<real size>）を出力しました。". Cancelling
+    // writes nothing; failures, including a seal with nothing to output, reach the user in
+    // the standard error box.
     // The last three types draw the design afresh at their resolution, with the proportions
     // of the settings file of settingsFolder (by default the folder of the window's
     // document).

@@ -6,17 +6,22 @@
 #include "app/seal_document.h"
 #include "app/spin_field.h"
 #include "app/widget_places.h"
+#include "model/orvan_error.h"
+#include "model/seal_size.h"
+#include "render/screen_dpi.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 #include <string>
+#include <vector>
 
 namespace orvan {
 namespace {
@@ -70,6 +75,15 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
                              kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
     LabeledEdit5 = NumberBox(GroupBox2, "LabeledEdit5", QStringLiteral("横径"), 129, 82,
                              kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
+    LabeledEdit1Mm = SizeReadout("LabeledEdit1");
+    LabeledEdit5Mm = SizeReadout("LabeledEdit5");
+    // Under the vertical diameter, where neither the match box nor the corner panel is.
+    SizeList = Placed(new QComboBox(GroupBox2), "SizeList", 17, 107, 104, 20);
+    SizeList->setEditable(false);
+    SizeList->setPlaceholderText(QStringLiteral("標準の大きさ"));
+    SizeList->setToolTip(
+        QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
+    connect(SizeList, &QComboBox::activated, this, &TLayoutPage::SizeListChoose);
     CheckBox2 = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), GroupBox2), "CheckBox2", 129,
                        107, 98, 17);
     connect(CheckBox2, &QCheckBox::toggled, this,
@@ -122,6 +136,86 @@ QCheckBox* TLayoutPage::FlagBox(QWidget* parent, const char* name, const QString
     return box;
 }
 
+QLabel* TLayoutPage::SizeReadout(const char* boxName) {
+    const auto* caption = GroupBox2->findChild<QLabel*>(QString::fromLatin1(boxName) + "Label");
+    const QString name = QString::fromLatin1(boxName) + "Mm";
+    // Wide enough for "≈ 400.0 mm" up to the next box or the group's edge.
+    const int left = caption->geometry().right() + 7;
+    auto* readout = Placed(new QLabel(GroupBox2), name.toLatin1().constData(), left,
+                           caption->y(), caption->x() + 108 - left, caption->height());
+    readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    readout->setToolTip(QStringLiteral("100 % で印刷したときの大きさ"));
+    return readout;
+}
+
+void TLayoutPage::SizeListChoose(int index) {
+    const int size = SizeList->itemData(index).toInt();
+    RunGuarded(this, [&] {
+        if (size >= 0 && size < int(StandardSizes().size())) {
+            const double mm = StandardSizes()[std::size_t(size)].Millimetres;
+            document_.SetSize({mm, mm});
+        } else {
+            OtherSize();
+        }
+    });
+    // After a refusal or a cancel the list shows the diameters again.
+    Refresh();
+}
+
+void TLayoutPage::OtherSize() {
+    const TSealDesign& d = document_.Design();
+    const int dpi = ScreenLogicalDpi();
+    const TSizeMm now{Millimetres(d.DiameterV, dpi), Millimetres(d.DiameterH, dpi)};
+    const QString shown = d.DiameterV == d.DiameterH
+                              ? MillimetreText(now.Vertical)
+                              : MillimetreText(now.Vertical) + "x" + MillimetreText(now.Horizontal);
+    bool ok = false;
+    const QString typed = QInputDialog::getText(
+        this, QStringLiteral("その他の大きさ"),
+        QStringLiteral("印影の大きさを mm で入力してください。\n"
+                       "円・正方形は 1 つ（例: 12）、楕円・長方形は 縦x横（例: 15x12）。"),
+        QLineEdit::Normal, shown, &ok);
+    if (!ok) return;
+    const std::optional<TSizeMm> size = ParseSizeMm(typed);
+    if (!size)
+        throw OrvanError(QStringLiteral("大きさ「%1」を読み取れません。\n"
+                                        "12 や 15x12 のように mm で入力してください。")
+                             .arg(typed));
+    document_.SetSize(*size);
+}
+
+void TLayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
+    const std::vector<TStandardSize>& sizes = StandardSizes();
+    std::vector<int> wanted;
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+        if (SuitsFrame(sizes[i], d.FrameShape)) wanted.push_back(int(i));
+    wanted.push_back(-1);
+    const QSignalBlocker block(SizeList);
+    std::vector<int> listed;
+    for (int k = 0; k < SizeList->count(); ++k) listed.push_back(SizeList->itemData(k).toInt());
+    if (listed != wanted) {
+        SizeList->clear();
+        for (const int i : wanted)
+            SizeList->addItem(i >= 0 ? StandardSizeName(sizes[std::size_t(i)])
+                                     : QStringLiteral("その他…"),
+                              i);
+    }
+    auto isTheSize = [&](int k) {
+        const int i = SizeList->itemData(k).toInt();
+        if (i < 0) return false;
+        const int pixels = PixelsForMillimetres(sizes[std::size_t(i)].Millimetres, dotsPerInch);
+        return d.DiameterV == pixels && d.DiameterH == pixels;
+    };
+    // The entry chosen last stays while it holds (銀行印 15 and 実印 15 are one size).
+    int current = SizeList->currentIndex();
+    if (current < 0 || !isTheSize(current)) {
+        current = -1;
+        for (int k = 0; k < SizeList->count() && current < 0; ++k)
+            if (isTheSize(k)) current = k;
+    }
+    SizeList->setCurrentIndex(current);
+}
+
 void TLayoutPage::ClPanel1Click(TColorPanel* panel) {
     RunGuarded(this, [&] {
         QColorDialog dialog(QColor::fromRgb(ToQRgb(panel->Color())), this);
@@ -153,6 +247,10 @@ void TLayoutPage::Refresh() {
     SetNumber(LabeledEdit1, d.DiameterV);
     SetNumber(LabeledEdit5, d.DiameterH);
     LabeledEdit5->setEnabled(states.DiameterHEnabled);
+    const int dpi = ScreenLogicalDpi();
+    LabeledEdit1Mm->setText(ReadoutText(d.DiameterV, dpi));
+    LabeledEdit5Mm->setText(ReadoutText(d.DiameterH, dpi));
+    RefreshSizeList(d, dpi);
     SetChecked(CheckBox2, d.MatchDiameter);
     Panel2->setVisible(states.CornerPanelVisible);
     SetNumber(LabeledEdit8, d.CornerV);

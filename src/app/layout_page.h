@@ -9,6 +9,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QToolButton;
 
 namespace orvan {
@@ -36,6 +37,12 @@ public:
     TSpinField* LabeledEdit4;  // FrameWidth
     TSpinField* LabeledEdit1;  // DiameterV
     TSpinField* LabeledEdit5;  // DiameterH
+    // Beside each diameter's caption: its size on paper at 100 %, "≈ 11.9 mm".
+    QLabel* LabeledEdit1Mm;
+    QLabel* LabeledEdit5Mm;
+    // The standard sizes that suit the frame, then "その他…" to type one in millimetres;
+    // shows the standard size the diameters are, if any.
+    QComboBox* SizeList;
     QCheckBox* CheckBox2;
     QWidget* Panel2;
     TSpinField* LabeledEdit8;  // CornerV
@@ -55,6 +62,12 @@ private:
     QCheckBox* FlagBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
                        int width, bool TSealDesign::*field);
     void ClPanel1Click(TColorPanel* panel);
+    // The readout of the box's real size, on the line of its caption.
+    QLabel* SizeReadout(const char* boxName);
+    void SizeListChoose(int index);
+    // "その他…": asks for a size in millimetres and sets it.
+    void OtherSize();
+    void RefreshSizeList(const TSealDesign& d, int dotsPerInch);
 
     SealDocument& document_;
 };

@@ -3,11 +3,14 @@
 #include "app/app_font.h"
 #include "app/guarded.h"
 #include "model/orvan_error.h"
+#include "model/seal_size.h"
 #include "output/crop.h"
+#include "output/print_size.h"
 #include "render/screen_dpi.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 
 #include <cmath>
@@ -95,9 +99,24 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
     scaleGroup->setGeometry(117, 70, 100, 50);
     Edit2 = CountBox(scaleGroup, QStringLiteral("Edit2"));
 
+    // Under the scale: the size on paper, and a height in millimetres to print at.
+    SizeLabel = new QLabel(this);
+    SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
+    SizeLabel->setGeometry(16, 126, 201, 16);
+    SizeLabel->setToolTip(QStringLiteral("縦 × 横"));
+    auto* sizeCaption = new QLabel(QStringLiteral("縦の大きさ(mm)"), this);
+    sizeCaption->setObjectName(QStringLiteral("SizeCaption"));
+    sizeCaption->setGeometry(16, 150, 105, 16);
+    EditSizeMm = new QDoubleSpinBox(this);
+    EditSizeMm->setObjectName(QStringLiteral("EditSizeMm"));
+    EditSizeMm->setDecimals(1);
+    EditSizeMm->setRange(0.1, 99999.9);
+    EditSizeMm->setGeometry(127, 147, 80, 21);
+    sizeCaption->setBuddy(EditSizeMm);
+
     RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(8, 126, 209, 62);
+    RadioGroup1->setGeometry(8, 174, 209, 62);
     RadioTopLeft = new QRadioButton(QStringLiteral("用紙の左上"), RadioGroup1);
     RadioTopLeft->setGeometry(12, 18, 180, 18);
     RadioTopLeft->setChecked(true);
@@ -106,27 +125,30 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
 
     CheckBox1 = new QCheckBox(QStringLiteral("背景色を透過"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(16, 196, 190, 18);
+    CheckBox1->setGeometry(16, 244, 190, 18);
     CheckBox1->setChecked(true);
 
     BitBtn1 = new QPushButton(QStringLiteral("印刷開始"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(16, 236, 90, 27);
+    BitBtn1->setGeometry(16, 284, 90, 27);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QStringLiteral("中止"), this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(118, 236, 90, 27);
+    BitBtn2->setGeometry(118, 284, 90, 27);
     BitBtn2->setAutoDefault(false);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(225, 8, kPreviewWidth, kPreviewHeight);
 
-    setFixedSize(482, 273);
+    setFixedSize(482, 321);
 
     connect(SpeedButton1, &QPushButton::clicked, this, &TOrvanPrintForm::SpeedButton1Click);
     connect(Edit1, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
     connect(Edit2, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
+    connect(EditSizeMm, &QDoubleSpinBox::valueChanged, this, &TOrvanPrintForm::EditSizeMmChange);
+    connect(EditSizeMm, &QDoubleSpinBox::editingFinished, this,
+            &TOrvanPrintForm::ShowPrintedHeight);
     connect(RadioTopLeft, &QRadioButton::toggled, this, &TOrvanPrintForm::Edit1Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TOrvanPrintForm::Edit1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &TOrvanPrintForm::BitBtn1Click);
@@ -170,8 +192,25 @@ void TOrvanPrintForm::ShowPrinterName() {
 // change it, but keeping one handler keeps the preview from ever lagging behind.
 void TOrvanPrintForm::Edit1Change() {
     const QColor face = palette().color(QPalette::Button);
-    preview_ = ComposePreview(sealBitmap_, PageSetup(), FromQRgb(face.rgb()));
+    const TPageSetup setup = PageSetup();
+    preview_ = ComposePreview(sealBitmap_, setup, FromQRgb(face.rgb()));
     Image1->setPixmap(QPixmap::fromImage(preview_));
+    SizeLabel->setText(
+        PrintedSizeText(PrintedSize(setup, sealBitmap_.width(), sealBitmap_.height())));
+    // While the user types a height, the box keeps what was typed.
+    if (!typingSize_) ShowPrintedHeight();
+}
+
+void TOrvanPrintForm::EditSizeMmChange(double millimetres) {
+    typingSize_ = true;
+    Edit2->setValue(ScaleForMillimetres(millimetres, sealBitmap_.height(), PageSetup().SY));
+    typingSize_ = false;
+}
+
+void TOrvanPrintForm::ShowPrintedHeight() {
+    const TSizeMm printed = PrintedSize(PageSetup(), sealBitmap_.width(), sealBitmap_.height());
+    const QSignalBlocker block(EditSizeMm);
+    EditSizeMm->setValue(printed.Vertical);
 }
 
 void TOrvanPrintForm::SpeedButton1Click() {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QPrinter;
@@ -19,8 +20,9 @@ namespace orvan {
 
 // The print dialog "画像の印刷": printer, copies, scale, position and whether the
 // background colour stays unprinted, with a preview of the whole page refreshed on every
-// change; "印刷開始" prints one page and closes it. Opens with 1 copy, 100 %, top-left and
-// the background unprinted: nothing is remembered between uses.
+// change; "印刷開始" prints one page and closes it. Beside the scale it shows the seal's
+// size on paper and takes a height in millimetres, which sets the scale. Opens with 1
+// copy, 100 %, top-left and the background unprinted: nothing is remembered between uses.
 class TOrvanPrintForm : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +44,8 @@ public:
     QPushButton* SpeedButton1;
     QSpinBox* Edit1;
     QSpinBox* Edit2;
+    QLabel* SizeLabel;           // "印影の大きさ 12.0 × 12.0 mm", as printed now
+    QDoubleSpinBox* EditSizeMm;  // the printed height in millimetres
     QGroupBox* RadioGroup1;
     QRadioButton* RadioTopLeft;
     QRadioButton* RadioCentre;
@@ -56,6 +60,10 @@ protected:
 private:
     void SpeedButton1Click();
     void Edit1Change();
+    // A height typed in millimetres: the scale that comes nearest, in whole percent.
+    void EditSizeMmChange(double millimetres);
+    // The size box shows the height as printed (after a typed one was rounded).
+    void ShowPrintedHeight();
     void BitBtn1Click();
     void ShowPrinterName();
     // Sends one page with the seal as the preview shows it; throws OrvanError on failure.
@@ -66,6 +74,7 @@ private:
     std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* printer_;
     QImage preview_;
+    bool typingSize_ = false;  // the size box is the source of the change under way
 };
 
 // The printer of the window's run (of window->window()), made for the default printer at

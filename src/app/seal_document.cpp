@@ -2,6 +2,7 @@
 
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "render/screen_dpi.h"
 #include "render/seal_render.h"
 
 #include <utility>
@@ -52,6 +53,12 @@ QString SealDocument::Text() const {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
+}
+
+void SealDocument::SetSize(const TSizeMm& size) {
+    const TDiameterChoice choice = DiametersForSize(size, ScreenLogicalDpi());
+    if (!choice.Refusal.isEmpty()) throw OrvanError(choice.Refusal);
+    Edit([&](TSealDesign& d) { SetDiameters(d, choice.Vertical, choice.Horizontal); });
 }
 
 void SealDocument::SetMatchDiameter(bool on) {

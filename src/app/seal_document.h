@@ -1,6 +1,7 @@
 #pragma once
 #include "model/font_lists.h"
 #include "model/seal_design.h"
+#include "model/seal_size.h"
 
 #include <QImage>
 #include <QObject>
@@ -45,6 +46,12 @@ public:
     void EditText(const QString& text);
     // The design's text for the text box, line breaks as '\n'.
     QString Text() const;
+
+    // The diameters of a physical size at the screen's pixels per inch (ScreenLogicalDpi),
+    // rounded to whole pixels, through the edit handler: one edit, one redraw. Different
+    // sides turn MatchDiameter off. A side outside the diameters' range throws OrvanError
+    // with the reason, and nothing changes.
+    void SetSize(const TSizeMm& size);
 
     // The match boxes: toggling alone is no edit; the copied value, when it changes the
     // other diameter or corner, is.

@@ -1,6 +1,7 @@
 #include "cli/cli_call.h"
 
 #include "cli/usage_error.h"
+#include "model/seal_size.h"
 #include "output/output_options.h"
 
 namespace orvan::cli {
@@ -11,6 +12,14 @@ const QStringList kCommands = {"help",   "version", "where",  "fonts", "list",
 
 bool TakesSource(const QString& c) {
     return c == "show" || c == "layout" || c == "render" || c == "save";
+}
+
+// "認印10.5 認印12 …": the standard sizes as SealSize takes them.
+QString StandardSizeKeys() {
+    QStringList keys;
+    for (const TStandardSize& size : StandardSizes())
+        keys << QString::fromUtf8(size.Kind) + QString::number(size.Millimetres);
+    return keys.join(QLatin1Char(' '));
 }
 
 }  // namespace
@@ -47,6 +56,8 @@ QString HelpText() {
         "                         例: orvan-cli render --last --out last.png\n"
         "  --set FIELD=VALUE    項目を設定する（項目名は show で一覧）\n"
         "                         例: orvan-cli render --set Lines=山田 --set InkColor=#C00000 --out seal.png\n"
+        "  --set SealSize=SIZE  標準の大きさ（%2。角印は四角形の枠）か mm（12, 15x12）\n"
+        "                         例: orvan-cli render --set Lines=山田 --set SealSize=銀行印13.5 --out seal.png\n"
         "  --size-mm V[xH]      直径を実寸（mm）で設定する（画面の dpi で換算、H を省くと円）\n"
         "                         例: orvan-cli render --set Lines=山田 --size-mm 12 --out seal.png\n"
         "  --date YYYY-MM-DD    文字列の日付欄（{日付} {日付:yy.mm.dd} {日付:和暦} など）に使う日（既定: 今日）\n"
@@ -61,7 +72,9 @@ QString HelpText() {
         "                         例: orvan-cli render --set Lines=山田 --dpi 600 --antialias --type png-alpha --out seal.png\n"
         "  --batch NAMES        NAMES の各行（UTF-8）の文字で一つずつ出力する\n"
         "                       （行末にタブと YYYY-MM-DD を置くと、その行の日付欄はその日）\n"
-        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n").arg(kMaxDpi);
+        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n")
+        .arg(kMaxDpi)
+        .arg(StandardSizeKeys());
 }
 
 TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {

@@ -2,7 +2,9 @@
 
 #include "cli/usage_error.h"
 #include "model/orvan_error.h"
+#include "model/seal_size.h"
 #include "model/sjis.h"
+#include "render/screen_dpi.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +13,9 @@
 namespace orvan::cli {
 namespace {
 
-enum class Kind { Text, Face, Bool, Int, Slider, Color };
+// Size is no field of the design but the diameters as a physical size (the window's list
+// of standard sizes).
+enum class Kind { Text, Face, Bool, Int, Slider, Color, Size };
 
 struct Field {
     const char* name;
@@ -47,6 +51,7 @@ const std::vector<Field>& Fields() {
         {"DiameterV", Kind::Int, nullptr, nullptr, &D::DiameterV, nullptr, kDiameterRange},
         {"DiameterH", Kind::Int, nullptr, nullptr, &D::DiameterH, nullptr, kDiameterRange},
         {"MatchDiameter", Kind::Bool, nullptr, &D::MatchDiameter},
+        {"SealSize", Kind::Size},
         {"CornerV", Kind::Int, nullptr, nullptr, &D::CornerV, nullptr, kCornerRange},
         {"CornerH", Kind::Int, nullptr, nullptr, &D::CornerH, nullptr, kCornerRange},
         {"MatchCorner", Kind::Bool, nullptr, &D::MatchCorner},
@@ -106,6 +111,32 @@ TColor ParseColor(const Field& f, const QString& value) {
     throw UsageError(BadValue(f, value));
 }
 
+// "11.9", or "15.0x11.9" for different diameters: the form SetField takes back.
+QString FormatSize(const TSealDesign& d) {
+    const int dpi = ScreenLogicalDpi();
+    const QString v = MillimetreText(Millimetres(d.DiameterV, dpi));
+    const QString h = MillimetreText(Millimetres(d.DiameterH, dpi));
+    return v == h ? v : v + QLatin1Char('x') + h;
+}
+
+// A standard size by name ("認印12", "角印24") or millimetres ("12", "15x12").
+void SetSize(TSealDesign& d, const Field& f, const QString& value) {
+    TSizeMm size;
+    if (const TStandardSize* standard = FindStandardSize(value)) {
+        if (!SuitsFrame(*standard, d.FrameShape))
+            throw UsageError(QStringLiteral("%1 mm は四角形の枠（FrameShape=1）の大きさです: %2")
+                                 .arg(StandardSizeName(*standard), value));
+        size = {standard->Millimetres, standard->Millimetres};
+    } else if (const std::optional<TSizeMm> typed = ParseSizeMm(value)) {
+        size = *typed;
+    } else {
+        throw UsageError(BadValue(f, value));
+    }
+    const TDiameterChoice choice = DiametersForSize(size, ScreenLogicalDpi());
+    if (!choice.Refusal.isEmpty()) throw UsageError(choice.Refusal);
+    SetDiameters(d, choice.Vertical, choice.Horizontal);
+}
+
 }  // namespace
 
 const QStringList& FieldNames() {
@@ -154,6 +185,7 @@ QString FormatField(const TSealDesign& d, const QString& name) {
         case Kind::Color:
             return QStringLiteral("0x") +
                    QString::number(d.*f.color, 16).rightJustified(8, QLatin1Char('0')).toUpper();
+        case Kind::Size: return FormatSize(d);
     }
     return {};
 }
@@ -195,6 +227,7 @@ void SetField(TSealDesign& d, const QString& name, const QString& value, const T
             break;
         }
         case Kind::Color: d.*f.color = ParseColor(f, value); break;
+        case Kind::Size: SetSize(d, f, value); break;
     }
     try {
         ApplyCouplings(d);

@@ -9,7 +9,8 @@
 // set from FIELD=VALUE.
 namespace orvan::cli {
 
-// Every field name, in the order the design's table lists them.
+// Every field name, in the order the design's table lists them, with SealSize (the
+// diameters as a physical size) after MatchDiameter.
 const QStringList& FieldNames();
 
 // The value as `show` prints it: booleans 0/1, colours 0x00BBGGRR, Lines with \n escapes
@@ -19,8 +20,10 @@ QString FormatField(const TSealDesign& d, const QString& name);
 // Sets one field as an edit of its control would, then applies the coupling rules.
 // Values: decimal integers; booleans 0/1/true/false; colours 0x00BBGGRR or #RRGGBB; Lines
 // as text with \n for a line break; faces matched without regard to case against the
-// lists. A value outside a field's fixed range is a UsageError; a slider value outside the
-// slider's current range goes to the nearest bound.
+// lists; SealSize a standard size ("認印12", "銀行印13.5", "角印24" for the rectangle) or
+// millimetres ("12", "15x12"), at the screen's pixels per inch. A value outside a field's
+// fixed range is a UsageError; a slider value outside the slider's current range goes to
+// the nearest bound.
 void SetField(TSealDesign& d, const QString& name, const QString& value, const TFontLists& lists);
 
 // Text with \n and \\ escapes turned into the design's stored form (CR LF line breaks).

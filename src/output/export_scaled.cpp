@@ -143,9 +143,10 @@ QImage ScaledSealImage(const TSealDesign& design, const QString& settingsFolder,
                        inkOnly);
 }
 
-QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFolder,
-                           const TScaledOutput& output) {
-    const TScreenSeal seal = ScreenSeal(design, settingsFolder);
+namespace {
+
+QByteArray OutputBytes(const TSealDesign& design, const TScreenSeal& seal,
+                       const TScaledOutput& output) {
     const int dpi = output.Dpi > 0 ? output.Dpi : ScreenLogicalDpi();
     const double scale = OutputScale(dpi);
     switch (output.Kind) {
@@ -169,17 +170,30 @@ QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFol
     return {};
 }
 
+TSizeMm RealSizeOf(const TScreenSeal& seal) {
+    return RealSize(seal.Bounds.Width(), seal.Bounds.Height());
+}
+
+}  // namespace
+
+QByteArray ScaledSealBytes(const TSealDesign& design, const QString& settingsFolder,
+                           const TScaledOutput& output) {
+    return OutputBytes(design, ScreenSeal(design, settingsFolder), output);
+}
+
 QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
                          const QString& fileName, const TScaledOutput& output) {
     const QString target = ExportTarget(fileName, OutputExtension(output.Kind));
-    return WriteExportFile(target, ScaledSealBytes(design, settingsFolder, output));
+    const TScreenSeal seal = ScreenSeal(design, settingsFolder);
+    return WriteExportFile(target, OutputBytes(design, seal, output), RealSizeOf(seal));
 }
 
 QString ExportSealScaled(const TSealDesign& design, const QString& settingsFolder,
                          const QString& fileName, const TScaledOutput& output,
                          TBatchFiles& batch) {
     const QString target = ExportTarget(fileName, OutputExtension(output.Kind));
-    return WriteExportFile(target, ScaledSealBytes(design, settingsFolder, output), batch);
+    const TScreenSeal seal = ScreenSeal(design, settingsFolder);
+    return WriteExportFile(target, OutputBytes(design, seal, output), RealSizeOf(seal), batch);
 }
 
 }  // namespace orvan

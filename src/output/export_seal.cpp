@@ -7,18 +7,33 @@
 #include "output/export_name.h"
 #include "output/file_writer.h"
 #include "output/png_object.h"
+#include "render/screen_dpi.h"
 
 #include <QFileInfo>
 
 namespace orvan {
+namespace {
 
-QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex) {
+struct TCropFile {
+    QByteArray Bytes;
+    TSizeMm Size;
+};
+
+TCropFile CropFile(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex) {
     const std::optional<QImage> crop = CropToContent(sealImage, design);
     if (!crop) throw OrvanError(NothingToOutputMessage());
-    if (fileTypeIndex == ExportBmp) return BmpBytes(*crop);
-    return PngBytes(*crop, fileTypeIndex == ExportTransparentPng
-                               ? std::optional<TColor>(design.BackColor)
-                               : std::nullopt);
+    const TSizeMm size = RealSize(crop->width(), crop->height());
+    if (fileTypeIndex == ExportBmp) return {BmpBytes(*crop), size};
+    return {PngBytes(*crop, fileTypeIndex == ExportTransparentPng
+                                ? std::optional<TColor>(design.BackColor)
+                                : std::nullopt),
+            size};
+}
+
+}  // namespace
+
+QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex) {
+    return CropFile(sealImage, design, fileTypeIndex).Bytes;
 }
 
 QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
@@ -26,32 +41,40 @@ QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
     return ForceExtensionTo(fileName, wantedExtension);
 }
 
-QString WriteExportFile(const QString& target, const QByteArray& bytes) {
+QString WriteExportFile(const QString& target, const QByteArray& bytes, const TSizeMm& size) {
     WriteWholeFile(target, [&](QIODevice& out) {
         WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
     });
-    return ExportedMessage(target);
+    return ExportedMessage(target, size);
 }
 
-QString WriteExportFile(const QString& target, const QByteArray& bytes, TBatchFiles& batch) {
+QString WriteExportFile(const QString& target, const QByteArray& bytes, const TSizeMm& size,
+                        TBatchFiles& batch) {
     batch.Write(target, bytes);
-    return ExportedMessage(target);
+    return ExportedMessage(target, size);
 }
 
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
                    int fileTypeIndex) {
     const QString target = ExportTarget(fileName, WantedExtension(fileTypeIndex));
-    return WriteExportFile(target, ExportBytes(sealImage, design, fileTypeIndex));
+    const TCropFile file = CropFile(sealImage, design, fileTypeIndex);
+    return WriteExportFile(target, file.Bytes, file.Size);
 }
 
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
                    int fileTypeIndex, TBatchFiles& batch) {
     const QString target = ExportTarget(fileName, WantedExtension(fileTypeIndex));
-    return WriteExportFile(target, ExportBytes(sealImage, design, fileTypeIndex), batch);
+    const TCropFile file = CropFile(sealImage, design, fileTypeIndex);
+    return WriteExportFile(target, file.Bytes, file.Size, batch);
 }
 
-QString ExportedMessage(const QString& fileName) {
-    return QFileInfo(fileName).fileName() + QStringLiteral("を出力しました。");
+TSizeMm RealSize(int width, int height) {
+    const int dpi = ScreenLogicalDpi();
+    return {Millimetres(height, dpi), Millimetres(width, dpi)};
+}
+
+QString ExportedMessage(const QString& fileName, const TSizeMm& size) {
+    return QStringLiteral("%1（%2）を出力しました。").arg(QFileInfo(fileName).fileName(), SizeText(size));
 }
 
 }  // namespace orvan

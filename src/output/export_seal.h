@@ -1,5 +1,6 @@
 #pragma once
 #include "model/seal_design.h"
+#include "model/seal_size.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -13,7 +14,7 @@ class TBatchFiles;
 // 32-bit BMP, 3 a PNG with BackColor marked transparent (whatever BackInsideOnly says),
 // any other a PNG without transparency. The extension is forced first (ForceExtension;
 // the caller stores that name back in the dialog). Returns the message for the user,
-// "<file name without folder>を出力しました。".
+// "<file name without folder>（<real size>）を出力しました。".
 // Throws OrvanError when nothing differs from the background (NothingToOutputMessage; no
 // file is then created), or with the file name and the system's reason when the file
 // cannot be written.
@@ -33,12 +34,18 @@ QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int f
 QString ExportTarget(const QString& fileName, const QString& wantedExtension);
 
 // Writes the bytes of an export as the file target, whole or not at all (or as one file of
-// the batch), and returns the message for the user. Throws OrvanError with the file name
-// and the system's reason.
-QString WriteExportFile(const QString& target, const QByteArray& bytes);
-QString WriteExportFile(const QString& target, const QByteArray& bytes, TBatchFiles& batch);
+// the batch), and returns the message for the user naming the seal's real size. Throws
+// OrvanError with the file name and the system's reason.
+QString WriteExportFile(const QString& target, const QByteArray& bytes, const TSizeMm& size);
+QString WriteExportFile(const QString& target, const QByteArray& bytes, const TSizeMm& size,
+                        TBatchFiles& batch);
 
-// "<file name without folder>を出力しました。"
-QString ExportedMessage(const QString& fileName);
+// The real size of a seal cropped to width by height screen pixels: what printing at 100 %
+// gives and every export keeps (ScreenLogicalDpi).
+TSizeMm RealSize(int width, int height);
+
+// "seal.png（12.0 mm）を出力しました。": the file name without its folder and the size
+// (SizeText).
+QString ExportedMessage(const QString& fileName, const TSizeMm& size);
 
 }  // namespace orvan

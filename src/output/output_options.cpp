@@ -1,6 +1,6 @@
 #include "output/output_options.h"
 
-#include <cmath>
+#include "model/seal_size.h"
 
 namespace orvan {
 namespace {
@@ -16,20 +16,6 @@ constexpr TNamedKind kKinds[] = {
     {"png-alpha", TOutputKind::AlphaPng}, {"svg", TOutputKind::Svg},
     {"pdf", TOutputKind::Pdf},
 };
-
-std::optional<double> PositiveNumber(const QString& text) {
-    bool ok = false;
-    const double v = text.toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v <= 0) return std::nullopt;
-    return v;
-}
-
-// Pixels for millimetres, rounded; kept within int for absurd sizes (the design's range
-// check refuses them later).
-int Pixels(double millimetres, int dotsPerInch) {
-    const double pixels = std::round(millimetres / 25.4 * dotsPerInch);
-    return pixels > 1e9 ? 1000000000 : int(pixels);
-}
 
 }  // namespace
 
@@ -53,12 +39,10 @@ std::optional<TOutputKind> OutputKindForFile(const QString& fileName) {
 }
 
 std::optional<TDiameters> DiametersForMillimetres(const QString& text, int dotsPerInch) {
-    const QStringList parts = text.split(QLatin1Char('x'));
-    if (parts.size() > 2 || dotsPerInch <= 0) return std::nullopt;
-    const std::optional<double> v = PositiveNumber(parts.front());
-    const std::optional<double> h = PositiveNumber(parts.back());
-    if (!v || !h) return std::nullopt;
-    return TDiameters{Pixels(*v, dotsPerInch), Pixels(*h, dotsPerInch)};
+    const std::optional<TSizeMm> size = ParseSizeMm(text);
+    if (!size || dotsPerInch <= 0) return std::nullopt;
+    return TDiameters{PixelsForMillimetres(size->Vertical, dotsPerInch),
+                      PixelsForMillimetres(size->Horizontal, dotsPerInch)};
 }
 
 }  // namespace orvan

@@ -16,8 +16,8 @@ std::optional<TOutputKind> OutputKindByName(const QString& name);
 std::optional<TOutputKind> OutputKindForFile(const QString& fileName);
 
 // The diameters, vertical and horizontal, in pixels at dotsPerInch, of a physical size
-// "V" or "VxH" in millimetres (decimals allowed, "V" meaning a round seal of V). nullopt
-// for text of another form or a size that is not positive.
+// "V" or "VxH" in millimetres (decimals allowed, "V" meaning a round seal of V; the forms
+// ParseSizeMm takes). nullopt for text of another form or a size that is not positive.
 struct TDiameters {
     int Vertical = 0;
     int Horizontal = 0;

@@ -93,6 +93,8 @@ TEST(AboutBox, NoticeIsAReadOnlyBorderlessNoteThatFits) {
     EXPECT_EQ(notice->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(notice->palette().color(QPalette::Base), box.palette().color(QPalette::Button));
     EXPECT_TRUE(notice->toPlainText().contains(QStringLiteral("フリーソフトウェア")));
+    // Seal images are for documents: the box says they cannot be registered as a 実印.
+    EXPECT_TRUE(notice->toPlainText().contains(QStringLiteral("実印の登録には使えません")));
     EXPECT_EQ(notice->verticalScrollBar()->maximum(), 0);  // the whole notice shows
 }
 

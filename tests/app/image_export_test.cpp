@@ -22,7 +22,9 @@ using namespace orvan;
 namespace {
 
 constexpr TColor kYellow = 0x0000FFFF;
-const QString kDone = QStringLiteral("を出力しました。");
+// The message after a name: the fixture's 200 by 150 crop at 96 pixels per inch is 39.69 mm
+// high and 52.92 mm wide.
+const QString kDone = QStringLiteral("（39.7 × 52.9 mm）を出力しました。");
 
 // What the file dialog showed when it opened, and what the user then did in it.
 struct DialogSeen {
@@ -160,6 +162,8 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
     QImage screen;
     RenderSeal(screen, design, folder_.path());
     const QSize crop = CropToContent(screen, design)->size();
+    // The 45-pixel frame with its 2-pixel pen paints 51 pixels: 13.49 mm.
+    ASSERT_EQ(crop, QSize(51, 51));
     struct Case {
         const char* Typed;
         int Type;
@@ -177,7 +181,8 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
         user.Then(AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
         TImageExport::Of(&window_).Run(screen, design, folder_.path());
         EXPECT_EQ(user.seen.size(), 2u);
-        EXPECT_EQ(user.Said(1), QString::fromUtf8(c.Written) + kDone);
+        EXPECT_EQ(user.Said(1),
+                  QString::fromUtf8(c.Written) + QStringLiteral("（13.5 mm）を出力しました。"));
         EXPECT_TRUE(folder_.read(c.Written).startsWith(c.Start));
     }
     const QImage high(folder_.file(QStringLiteral("hi.png")));

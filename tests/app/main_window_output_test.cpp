@@ -65,7 +65,8 @@ TEST_F(WindowOutputTest, ExportFromTheMenu) {
         user.Then(SaveAs(folder.file(QStringLiteral("seal")), nullptr)).Answer(QMessageBox::Ok);
         window.BMP1->trigger();
         EXPECT_EQ(user.seen.size(), 2u);
-        EXPECT_EQ(user.Said(1), QStringLiteral("seal.pngを出力しました。"));
+        // The new design's frame paints 51 pixels, at 96 pixels per inch 13.49 mm.
+        EXPECT_EQ(user.Said(1), QStringLiteral("seal.png（13.5 mm）を出力しました。"));
     }
     const QImage written = QImageReader(folder.file(QStringLiteral("seal.png"))).read();
     const std::optional<QImage> crop =

@@ -18,7 +18,8 @@ TSealDesign Fresh() { return NewDesign("IPAGothic", "DejaVu Sans"); }
 
 TEST(DesignFields, EveryFieldIsShownInTableOrder) {
     const QStringList& names = FieldNames();
-    ASSERT_EQ(names.size(), 32);
+    ASSERT_EQ(names.size(), 33);
+    EXPECT_EQ(names.indexOf("SealSize"), names.indexOf("MatchDiameter") + 1);
     EXPECT_EQ(names.first(), "Lines");
     EXPECT_EQ(names.indexOf("Direction"), 12);
     EXPECT_EQ(names.last(), "GapH");
@@ -66,4 +67,38 @@ TEST(DesignFields, LinesEscapesRoundTrip) {
     const QString shown = QStringLiteral("a\\\\b\\nc");
     EXPECT_EQ(UnescapeLines(shown), std::string("a\\b\r\nc"));
     EXPECT_EQ(EscapeLines(UnescapeLines(shown)), shown);
+}
+
+// SealSize: the diameters as a physical size at the screen's 96 pixels per inch, by the
+// name of a standard size or in millimetres, and shown in a form it takes back.
+TEST(DesignFields, SealSizeSetsTheDiameters) {
+    TSealDesign d = Fresh();
+    EXPECT_EQ(FormatField(d, "SealSize"), "11.9");  // 45 pixels
+    SetField(d, "SealSize", QStringLiteral("銀行印15"), kLists);
+    EXPECT_EQ(d.DiameterV, 57);
+    EXPECT_EQ(d.DiameterH, 57);
+    EXPECT_TRUE(d.MatchDiameter);
+    EXPECT_EQ(FormatField(d, "SealSize"), "15.1");
+    SetField(d, "SealSize", "15x12", kLists);
+    EXPECT_EQ(d.DiameterV, 57);
+    EXPECT_EQ(d.DiameterH, 45);
+    EXPECT_FALSE(d.MatchDiameter);
+    EXPECT_EQ(FormatField(d, "SealSize"), "15.1x11.9");
+    TSealDesign again = Fresh();
+    SetField(again, "SealSize", FormatField(d, "SealSize"), kLists);
+    EXPECT_EQ(again.DiameterV, d.DiameterV);
+    EXPECT_EQ(again.DiameterH, d.DiameterH);
+
+    const char16_t* wrong[] = {u"角印24", u"120", u"認印13", u"", u"12x"};
+    for (const char16_t* w : wrong) {
+        const TSealDesign before = d;
+        EXPECT_THROW(SetField(d, "SealSize", QString::fromUtf16(w), kLists), UsageError)
+            << QString::fromUtf16(w).toStdString();
+        EXPECT_EQ(d, before);
+    }
+    // The square company seals are sizes of the rectangle: 24 mm are 90.7 pixels.
+    SetField(d, "FrameShape", "1", kLists);
+    SetField(d, "SealSize", QStringLiteral("角印24"), kLists);
+    EXPECT_EQ(d.DiameterV, 91);
+    EXPECT_EQ(d.DiameterH, 91);
 }

@@ -253,9 +253,12 @@ TEST(ExportScaledTest, NothingToOutputAndTheExtensionAreAsForTheExport) {
         EXPECT_THROW(ScaledSealBytes(Yamada(), settings.path(), {TOutputKind::Png, dpi, false}),
                      OrvanError);
     const TSealDesign ok = Yamada();
+    // The message names the real size: the 51-pixel crop at 96 pixels per inch, 13.49 mm.
+    ASSERT_EQ(ScreenCrop(ok, settings).size(), QSize(51, 51));
+    ASSERT_EQ(ScreenLogicalDpi(), 96);
     EXPECT_EQ(ExportSealScaled(ok, settings.path(), settings.file(QStringLiteral("a.png")),
                                {TOutputKind::Svg, 0, false}),
-              QStringLiteral("a.svgを出力しました。"));
+              QStringLiteral("a.svg（13.5 mm）を出力しました。"));
     EXPECT_TRUE(QFile::exists(settings.file(QStringLiteral("a.svg"))));
 }
 

@@ -5,6 +5,7 @@
 #include "model/sjis.h"
 #include "output/crop.h"
 #include "png_inspect.h"
+#include "render/screen_dpi.h"
 #include "seal_fixture.h"
 #include "support/temp_folder.h"
 
@@ -80,7 +81,12 @@ TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
         SCOPED_TRACE(c.index);
         TempFolder folder;
         const QString message = ExportSeal(seal, d, folder.file(QStringLiteral("seal")), c.index);
-        EXPECT_EQ(message, QString::fromUtf8(c.file) + QStringLiteral("を出力しました。"));
+        // The ellipse's crop, crop.height() by crop.width() pixels at 96 per inch.
+        ASSERT_EQ(ScreenLogicalDpi(), 96);
+        EXPECT_EQ(message, QString::fromUtf8(c.file) +
+                               QStringLiteral("（%1 × %2 mm）を出力しました。")
+                                   .arg(crop.height() * 25.4 / 96, 0, 'f', 1)
+                                   .arg(crop.width() * 25.4 / 96, 0, 'f', 1));
         const QString file = folder.file(QString::fromUtf8(c.file));
         ASSERT_TRUE(QFile::exists(file));
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
@@ -144,14 +150,26 @@ TEST(ExportSeal, ExtensionIsForcedBeforeWriting) {
     const TSealDesign d = ColourDesign(clRed, clWhite, true);
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
     TempFolder folder;
+    // The 90 by 70 frame at 96 pixels per inch: 18.52 mm high, 23.81 mm wide.
     EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal.Png")), ExportOpaquePng),
-              QStringLiteral("seal.pngを出力しました。"));
+              QStringLiteral("seal.png（18.5 × 23.8 mm）を出力しました。"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("seal.png")});
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out.old")));
     EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("out.old/seal")), ExportOpaquePng),
-              QStringLiteral("seal.pngを出力しました。"));
+              QStringLiteral("seal.png（18.5 × 23.8 mm）を出力しました。"));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out.old/seal.png"))));
+}
+
+// The message names the size the seal has on paper at 100 %, one figure for a round or
+// square seal: 60 pixels at 127 per inch are 12 mm.
+TEST(ExportSeal, MessageNamesTheRealSize) {
+    const TScreenDpiOverride screen(127);
+    const TSealDesign d = ColourDesign(clRed, clWhite, true);
+    const QImage seal = PaintSealLike(d, QRect(100, 110, 60, 60));
+    TempFolder folder;
+    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal")), ExportTransparentPng),
+              QStringLiteral("seal.png（12.0 mm）を出力しました。"));
 }
 
 // Ink equal to the reference colour: the user hears that there is nothing to output, and

@@ -1,0 +1,129 @@
+#include "model/seal_size.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvan {
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int kMaxScale = 10000;
+
+// Full-width digits, letters and signs as their ASCII forms, surrounding spaces and a unit
+// "mm" gone: what an input method in full-width mode types.
+QString Plain(const QString& text) {
+    QString s = text.normalized(QString::NormalizationForm_KC).trimmed();
+    if (s.endsWith(QLatin1String("mm"), Qt::CaseInsensitive)) s.chop(2);
+    return s.trimmed();
+}
+
+std::optional<double> PositiveNumber(const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v) || v <= 0) return std::nullopt;
+    return v;
+}
+
+QString LimitsText(int pixels, int dotsPerInch) {
+    return QStringLiteral("%1 ピクセル（この画面で %2 mm）")
+        .arg(pixels)
+        .arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
+}
+
+}  // namespace
+
+double Millimetres(int pixels, int dotsPerInch) {
+    return dotsPerInch > 0 ? pixels * kMillimetresPerInch / dotsPerInch : 0.0;
+}
+
+int PixelsForMillimetres(double millimetres, int dotsPerInch) {
+    const double pixels = std::round(millimetres / kMillimetresPerInch * dotsPerInch);
+    if (std::isnan(pixels)) return 0;
+    return int(std::clamp(pixels, -1e9, 1e9));
+}
+
+QString MillimetreText(double millimetres) { return QString::number(millimetres, 'f', 1); }
+
+QString ReadoutText(int pixels, int dotsPerInch) {
+    return QStringLiteral("≈ %1 mm").arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
+}
+
+QString SizeText(const TSizeMm& size) {
+    const QString v = MillimetreText(size.Vertical);
+    const QString h = MillimetreText(size.Horizontal);
+    if (v == h) return v + QStringLiteral(" mm");
+    return QStringLiteral("%1 × %2 mm").arg(v, h);
+}
+
+std::optional<TSizeMm> ParseSizeMm(const QString& text) {
+    static const QRegularExpression separator(QStringLiteral("[xX×*]"));
+    const QStringList parts = Plain(text).split(separator);
+    if (parts.size() > 2) return std::nullopt;
+    const std::optional<double> v = PositiveNumber(parts.front());
+    const std::optional<double> h = PositiveNumber(parts.back());
+    if (!v || !h) return std::nullopt;
+    return TSizeMm{*v, *h};
+}
+
+const std::vector<TStandardSize>& StandardSizes() {
+    static const std::vector<TStandardSize> sizes = {
+        {"認印", 10.5, false},   {"認印", 12.0, false},   {"銀行印", 13.5, false},
+        {"銀行印", 15.0, false}, {"実印", 15.0, false},   {"実印", 16.5, false},
+        {"実印", 18.0, false},   {"角印", 21.0, true},    {"角印", 24.0, true},
+        {"角印", 30.0, true},
+    };
+    return sizes;
+}
+
+QString StandardSizeName(const TStandardSize& size) {
+    return QStringLiteral("%1 %2").arg(QString::fromUtf8(size.Kind),
+                                          MillimetreText(size.Millimetres));
+}
+
+bool SuitsFrame(const TStandardSize& size, int frameShape) {
+    return !size.RectangleOnly || frameShape == FrameRectangle;
+}
+
+const TStandardSize* FindStandardSize(const QString& text) {
+    QString plain = Plain(text);
+    plain.remove(QLatin1Char(' '));
+    for (const TStandardSize& size : StandardSizes()) {
+        const QString kind = QString::fromUtf8(size.Kind);
+        if (!plain.startsWith(kind)) continue;
+        const std::optional<double> mm = PositiveNumber(plain.mid(kind.size()));
+        if (mm && std::abs(*mm - size.Millimetres) < 1e-9) return &size;
+    }
+    return nullptr;
+}
+
+TDiameterChoice DiametersForSize(const TSizeMm& size, int dotsPerInch) {
+    TDiameterChoice choice;
+    choice.Vertical = PixelsForMillimetres(size.Vertical, dotsPerInch);
+    choice.Horizontal = PixelsForMillimetres(size.Horizontal, dotsPerInch);
+    const int smallest = std::min(choice.Vertical, choice.Horizontal);
+    const int largest = std::max(choice.Vertical, choice.Horizontal);
+    if (largest > kDiameterRange.Max)
+        choice.Refusal = QStringLiteral("大きさ %1 は大きすぎます。\n縦径と横径は %2 までです。")
+                             .arg(SizeText(size), LimitsText(kDiameterRange.Max, dotsPerInch));
+    else if (smallest < kDiameterRange.Min)
+        choice.Refusal = QStringLiteral("大きさ %1 は小さすぎます。\n縦径と横径は %2 以上です。")
+                             .arg(SizeText(size), LimitsText(kDiameterRange.Min, dotsPerInch));
+    return choice;
+}
+
+void SetDiameters(TSealDesign& d, int vertical, int horizontal) {
+    if (vertical != horizontal) d.MatchDiameter = false;
+    d.DiameterV = vertical;
+    d.DiameterH = horizontal;
+}
+
+int ScaleForMillimetres(double millimetres, int sealPixels, int dotsPerInch) {
+    const double atFull = Millimetres(sealPixels, dotsPerInch);
+    if (atFull <= 0 || !std::isfinite(millimetres) || millimetres <= 0) return 100;
+    const double percent = std::round(millimetres / atFull * 100);
+    return int(std::clamp(percent, 1.0, double(kMaxScale)));
+}
+
+}  // namespace orvan

@@ -1,0 +1,281 @@
+// Sizes in millimetres in the window: the readouts beside the diameters, the list of
+// standard sizes with "その他…", and the print dialog's size.
+#include "app/layout_page.h"
+#include "app/main_window.h"
+#include "app/print_form.h"
+#include "app/seal_document.h"
+#include "app/spin_field.h"
+#include "render/screen_dpi.h"
+#include "scripted_user.h"
+#include "support/qt_printers.h"
+#include "support/temp_folder.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace orvan;
+
+namespace {
+
+class SealSizeTest : public ::testing::Test {
+protected:
+    SealSizeTest() : window(folder.path()) {
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.PageControl1->setCurrentWidget(window.TabSheet2);
+    }
+
+    SealDocument& doc() { return window.Document(); }
+    const TSealDesign& design() { return window.Document().Design(); }
+    TLayoutPage& page() { return *window.TabSheet2; }
+
+    QStringList Listed() {
+        QStringList items;
+        for (int i = 0; i < page().SizeList->count(); ++i) items << page().SizeList->itemText(i);
+        return items;
+    }
+
+    // Opens the size list and clicks the entry, as a user would.
+    void Choose(const QString& entry) {
+        QComboBox* list = page().SizeList;
+        const int index = list->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        const QRect item = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    }
+
+    TempFolder folder;
+    TOrvanMainform window;
+};
+
+// The answer to "その他…": the size typed into the box, then Enter.
+ScriptedUser::Step TypeSize(const QString& text) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("その他の大きさ"));
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+const QStringList kRoundSizes = {"認印 10.5", "認印 12.0", "銀行印 13.5", "銀行印 15.0",
+                                 "実印 15.0", "実印 16.5", "実印 18.0"};
+const QStringList kSquareSizes = {"角印 21.0", "角印 24.0", "角印 30.0"};
+
+}  // namespace
+
+// Each diameter box shows its size at 100 % on its caption's line, and the readouts and the
+// list take room no control of the frame group had, with the corner panel hidden or shown.
+TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
+    ASSERT_EQ(ScreenLogicalDpi(), 96);
+    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 11.9 mm"));
+    page().LabeledEdit1->setFocus();
+    QTest::keyClick(page().LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page().LabeledEdit1, QStringLiteral("57"));
+    EXPECT_EQ(design().DiameterV, 57);
+    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 15.1 mm"));
+
+    for (const int shape : {int(FrameCircle), int(FrameRectangle)}) {
+        SCOPED_TRACE(shape);
+        page().ComboBox1->setCurrentIndex(shape);
+        EXPECT_EQ(page().Panel2->isVisible(), shape == FrameRectangle);
+        for (const char* box : {"LabeledEdit1", "LabeledEdit5"}) {
+            const auto* caption = page().GroupBox2->findChild<QLabel*>(QString(box) + "Label");
+            const auto* readout = page().GroupBox2->findChild<QLabel*>(QString(box) + "Mm");
+            ASSERT_TRUE(caption && readout) << box;
+            EXPECT_EQ(readout->y(), caption->y()) << box;
+            EXPECT_GT(readout->x(), caption->geometry().right()) << box;
+            // "≈ 400.0 mm" fits, whatever the diameter.
+            EXPECT_GE(readout->width(),
+                      readout->fontMetrics().horizontalAdvance(QStringLiteral("≈ 400.0 mm")))
+                << box;
+        }
+        // Every entry shows whole in the closed list.
+        EXPECT_LE(page().SizeList->sizeHint().width(), page().SizeList->width());
+        const QRect group = page().GroupBox2->contentsRect();
+        for (QWidget* added : {static_cast<QWidget*>(page().LabeledEdit1Mm),
+                               static_cast<QWidget*>(page().LabeledEdit5Mm),
+                               static_cast<QWidget*>(page().SizeList)}) {
+            EXPECT_TRUE(group.contains(added->geometry())) << added->objectName().toStdString();
+            for (QWidget* other : page().GroupBox2->findChildren<QWidget*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                if (other == added || !other->isVisible()) continue;
+                EXPECT_FALSE(added->geometry().intersects(other->geometry()))
+                    << added->objectName().toStdString() << " over "
+                    << other->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// A standard size sets the diameters in one edit of the document (coupling rules, Edited,
+// one redraw), in whole pixels: 12 mm at 96 per inch are 45 pixels, shown as 11.9 mm;
+// 15 mm are 57. The list shows the entry the diameters are.
+TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
+    EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
+    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));  // 45 px
+    doc().Edit([](TSealDesign& d) { d.DiameterV = 80; });
+    EXPECT_EQ(page().SizeList->currentIndex(), -1);
+
+    QSignalSpy changed(&doc(), &SealDocument::Changed);
+    Choose(QStringLiteral("認印 12.0"));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(design().DiameterV, 45);
+    EXPECT_EQ(design().DiameterH, 45);
+    EXPECT_TRUE(doc().Edited());
+    EXPECT_EQ(page().LabeledEdit1->Value(), 45);
+    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 11.9 mm"));
+
+    Choose(QStringLiteral("銀行印 15.0"));
+    EXPECT_EQ(design().DiameterV, 57);
+    EXPECT_EQ(design().DiameterH, 57);
+    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 15.1 mm"));
+    // 実印 15 mm is the same size: the list keeps the entry chosen.
+    Choose(QStringLiteral("実印 15.0"));
+    EXPECT_EQ(design().DiameterV, 57);
+    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("実印 15.0"));
+
+    // The rectangle adds the square company seals: 24 mm are 90.7 pixels.
+    page().ComboBox1->setCurrentIndex(FrameRectangle);
+    EXPECT_EQ(Listed(), kRoundSizes + kSquareSizes + QStringList{"その他…"});
+    Choose(QStringLiteral("角印 24.0"));
+    EXPECT_EQ(design().DiameterV, 91);
+    EXPECT_EQ(design().DiameterH, 91);
+    page().ComboBox1->setCurrentIndex(FrameCircle);
+    EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
+    EXPECT_EQ(page().SizeList->currentIndex(), -1);
+}
+
+// On a screen of 120 pixels per inch the same 12 mm are 57 pixels.
+TEST_F(SealSizeTest, TheScreensResolutionDecides) {
+    const TScreenDpiOverride screen(120);
+    Choose(QStringLiteral("認印 12.0"));
+    EXPECT_EQ(design().DiameterV, 57);
+    EXPECT_EQ(design().DiameterH, 57);
+    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 12.1 mm"));
+    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));
+}
+
+// "その他…" takes two sides for an ellipse: both diameters set, the match box off, in one
+// edit.
+TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
+    QSignalSpy changed(&doc(), &SealDocument::Changed);
+    {
+        ScriptedUser user;
+        user.Then(TypeSize(QStringLiteral("15x12")));
+        Choose(QStringLiteral("その他…"));
+    }
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(design().DiameterV, 57);
+    EXPECT_EQ(design().DiameterH, 45);
+    EXPECT_FALSE(design().MatchDiameter);
+    EXPECT_FALSE(page().CheckBox2->isChecked());
+    EXPECT_TRUE(page().LabeledEdit5->isEnabled());
+    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(page().SizeList->currentIndex(), -1);
+    EXPECT_TRUE(doc().Edited());
+}
+
+// A size beyond the 400-pixel range, or text that is no size, is refused with a message;
+// nothing changes.
+TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
+    const TSealDesign before = design();
+    struct Case {
+        const char* typed;
+        const char16_t* said;
+    };
+    for (const Case& c : {Case{"120", u"大きすぎます"}, Case{"abc", u"読み取れません"}}) {
+        SCOPED_TRACE(c.typed);
+        QSignalSpy changed(&doc(), &SealDocument::Changed);
+        ScriptedUser user;
+        user.Then(TypeSize(QString::fromLatin1(c.typed))).Answer(QMessageBox::Ok);
+        Choose(QStringLiteral("その他…"));
+        ASSERT_EQ(user.seen.size(), 2u);
+        EXPECT_TRUE(user.Said(1).contains(QString::fromUtf16(c.said)))
+            << user.Said(1).toStdString();
+        EXPECT_TRUE(user.Said(1).contains(QString::fromLatin1(c.typed)))
+            << user.Said(1).toStdString();
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_EQ(design(), before);
+        EXPECT_FALSE(doc().Edited());
+        EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));
+    }
+}
+
+namespace {
+
+class PrintSizeTest : public ::testing::Test {
+protected:
+    PrintSizeTest() : seal(45, 45, QImage::Format_RGB32), printer(QPrinter::HighResolution) {
+        seal.fill(Qt::black);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.file(QStringLiteral("page.pdf")));
+        printer.setResolution(600);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+
+    static void TypeInto(QAbstractSpinBox* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    TempFolder folder;
+    QImage seal;
+    QPrinter printer;
+};
+
+}  // namespace
+
+// The dialog shows the printed size beside the scale; a height typed in millimetres sets
+// the scale in whole percent (15 mm of a 45-pixel seal: 126 %), and the preview follows.
+TEST_F(PrintSizeTest, AHeightInMillimetresSetsTheScale) {
+    TOrvanPrintForm form(seal, TSealDesign{}, nullptr, &printer);
+    form.show();
+    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
+    EXPECT_NEAR(form.EditSizeMm->value(), 11.9, 1e-9);
+
+    TypeInto(form.EditSizeMm, QStringLiteral("15"));
+    EXPECT_EQ(form.Edit2->value(), 126);
+    EXPECT_EQ(form.PageSetup().Scale, 126);
+    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
+    const QColor face = form.palette().color(QPalette::Button);
+    EXPECT_EQ(form.Preview(), ComposePreview(seal, form.PageSetup(), FromQRgb(face.rgb())));
+
+    // The scale typed: the size follows (45 × 200 % = 562 printer pixels, 23.8 mm).
+    TypeInto(form.Edit2, QStringLiteral("200"));
+    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
+    EXPECT_NEAR(form.EditSizeMm->value(), 23.8, 1e-9);
+
+    // The new controls stand clear of the others.
+    for (QWidget* added : {static_cast<QWidget*>(form.SizeLabel),
+                           static_cast<QWidget*>(form.EditSizeMm)}) {
+        for (QWidget* other : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (other == added || other->objectName() == QStringLiteral("SizeCaption")) continue;
+            EXPECT_FALSE(added->geometry().intersects(other->geometry()))
+                << added->objectName().toStdString() << " over "
+                << other->objectName().toStdString();
+        }
+    }
+}

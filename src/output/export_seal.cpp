@@ -6,7 +6,7 @@
 #include "output/crop.h"
 #include "output/export_name.h"
 #include "output/file_writer.h"
-#include "output/png_object.h"
+#include "output/png_file.h"
 
 #include <QFileInfo>
 
@@ -16,9 +16,9 @@ QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int f
     const std::optional<QImage> crop = CropToContent(sealImage, design);
     if (!crop) throw OrvanError(NothingToOutputMessage());
     if (fileTypeIndex == ExportBmp) return BmpBytes(*crop);
-    return PngBytes(*crop, fileTypeIndex == ExportTransparentPng
-                               ? std::optional<TColor>(design.BackColor)
-                               : std::nullopt);
+    TPngOptions png;
+    if (fileTypeIndex == ExportTransparentPng) png.ColourKey = design.BackColor;
+    return PngBytes(*crop, png);
 }
 
 QString ExportTarget(const QString& fileName, const QString& wantedExtension) {

@@ -194,8 +194,10 @@ TEST(PngBytes, FailuresReachTheCallerInJapanese) {
     };
     const Case cases[] = {
         {"no pixels", [] { PngBytes(QImage()); }, QStringLiteral("幅か高さが 0")},
-        {"no width", [] { PngBytes(QImage(0, 5, QImage::Format_RGB32)); }, {}},
-        {"no height", [] { PngBytes(QImage(5, 0, QImage::Format_RGB32)); }, {}},
+        {"no width", [] { PngBytes(QImage(0, 5, QImage::Format_RGB32)); },
+         QStringLiteral("幅か高さが 0")},
+        {"no height", [] { PngBytes(QImage(5, 0, QImage::Format_RGB32)); },
+         QStringLiteral("幅か高さが 0")},
         // zlib refuses a level it does not know: the one failure of the compressor that
         // can be brought about on purpose.
         {"zlib", [&] { PngBytes(pixel, {.DeflateLevel = 10}); }, QStringLiteral("圧縮")},

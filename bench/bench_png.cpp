@@ -2,7 +2,7 @@
 // 32 KB window, the default strategy, the Sub filter alone and IDAT chunks of 65535
 // bytes. Both spend their time in zlib, so the time ratio shows our own overhead; the
 // sizes should be equal. The ratios are printed after the runs.
-#include "output/png_object.h"
+#include "output/png_file.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -53,29 +53,9 @@ const QImage& Image(int which) {
     return which == 0 ? seal : noise;
 }
 
-// Appends to a vector that keeps its capacity from run to run, as the libpng side does.
-class VectorDevice : public QIODevice {
-public:
-    explicit VectorDevice(std::vector<unsigned char>& out) : out_(out) { open(WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        out_.insert(out_.end(), data, data + size);
-        return size;
-    }
-
-private:
-    std::vector<unsigned char>& out_;
-};
-
 void EncodeOurs(const QImage& image, std::vector<unsigned char>& out) {
-    out.clear();
-    VectorDevice device(out);
-    orvan::TPNGObject png;
-    png.BuildFromRaster(image);
-    png.ClearTransparency();
-    png.WritePngStream(device);
+    const QByteArray bytes = orvan::PngBytes(image);
+    out.assign(bytes.begin(), bytes.end());
 }
 
 void AppendToVector(png_structp png, png_bytep data, png_size_t size) {

@@ -2,9 +2,8 @@
 // same pixels.
 #include "fuzz_check.h"
 #include "output/bmp_file.h"
-#include "output/png_object.h"
+#include "output/png_file.h"
 
-#include <QBuffer>
 #include <QImage>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -28,17 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image.setPixel(x, y, qRgb(r, g, b));
         }
 
-    TPngSettings settings;
-    settings.DeflateLevel = level;
-    TPNGObject png(settings);
-    png.BuildFromRaster(image);
+    TPngOptions options;
+    options.DeflateLevel = level;
     const QRgb first = image.pixel(0, 0);
-    if (transparent) png.MarkTransparentColor(TColor(qRed(first) | qGreen(first) << 8 | qBlue(first) << 16));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    png.WritePngStream(buffer);
+    if (transparent) options.ColourKey = TColor(qRed(first) | qGreen(first) << 8 | qBlue(first) << 16);
     QImage decoded;
-    FUZZ_CHECK(decoded.loadFromData(buffer.data(), "PNG"));
+    FUZZ_CHECK(decoded.loadFromData(PngBytes(image, options), "PNG"));
     FUZZ_CHECK(decoded.size() == image.size());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {

@@ -1,14 +1,17 @@
 #include "library/seal_record.h"
 
-#include "library/little_endian.h"
 #include "model/sjis.h"
 
+#include <QtEndian>
 #include <algorithm>
 
 namespace orvan {
 namespace {
 
 namespace rl = record_layout;
+
+// Integers are written and read little-endian byte by byte, never by copying a struct, so
+// the records do not depend on this machine's layout or byte order.
 
 // A stored string must not end in the first byte of a double-byte character, whether our
 // cut or someone else's left it there.
@@ -65,7 +68,8 @@ void PutByte(std::span<std::uint8_t> out, std::size_t offset, int value) {
 
 // The diameters never exceed 400, so a reader takes only their low 16 bits.
 int GetDiameter(std::span<const std::uint8_t> in, std::size_t offset) {
-    return std::int16_t(std::uint16_t(le::ReadU32(in, offset) & 0xFFFF));
+    return std::int16_t(
+        std::uint16_t(qFromLittleEndian<std::uint32_t>(in.data() + offset) & 0xFFFF));
 }
 
 }  // namespace
@@ -77,7 +81,7 @@ TRecordBytes EncodeSealRecord(const TSealRecord& record) {
 
     PutString(out, rl::kName, record.Name);
     for (std::size_t i = 0; i < rl::kThumbnailEntries; ++i)
-        le::WriteU32(out, rl::kThumbnail + 4 * i, record.Thumbnail[i]);
+        qToLittleEndian<std::uint32_t>(record.Thumbnail[i], out.data() + rl::kThumbnail + 4 * i);
     PutString(out, rl::kLines, d.Lines);
     PutString(out, rl::kFullFont, d.FullFont);
     PutString(out, rl::kHalfFont, d.HalfFont);
@@ -87,14 +91,15 @@ TRecordBytes EncodeSealRecord(const TSealRecord& record) {
     PutByte(out, rl::kDirection, d.Direction);
     PutByte(out, rl::kFrameShape, d.FrameShape);
     PutByte(out, rl::kFrameWidth, d.FrameWidth);
-    le::WriteI32(out, rl::kDiameterV, d.DiameterV);
-    le::WriteI32(out, rl::kDiameterH, d.DiameterH);
+    qToLittleEndian<std::int32_t>(d.DiameterV, out.data() + rl::kDiameterV);
+    qToLittleEndian<std::int32_t>(d.DiameterH, out.data() + rl::kDiameterH);
     PutByte(out, rl::kCornerV, d.CornerV);
     PutByte(out, rl::kCornerH, d.CornerH);
-    le::WriteU32(out, rl::kInkColor, d.InkColor & 0x00FFFFFF);
-    le::WriteU32(out, rl::kBackColor, d.BackColor & 0x00FFFFFF);
+    qToLittleEndian<std::uint32_t>(d.InkColor & 0x00FFFFFF, out.data() + rl::kInkColor);
+    qToLittleEndian<std::uint32_t>(d.BackColor & 0x00FFFFFF, out.data() + rl::kBackColor);
     for (int i = 0; i < kSliderCount; ++i)
-        le::WriteI32(out, rl::kSliders + 4 * std::size_t(i), SliderValue(d, i));
+        qToLittleEndian<std::int32_t>(SliderValue(d, i),
+                                      out.data() + rl::kSliders + 4 * std::size_t(i));
     return bytes;
 }
 
@@ -102,7 +107,7 @@ TThumbnail DecodeThumbnail(std::span<const std::uint8_t, record_layout::kRecordS
     const std::span<const std::uint8_t> in(bytes);
     TThumbnail thumbnail;
     for (std::size_t i = 0; i < rl::kThumbnailEntries; ++i)
-        thumbnail[i] = le::ReadU32(in, rl::kThumbnail + 4 * i);
+        thumbnail[i] = qFromLittleEndian<std::uint32_t>(in.data() + rl::kThumbnail + 4 * i);
     return thumbnail;
 }
 
@@ -126,8 +131,8 @@ TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecor
     d.DiameterH = GetDiameter(in, rl::kDiameterH);
     d.CornerV = in[rl::kCornerV];
     d.CornerH = in[rl::kCornerH];
-    d.InkColor = le::ReadU32(in, rl::kInkColor);
-    d.BackColor = le::ReadU32(in, rl::kBackColor);
+    d.InkColor = qFromLittleEndian<std::uint32_t>(in.data() + rl::kInkColor);
+    d.BackColor = qFromLittleEndian<std::uint32_t>(in.data() + rl::kBackColor);
 
     // The slider ranges follow the diameters, so the sliders come in only once the
     // diameters are in range and matched, as they would be set in the window.
@@ -135,7 +140,8 @@ TSealRecord DecodeSealRecord(std::span<const std::uint8_t, record_layout::kRecor
     SetMatchDiameter(d, d.MatchDiameter);
     SetMatchCorner(d, d.MatchCorner);
     for (int i = 0; i < kSliderCount; ++i)
-        SliderValue(d, i) = le::ReadI32(in, rl::kSliders + 4 * std::size_t(i));
+        SliderValue(d, i) =
+            qFromLittleEndian<std::int32_t>(in.data() + rl::kSliders + 4 * std::size_t(i));
     ClampToRanges(d);
     return record;
 }

@@ -4,7 +4,7 @@
 #include "output/bmp_file.h"
 #include "output/crop.h"
 #include "output/export_seal.h"
-#include "output/png_object.h"
+#include "output/png_file.h"
 #include "render/raster.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
@@ -157,15 +157,15 @@ QByteArray OutputBytes(const TSealDesign& design, const TScreenSeal& seal,
                             PixelsPerMetre(dpi));
         case TOutputKind::Png:
             return PngBytes(PaintRaster(design, seal, scale, output.Antialias, false),
-                            std::nullopt, dpi);
+                            {.DotsPerInch = dpi});
         case TOutputKind::TransparentPng:
             if (!output.Antialias)
-                return PngBytes(PaintRaster(design, seal, scale, false, false), design.BackColor,
-                                dpi);
+                return PngBytes(PaintRaster(design, seal, scale, false, false),
+                                {.ColourKey = design.BackColor, .DotsPerInch = dpi});
             [[fallthrough]];
         case TOutputKind::AlphaPng:
             return PngBytes(PaintRaster(design, seal, scale, output.Antialias, true),
-                            std::nullopt, dpi, TPngPixels::WithAlpha);
+                            {.DotsPerInch = dpi, .Pixels = TPngPixels::WithAlpha});
     }
     return {};
 }

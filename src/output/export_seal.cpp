@@ -6,7 +6,7 @@
 #include "output/crop.h"
 #include "output/export_name.h"
 #include "output/file_writer.h"
-#include "output/png_object.h"
+#include "output/png_file.h"
 #include "render/screen_dpi.h"
 
 #include <QFileInfo>
@@ -24,10 +24,9 @@ TCropFile CropFile(const QImage& sealImage, const TSealDesign& design, int fileT
     if (!crop) throw OrvanError(NothingToOutputMessage());
     const TSizeMm size = RealSize(crop->width(), crop->height());
     if (fileTypeIndex == ExportBmp) return {BmpBytes(*crop), size};
-    return {PngBytes(*crop, fileTypeIndex == ExportTransparentPng
-                                ? std::optional<TColor>(design.BackColor)
-                                : std::nullopt),
-            size};
+    TPngOptions png;
+    if (fileTypeIndex == ExportTransparentPng) png.ColourKey = design.BackColor;
+    return {PngBytes(*crop, png), size};
 }
 
 }  // namespace

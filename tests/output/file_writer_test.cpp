@@ -1,7 +1,7 @@
 #include "output/file_writer.h"
 
 #include "output/bmp_file.h"
-#include "output/png_object.h"
+#include "output/png_file.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -86,11 +86,9 @@ TEST(FileWriter, FullDiskIsReportedAndTheDeviceKept) {
     }
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(qRgb(1, 2, 3));
-    TPNGObject png;
-    png.BuildFromRaster(image);
     const std::function<void()> writers[] = {
         [&] { WriteBmpFile(image, full); },
-        [&] { png.WritePngFile(full); },
+        [&] { WritePngFile(image, full); },
     };
     for (const auto& write : writers) {
         try {

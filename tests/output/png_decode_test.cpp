@@ -1,5 +1,5 @@
 // Our PNG files read back by decoders we did not write: Qt's reader (libpng) and pngcheck.
-#include "output/png_object.h"
+#include "output/png_file.h"
 
 #include "png_inspect.h"
 #include "seal_fixture.h"
@@ -55,18 +55,11 @@ std::vector<NamedImage> Images() {
     };
 }
 
-// Writes the image with the settings to a file, checks it with pngcheck and returns what
+// Writes the image with the options to a file, checks it with pngcheck and returns what
 // Qt's reader makes of it.
-QImage RoundTrip(const TempFolder& folder, const QImage& image, const TPngSettings& settings,
-                 std::optional<TColor> transparent = std::nullopt) {
-    TPNGObject png(settings);
-    png.BuildFromRaster(image);
-    if (transparent)
-        png.MarkTransparentColor(*transparent);
-    else
-        png.ClearTransparency();
+QImage RoundTrip(const TempFolder& folder, const QImage& image, const TPngOptions& options = {}) {
     const QString file = folder.file(QStringLiteral("out.png"));
-    png.WritePngFile(file);
+    WritePngFile(image, file, options);
     const PngcheckResult check = RunPngcheck(file);
     if (check.Available) {
         EXPECT_TRUE(check.Passed) << check.Output.toStdString();
@@ -88,41 +81,37 @@ void ExpectSamePixels(const QImage& decoded, const QImage& original) {
 
 }  // namespace
 
-TEST(PngDecode, PngcheckIsThere) {
-    if (!RunPngcheck(QStringLiteral("/nonexistent.png")).Available)
-        GTEST_SKIP() << "pngcheck is not installed: the other tests do not run it";
+// The other tests here trust pngcheck's verdict when it is there (it is one of the
+// packages the tests need): it must tell our file from the same file with a wrong CRC,
+// cut short, or with its chunks out of order.
+TEST(PngDecode, PngcheckTellsGoodFilesFromBrokenOnes) {
+    TempFolder folder;
+    const QByteArray good = PngBytes(LetterF(), {.ColourKey = clWhite, .DotsPerInch = 600});
+    QByteArray badCrc = good;
+    badCrc[8 + 8 + 13] = char(badCrc[8 + 8 + 13] ^ 1);  // the IHDR CRC's first byte
+    const QByteArray cutShort = good.left(good.size() - 12);  // no IEND
+    QByteArray outOfOrder = good;
+    // IHDR, pHYs (21 bytes), tRNS (18 bytes): tRNS before IHDR
+    outOfOrder.replace(8, 25 + 21 + 18, good.mid(8 + 25 + 21, 18) + good.mid(8, 25 + 21));
+    ASSERT_EQ(outOfOrder.size(), good.size());
+    const std::pair<const char*, QByteArray> files[] = {
+        {"good", good}, {"bad CRC", badCrc}, {"cut short", cutShort}, {"out of order", outOfOrder}};
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString fileName = QString::fromLatin1(name) + QStringLiteral(".png");
+        folder.write(fileName, bytes);
+        const PngcheckResult check = RunPngcheck(folder.file(fileName));
+        ASSERT_TRUE(check.Available) << "pngcheck is not installed (sh tools/install-deps)";
+        EXPECT_EQ(check.Passed, bytes == good) << check.Output.toStdString();
+    }
+    EXPECT_EQ(RunPngcheck(folder.file(QStringLiteral("missing.png"))).Passed, false);
 }
 
 TEST(PngDecode, OpaqueImagesComeBackPixelForPixel) {
     TempFolder folder;
     for (const NamedImage& n : Images()) {
         SCOPED_TRACE(n.Name);
-        ExpectSamePixels(RoundTrip(folder, n.Image, TPngSettings{}), n.Image);
-    }
-}
-
-// Every filter and mix of filters decodes to the same pixels: the filters are those of the
-// standard, and the choice between them writes the type byte it used.
-TEST(PngDecode, EveryFilterSetDecodesToTheSamePixels) {
-    using F = TFilterType;
-    const std::pair<const char*, TFilterSet> sets[] = {
-        {"empty", {}},
-        {"None", {F::None}},
-        {"Up", {F::Up}},
-        {"Average", {F::Average}},
-        {"Paeth", {F::Paeth}},
-        {"Sub Up", {F::Sub, F::Up}},
-        {"all but None", {F::Sub, F::Up, F::Average, F::Paeth}},
-        {"all", {F::None, F::Sub, F::Up, F::Average, F::Paeth}},
-    };
-    TempFolder folder;
-    for (const auto& [setName, set] : sets) {
-        for (const NamedImage& n : Images()) {
-            SCOPED_TRACE(std::string(setName) + ", " + n.Name);
-            TPngSettings settings;
-            settings.RowFilters = set;
-            ExpectSamePixels(RoundTrip(folder, n.Image, settings), n.Image);
-        }
+        ExpectSamePixels(RoundTrip(folder, n.Image), n.Image);
     }
 }
 
@@ -131,10 +120,8 @@ TEST(PngDecode, CompressionLevelsAndSmallChunksDecode) {
     const QImage image = Gradient(61, 47);
     for (const int level : {0, 1, 9}) {
         SCOPED_TRACE(level);
-        TPngSettings settings;
-        settings.DeflateLevel = level;
-        settings.IdatLimit = 100;
-        ExpectSamePixels(RoundTrip(folder, image, settings), image);
+        ExpectSamePixels(RoundTrip(folder, image, {.DeflateLevel = level, .IdatLimit = 100}),
+                         image);
     }
 }
 
@@ -145,7 +132,7 @@ TEST(PngDecode, TransparentColourHasAlphaZeroExactlyWhereItIs) {
         SCOPED_TRACE(n.Name);
         const QImage original = n.Image.convertToFormat(QImage::Format_RGB32);
         const QRgb hidden = original.pixel(original.width() / 2, original.height() / 2);
-        const QImage decoded = RoundTrip(folder, original, TPngSettings{}, FromQRgb(hidden));
+        const QImage decoded = RoundTrip(folder, original, {.ColourKey = FromQRgb(hidden)});
         ASSERT_EQ(decoded.size(), original.size());
         int hiddenCount = 0;
         for (int y = 0; y < original.height(); ++y) {

@@ -2,8 +2,11 @@
 
 #include "app/app_font.h"
 #include "app/guarded.h"
+#include "app/seal_document.h"
+#include "model/print_settings.h"
 #include "model/orvan_error.h"
 #include "output/crop.h"
+#include "output/smooth_print.h"
 #include "render/screen_dpi.h"
 
 #include <QCheckBox>
@@ -18,7 +21,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QWindow>
 
 #include <cmath>
 
@@ -59,10 +64,12 @@ QSpinBox* CountBox(QWidget* parent, const QString& name) {
 }  // namespace
 
 TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design,
-                                 QWidget* parent, QPrinter* printer)
+                                 QWidget* parent, QPrinter* printer,
+                                 const QString& settingsFolder)
     : QDialog(parent),
       sealBitmap_(sealBitmap.copy()),
-      backColor_(design.BackColor),
+      design_(design),
+      settingsFolder_(settingsFolder),
       printer_(printer) {
     if (!printer_) {
         if (parent) {
@@ -72,6 +79,9 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
             printer_ = ownPrinter_.get();
         }
     }
+    if (settingsFolder_.isEmpty() && parent)
+        if (const auto* document = parent->window()->findChild<SealDocument*>())
+            settingsFolder_ = document->Folder();
     setObjectName(QStringLiteral("OrvanPrintForm"));
     setWindowTitle(QStringLiteral("画像の印刷"));
     setFont(WindowFont());
@@ -108,6 +118,10 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(16, 196, 190, 18);
     CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("高精細で印刷"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setGeometry(16, 214, 190, 18);
+    CheckBox2->setChecked(settingsFolder_.isEmpty() || ReadHighDefinitionPrint(settingsFolder_));
 
     BitBtn1 = new QPushButton(QStringLiteral("印刷開始"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -129,6 +143,10 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
     connect(Edit2, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
     connect(RadioTopLeft, &QRadioButton::toggled, this, &TOrvanPrintForm::Edit1Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TOrvanPrintForm::Edit1Change);
+    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+        if (!settingsFolder_.isEmpty())
+            RunGuarded(this, [&] { WriteHighDefinitionPrint(settingsFolder_, on); });
+    });
     connect(BitBtn1, &QPushButton::clicked, this, &TOrvanPrintForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -141,6 +159,10 @@ TOrvanPrintForm::~TOrvanPrintForm() = default;
 void TOrvanPrintForm::showEvent(QShowEvent* event) {
     ShowPrinterName();
     Edit1Change();
+    // On a screen of another scale factor the preview is made again at its pixels.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TOrvanPrintForm::Edit1Change,
+                Qt::UniqueConnection);
     QDialog::showEvent(event);
 }
 
@@ -157,7 +179,7 @@ TPageSetup TOrvanPrintForm::PageSetup() const {
     s.SX = s.SY = ScreenLogicalDpi();
     s.Scale = Edit2->value();
     s.Position = RadioCentre->isChecked() ? TPrintPosition::Centre : TPrintPosition::TopLeft;
-    if (CheckBox1->isChecked()) s.Transparent = backColor_;
+    if (CheckBox1->isChecked()) s.Transparent = design_.BackColor;
     return s;
 }
 
@@ -170,7 +192,7 @@ void TOrvanPrintForm::ShowPrinterName() {
 // change it, but keeping one handler keeps the preview from ever lagging behind.
 void TOrvanPrintForm::Edit1Change() {
     const QColor face = palette().color(QPalette::Button);
-    preview_ = ComposePreview(sealBitmap_, PageSetup(), FromQRgb(face.rgb()));
+    preview_ = ComposePreview(sealBitmap_, PageSetup(), FromQRgb(face.rgb()), devicePixelRatioF());
     Image1->setPixmap(QPixmap::fromImage(preview_));
 }
 
@@ -194,7 +216,9 @@ void TOrvanPrintForm::BitBtn1Click() {
 }
 
 void TOrvanPrintForm::PrintPage() {
-    const TPrintPatch patch = ComposePrintPatch(sealBitmap_, PageSetup());
+    const TPrintPatch patch = CheckBox2->isChecked()
+                                  ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
+                                  : ComposePrintPatch(sealBitmap_, PageSetup());
     if (patch.OnPage && patch.Pixels.isNull())
         throw OrvanError(QStringLiteral(
             "印刷する画像が大きすぎてメモリを確保できませんでした。拡大率を下げてください。"));

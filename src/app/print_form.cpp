@@ -3,8 +3,8 @@
 #include "app/app_font.h"
 #include "app/guarded.h"
 #include "app/seal_document.h"
-#include "model/print_settings.h"
 #include "model/orvan_error.h"
+#include "model/print_settings.h"
 #include "output/crop.h"
 #include "output/smooth_print.h"
 #include "render/screen_dpi.h"
@@ -192,7 +192,8 @@ void TOrvanPrintForm::ShowPrinterName() {
 // change it, but keeping one handler keeps the preview from ever lagging behind.
 void TOrvanPrintForm::Edit1Change() {
     const QColor face = palette().color(QPalette::Button);
-    preview_ = ComposePreview(sealBitmap_, PageSetup(), FromQRgb(face.rgb()), devicePixelRatioF());
+    preview_ =
+        ComposePreview(sealBitmap_, PageSetup(), FromQRgb(face.rgb()), devicePixelRatioF());
     Image1->setPixmap(QPixmap::fromImage(preview_));
 }
 

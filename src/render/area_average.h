@@ -23,7 +23,7 @@ struct TAxisShares {
     std::int64_t Total = 0;           // S: the sum of each destination pixel's weights
     int Runs = 0;                     // the number of source runs
     std::vector<TAreaShare> Shares;   // of all destination pixels, in order
-    std::vector<std::size_t> First;   // D + 1 entries: pixel d's shares are [First[d], First[d + 1])
+    std::vector<std::size_t> First;   // D + 1 entries: pixel d's are [First[d], First[d + 1])
     int Size() const { return int(First.size()) - 1; }
 };
 
@@ -37,8 +37,8 @@ TAxisShares RunShares(const std::vector<std::int64_t>& runEnds, int destSize);
 // source scaled to xs.Size() by ys.Size() pixels (Format_RGB32): pixel (dx, dy) is the
 // average of the pixels (run x, run y) of source over its shares, weighted by the product
 // of the two weights, each channel rounded to nearest. Column x of source is x-run x, row y
-// is y-run y. A null image when source has fewer columns or rows than runs. The sums are 64-bit: the
-// product of the two totals times 255 must stay below 2^63 (sides below 2^27).
+// is y-run y. A null image when source has fewer columns or rows than runs. The sums are
+// 64-bit: the product of the two totals times 255 must stay below 2^63 (sides below 2^27).
 QImage AverageArea(const QImage& source, const TAxisShares& xs, const TAxisShares& ys);
 
 }  // namespace orvan

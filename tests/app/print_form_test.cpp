@@ -318,7 +318,8 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
         const QImage page = RenderPdfRegion(pdf(), 600, window, folder_.file(QStringLiteral("seal")));
         if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
         ASSERT_EQ(page.size(), window.size());
-        printed.push_back(MaskOf(window.size(), [&](int x, int y) { return qGreen(page.pixel(x, y)) < 128; }));
+        printed.push_back(
+            MaskOf(window.size(), [&](int x, int y) { return qGreen(page.pixel(x, y)) < 128; }));
 
         InkMask expected;
         if (high) {
@@ -339,7 +340,8 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
     }
     int differ = 0;
     for (std::size_t y = 0; y < printed[0].size(); ++y)
-        for (std::size_t x = 0; x < printed[0][y].size(); ++x) differ += printed[0][y][x] != printed[1][y][x];
+        for (std::size_t x = 0; x < printed[0][y].size(); ++x)
+            differ += printed[0][y][x] != printed[1][y][x];
     EXPECT_GT(differ, 100);
 }
 

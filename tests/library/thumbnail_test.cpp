@@ -87,7 +87,8 @@ TEST(Thumbnail, EachPixelAveragesItsArea) {
 // A one-pixel black line across a white crop stays in the thumbnail at every crop height
 // where rows must go (65 to 428), square or as wide as the preview: the rows it falls in are
 // darker by 255 * th / H in all (the line's share of their area, up to rounding), one of
-// them by at least half that, evenly across the drawn width (all 64 columns, as w >= h), and every other row is white.
+// them by at least half that, evenly across the drawn width (all 64 columns, as w >= h),
+// and every other row is white.
 TEST(Thumbnail, AOnePixelLineSurvivesAtEveryCropHeight) {
     for (int h = 65; h <= 428; ++h) {
         for (const int w : {h, 428}) {

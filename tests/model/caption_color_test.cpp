@@ -23,7 +23,8 @@ TEST(CaptionColor, DarkOnLightLightOnDark) {
         {MakeColor(128, 0, 0), clWhite},      // maroon
         {MakeColor(212, 208, 200), clBlack},  // a button face
     };
-    for (const Case& c : cases) EXPECT_EQ(CaptionColorOn(c.Background), c.Caption) << std::hex << c.Background;
+    for (const Case& c : cases)
+        EXPECT_EQ(CaptionColorOn(c.Background), c.Caption) << std::hex << c.Background;
     EXPECT_NEAR(ContrastRatio(RelativeLuminance(clRed), 0.0), 5.25, 0.01);
     EXPECT_NEAR(ContrastRatio(RelativeLuminance(MakeColor(0, 128, 0)), 1.0), 5.14, 0.01);
 }

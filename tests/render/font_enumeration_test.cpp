@@ -87,7 +87,8 @@ TEST(FontListsTest, WhichFacesDrawTheirOwnNames) {
     EXPECT_TRUE(DrawsOwnName(QStringLiteral("C059"), everything));
     EXPECT_FALSE(DrawsOwnName(QStringLiteral("Standard Symbols PS"), asciiOnly));
     EXPECT_FALSE(DrawsOwnName(QStringLiteral("D050000L"), eightBit));
-    EXPECT_TRUE(DrawsOwnName(QStringLiteral("Old Roman"), [](char32_t c) { return c < 0x100 || c == U'\u2019'; }));
+    auto withQuotes = [](char32_t c) { return c < 0x100 || c == U'\u2019'; };
+    EXPECT_TRUE(DrawsOwnName(QStringLiteral("Old Roman"), withQuotes));
     EXPECT_TRUE(DrawsOwnName(QStringLiteral("1234"), asciiOnly));  // no letters to misdraw
     EXPECT_FALSE(DrawsOwnName(QStringLiteral("IPA明朝"), noKanji));
     EXPECT_TRUE(DrawsOwnName(QStringLiteral("IPA明朝"), everything));

@@ -1,5 +1,7 @@
 #include "app/color_panel.h"
 
+#include "model/caption_color.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,7 +22,7 @@ void TColorPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.fillRect(contentsRect(), QColor::fromRgb(ToQRgb(color_)));
-        painter.setPen(Qt::black);
+        painter.setPen(QColor::fromRgb(ToQRgb(CaptionColorOn(color_))));
         painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
     }
     QFrame::paintEvent(event);

@@ -5,8 +5,8 @@
 
 namespace orvan {
 
-// A raised panel whose face is a colour, with a caption on it; a mouse click on it emits
-// Clicked().
+// A raised panel whose face is a colour, with a caption on it in black or white, whichever
+// reads better on the colour; a mouse click on it emits Clicked().
 class TColorPanel : public QFrame {
     Q_OBJECT
 

@@ -3,9 +3,11 @@
 #include "app/app_font.h"
 #include "model/font_lists.h"
 #include "model/sjis.h"
+#include "render/font_enumeration.h"
 #include "render/screen_dpi.h"
 
 #include <QFontInfo>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -36,8 +38,12 @@ public:
         painter->fillRect(option.rect, selected ? palette.highlight() : palette.base());
 
         const QString name = index.data(Qt::DisplayRole).toString();
-        QFont font;
-        font.setFamilies({name});
+        // A face that cannot show its own name (a symbol face) shows it in the list's font.
+        QFont font = list_->font();
+        if (DrawsOwnName(name)) {
+            font = QFont();
+            font.setFamilies({name});
+        }
         font.setPointSizeF(list_->font().pointSizeF() > 0 ? list_->font().pointSizeF()
                                                            : QFontInfo(list_->font()).pointSizeF());
         painter->setFont(font);
@@ -57,7 +63,15 @@ public:
     }
 
 private:
+    // Asked once a name: the answer needs the face's character map.
+    bool DrawsOwnName(const QString& name) const {
+        auto known = drawsOwnName_.constFind(name);
+        if (known == drawsOwnName_.constEnd()) known = drawsOwnName_.insert(name, FamilyDrawsOwnName(name));
+        return *known;
+    }
+
     TFontListView* list_;
+    mutable QHash<QString, bool> drawsOwnName_;
 };
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include "app/app_font.h"
 #include "app/guarded.h"
+#include "app/seal_document.h"
 #include "model/orvan_error.h"
+#include "model/print_settings.h"
 #include "model/seal_size.h"
 #include "output/crop.h"
 #include "output/print_size.h"
+#include "output/smooth_print.h"
 #include "render/screen_dpi.h"
 
 #include <QCheckBox>
@@ -21,8 +24,10 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QWindow>
 
 #include <cmath>
 
@@ -63,10 +68,12 @@ QSpinBox* CountBox(QWidget* parent, const QString& name) {
 }  // namespace
 
 TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design,
-                                 QWidget* parent, QPrinter* printer)
+                                 QWidget* parent, QPrinter* printer,
+                                 const QString& settingsFolder)
     : QDialog(parent),
       sealBitmap_(sealBitmap.copy()),
-      backColor_(design.BackColor),
+      design_(design),
+      settingsFolder_(settingsFolder),
       printer_(printer) {
     if (!printer_) {
         if (parent) {
@@ -76,6 +83,9 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
             printer_ = ownPrinter_.get();
         }
     }
+    if (settingsFolder_.isEmpty() && parent)
+        if (const auto* document = parent->window()->findChild<SealDocument*>())
+            settingsFolder_ = document->Folder();
     setObjectName(QStringLiteral("OrvanPrintForm"));
     setWindowTitle(QStringLiteral("画像の印刷"));
     setFont(WindowFont());
@@ -127,6 +137,10 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setGeometry(16, 244, 190, 18);
     CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("高精細で印刷"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setGeometry(16, 262, 190, 18);
+    CheckBox2->setChecked(settingsFolder_.isEmpty() || ReadHighDefinitionPrint(settingsFolder_));
 
     BitBtn1 = new QPushButton(QStringLiteral("印刷開始"), this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
@@ -151,6 +165,10 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
             &TOrvanPrintForm::ShowPrintedHeight);
     connect(RadioTopLeft, &QRadioButton::toggled, this, &TOrvanPrintForm::Edit1Change);
     connect(CheckBox1, &QCheckBox::toggled, this, &TOrvanPrintForm::Edit1Change);
+    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+        if (!settingsFolder_.isEmpty())
+            RunGuarded(this, [&] { WriteHighDefinitionPrint(settingsFolder_, on); });
+    });
     connect(BitBtn1, &QPushButton::clicked, this, &TOrvanPrintForm::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -163,6 +181,10 @@ TOrvanPrintForm::~TOrvanPrintForm() = default;
 void TOrvanPrintForm::showEvent(QShowEvent* event) {
     ShowPrinterName();
     Edit1Change();
+    // On a screen of another scale factor the preview is made again at its pixels.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &TOrvanPrintForm::Edit1Change,
+                Qt::UniqueConnection);
     QDialog::showEvent(event);
 }
 
@@ -179,7 +201,7 @@ TPageSetup TOrvanPrintForm::PageSetup() const {
     s.SX = s.SY = ScreenLogicalDpi();
     s.Scale = Edit2->value();
     s.Position = RadioCentre->isChecked() ? TPrintPosition::Centre : TPrintPosition::TopLeft;
-    if (CheckBox1->isChecked()) s.Transparent = backColor_;
+    if (CheckBox1->isChecked()) s.Transparent = design_.BackColor;
     return s;
 }
 
@@ -193,7 +215,7 @@ void TOrvanPrintForm::ShowPrinterName() {
 void TOrvanPrintForm::Edit1Change() {
     const QColor face = palette().color(QPalette::Button);
     const TPageSetup setup = PageSetup();
-    preview_ = ComposePreview(sealBitmap_, setup, FromQRgb(face.rgb()));
+    preview_ = ComposePreview(sealBitmap_, setup, FromQRgb(face.rgb()), devicePixelRatioF());
     Image1->setPixmap(QPixmap::fromImage(preview_));
     SizeLabel->setText(
         PrintedSizeText(PrintedSize(setup, sealBitmap_.width(), sealBitmap_.height())));
@@ -233,7 +255,9 @@ void TOrvanPrintForm::BitBtn1Click() {
 }
 
 void TOrvanPrintForm::PrintPage() {
-    const TPrintPatch patch = ComposePrintPatch(sealBitmap_, PageSetup());
+    const TPrintPatch patch = CheckBox2->isChecked()
+                                  ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
+                                  : ComposePrintPatch(sealBitmap_, PageSetup());
     if (patch.OnPage && patch.Pixels.isNull())
         throw OrvanError(QStringLiteral(
             "印刷する画像が大きすぎてメモリを確保できませんでした。拡大率を下げてください。"));

@@ -22,7 +22,9 @@ namespace orvan {
 // background colour stays unprinted, with a preview of the whole page refreshed on every
 // change; "印刷開始" prints one page and closes it. Beside the scale it shows the seal's
 // size on paper and takes a height in millimetres, which sets the scale. Opens with 1
-// copy, 100 %, top-left and the background unprinted: nothing is remembered between uses.
+// copy, 100 %, top-left and the background unprinted. "高精細で印刷" (CheckBox2) prints the
+// seal drawn afresh at the printer's resolution instead of the screen's pixels enlarged; it
+// is the one choice kept in the settings file (ReadHighDefinitionPrint), written at each click.
 class TOrvanPrintForm : public QDialog {
     Q_OBJECT
 public:
@@ -30,9 +32,11 @@ public:
     // the window's design, whose BackColor is the colour left unprinted. printer: where to
     // print, and what the setup button changes; it must outlive the dialog. Without one the
     // dialog uses the window's current printer (CurrentPrinter), so that a printer chosen
-    // in the setup stays chosen for the rest of the run.
+    // in the setup stays chosen for the rest of the run. settingsFolder: the folder of the
+    // settings file, for the proportions of the fresh drawing and the kept choice; by
+    // default the folder of the window's document (none: nothing is kept).
     TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
-                    QPrinter* printer = nullptr);
+                    QPrinter* printer = nullptr, const QString& settingsFolder = QString());
     ~TOrvanPrintForm() override;
 
     // The page as the controls and the printer describe it now.
@@ -50,6 +54,7 @@ public:
     QRadioButton* RadioTopLeft;
     QRadioButton* RadioCentre;
     QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
     QLabel* Image1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
@@ -70,7 +75,8 @@ private:
     void PrintPage();
 
     QImage sealBitmap_;
-    TColor backColor_;
+    TSealDesign design_;
+    QString settingsFolder_;
     std::unique_ptr<QPrinter> ownPrinter_;
     QPrinter* printer_;
     QImage preview_;

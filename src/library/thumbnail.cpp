@@ -1,6 +1,7 @@
 #include "library/thumbnail.h"
 
 #include "output/crop.h"
+#include "render/area_average.h"
 
 namespace orvan {
 namespace {
@@ -22,11 +23,11 @@ TThumbnail ThumbnailFromCrop(const QImage& crop) {
     const int th = w >= h ? h * kSide / w : kSide;
     const int left = (kSide - tw) / 2;
     const int top = (kSide - th) / 2;
-    const QImage source = crop.convertToFormat(QImage::Format_RGB32);
-    for (int y = top; y < top + th; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine((y - top) * h / th));
-        for (int x = left; x < left + tw; ++x)
-            thumbnail[EntryOf(x, y)] = FromQRgb(row[(x - left) * w / tw]);
+    const QImage drawn = AverageArea(crop, PixelShares(w, tw), PixelShares(h, th));
+    if (drawn.isNull()) return thumbnail;
+    for (int y = 0; y < th; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < tw; ++x) thumbnail[EntryOf(left + x, top + y)] = FromQRgb(row[x]);
     }
     return thumbnail;
 }

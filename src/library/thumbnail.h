@@ -6,11 +6,10 @@
 
 namespace orvan {
 
-// The picture of a cropped seal for the library: the crop scaled by nearest neighbour to
-// 64 pixels along its longer side (the shorter side H * 64 div W, truncated), centred on
-// white. Destination pixel (x, y) of the drawn rectangle (left L, top T, width tw, height
-// th) takes source column (x - L) * W div tw and row (y - T) * H div th, as a
-// nearest-neighbour stretch does: rows and columns are dropped or repeated, never mixed.
+// The picture of a cropped seal for the library: the crop scaled to 64 pixels along its
+// longer side (the shorter side H * 64 div W, truncated), centred on white. Each pixel of
+// the drawn rectangle is the average of the crop over the pixel's area (AverageArea), so a
+// stroke thinner than a thumbnail pixel leaves a fainter line rather than vanishing.
 TThumbnail ThumbnailFromCrop(const QImage& crop);
 
 // The thumbnail of the painted seal (428 by 428) of a design: its crop to the painted

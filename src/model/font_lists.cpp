@@ -7,10 +7,23 @@
 
 namespace orvan {
 
+std::string WithoutFoundryTag(const std::string& name) {
+    if (name.size() < 4 || name.back() != ']') return name;
+    const std::size_t open = name.rfind(" [");
+    if (open == std::string::npos || open + 3 >= name.size()) return name;
+    for (std::size_t i = open + 2; i + 1 < name.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c < 0x20 || c >= 0x7F || c == '[' || c == ']') return name;
+    }
+    return name.substr(0, open);
+}
+
 std::string FindFace(const std::vector<std::string>& list, const std::string& name) {
     if (name.empty()) return {};
     for (const auto& entry : list)
         if (SameTextNoCase(entry, name)) return entry;
+    const std::string plain = WithoutFoundryTag(name);
+    if (plain != name) return FindFace(list, plain);
     return {};
 }
 

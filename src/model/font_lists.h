@@ -12,8 +12,15 @@ struct TFontLists {
     std::vector<std::string> Half;
 };
 
+// The name without the foundry tag that Qt adds to a family several foundries provide
+// ("C059 [UKWN]", "C059 [urw]" -> "C059", "Standard Symbols PS [URW ]"): a trailing
+// " [TAG]" whose TAG is printable ASCII without brackets. Other names come back as they are.
+std::string WithoutFoundryTag(const std::string& name);
+
 // The entry of the list whose name equals name without regard to letter case (the first
-// one from the top), as the list spells it; empty when there is none (no selection).
+// one from the top), as the list spells it; a name with a foundry tag that no entry has finds
+// the entry of its plain family (the lists hold plain names). Empty when there is none (no
+// selection).
 std::string FindFace(const std::vector<std::string>& list, const std::string& name);
 
 // Entry 0 of a list, or empty (no selection) when the list is empty.

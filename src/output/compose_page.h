@@ -57,13 +57,19 @@ struct TPrintPatch {
 TPrintPatch ComposePrintPatch(const QImage& seal, const TPageSetup& setup);
 
 // The kPreviewWidth by kPreviewHeight preview of the page: the face colour, a one-pixel
-// black outline just around PreviewRect, and the page raster scaled into PreviewRect
-// (nearest neighbour). Computed per preview pixel without building the page, so it costs
-// the same at any printer resolution; pixel for pixel what PreviewFromPage gives.
-QImage ComposePreview(const QImage& seal, const TPageSetup& setup, TColor face);
+// black outline just around PreviewRect, and the page raster scaled down into PreviewRect
+// by averaging each preview pixel's area of the page (AverageArea), so that a seal of a few
+// preview pixels still shows its ring and strokes. At a device pixel ratio r (the screen's
+// scale factor) the image has r times as many pixels each way, every figure above scaled
+// by r and rounded (the outline round(r) pixels thick), and carries r as its ratio, so the
+// screen shows it pixel for pixel. Computed from the seal's pixels without building the
+// page, so it costs the same at any printer resolution; pixel for pixel what
+// PreviewFromPage gives. A page of more than 2^26 pixels a side (no printer's) shows blank.
+QImage ComposePreview(const QImage& seal, const TPageSetup& setup, TColor face,
+                      double devicePixelRatio = 1.0);
 
 // The same preview drawn from a composed page raster (ComposePage): the reference the fast
 // one is held to, at the price of a page-sized raster.
-QImage PreviewFromPage(const QImage& page, TColor face);
+QImage PreviewFromPage(const QImage& page, TColor face, double devicePixelRatio = 1.0);
 
 }  // namespace orvan

@@ -26,23 +26,6 @@ constexpr int kPdfDpi = 1200;
 // memory.
 constexpr std::int64_t kMaxOutputPixels = std::int64_t(1) << 28;
 
-// What the screen shows: the layout of the window and the crop of its raster.
-struct TScreenSeal {
-    TRenderResult Layout;
-    TContentBounds Bounds;
-};
-
-TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder) {
-    QImage raster = NewRaster(kSealWidth, kSealHeight);
-    TScreenSeal seal;
-    seal.Layout = RenderSeal(raster, design, settingsFolder);
-    const std::optional<TContentBounds> bounds =
-        FindContentBounds(raster, ReferenceColor(design));
-    if (!bounds) throw OrvanError(NothingToOutputMessage());
-    seal.Bounds = *bounds;
-    return seal;
-}
-
 double ScaledLength(int pixels, double scale) {
     return std::max(1.0, std::ceil(pixels * scale - 1e-9));
 }
@@ -125,6 +108,17 @@ QByteArray SvgBytes(const TSealDesign& design, const TScreenSeal& seal) {
 }
 
 }  // namespace
+
+TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder) {
+    QImage raster = NewRaster(kSealWidth, kSealHeight);
+    TScreenSeal seal;
+    seal.Layout = RenderSeal(raster, design, settingsFolder);
+    const std::optional<TContentBounds> bounds =
+        FindContentBounds(raster, ReferenceColor(design));
+    if (!bounds) throw OrvanError(NothingToOutputMessage());
+    seal.Bounds = *bounds;
+    return seal;
+}
 
 QString OutputExtension(TOutputKind kind) {
     switch (kind) {

@@ -1,5 +1,7 @@
 #pragma once
 #include "model/seal_design.h"
+#include "output/crop.h"
+#include "render/seal_render.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -32,6 +34,16 @@ QString OutputExtension(TOutputKind kind);
 
 // The screen pixels per inch and the scale that an output at dpi is drawn at.
 double OutputScale(int dpi);
+
+// What the screen shows of a design: the window's layout and the crop of its raster.
+struct TScreenSeal {
+    TRenderResult Layout;
+    TContentBounds Bounds;
+};
+// Renders the design as the window does, with the proportions of the settings file of
+// settingsFolder. Throws OrvanError as RenderSeal does and with NothingToOutputMessage
+// when nothing differs from the background.
+TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder);
 
 // The seal cropped to its content as it is on the screen (the crop of the export dialog's
 // files), drawn afresh at dpi with the window's layout: the same boxes, finer painting.

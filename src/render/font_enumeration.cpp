@@ -1,9 +1,12 @@
 #include "render/font_enumeration.h"
 
+#include <QFont>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QList>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 
 #include "model/sjis.h"
 
@@ -43,23 +46,46 @@ void SortFontList(std::vector<std::string>& list) {
     }
 }
 
-TFontLists BuildFontLists() {
+TFontLists FontListsOf(const QList<TFontFamily>& families) {
     TFontLists lists;
     std::vector<std::string> others;
-    for (const QString& family : QFontDatabase::families()) {
+    for (const TFontFamily& family : families) {
         std::string name;
-        if (!TryToSjis(family, name)) continue;
-        name = CutSjis(name, kFontListNameBytes);
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
-            lists.Full.push_back(name);
-        else
-            others.push_back(name);
+        if (!TryToSjis(family.Name, name)) continue;
+        name = CutSjis(WithoutFoundryTag(name), kFontListNameBytes);
+        (family.Japanese ? lists.Full : others).push_back(name);
     }
     lists.Half = lists.Full;
     lists.Half.insert(lists.Half.end(), others.begin(), others.end());
     SortFontList(lists.Full);
     SortFontList(lists.Half);
     return lists;
+}
+
+TFontLists BuildFontLists() {
+    QList<TFontFamily> families;
+    for (const QString& family : QFontDatabase::families())
+        families.push_back(
+            {family, QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)});
+    return FontListsOf(families);
+}
+
+bool DrawsOwnName(const QString& name, const std::function<bool(char32_t)>& hasCharacter) {
+    bool asciiLetter = false;
+    for (const char32_t c : name.toUcs4()) {
+        if (!hasCharacter(c)) return false;
+        asciiLetter = asciiLetter || (c < 0x80 && std::isalpha(int(c)));
+    }
+    return !asciiLetter || hasCharacter(U'\u2013') || hasCharacter(U'\u2019') ||
+           hasCharacter(U'\u201C');
+}
+
+bool FamilyDrawsOwnName(const QString& family) {
+    QFont font;
+    font.setFamilies({family});
+    const QRawFont face = QRawFont::fromFont(font);
+    if (!face.isValid()) return false;
+    return DrawsOwnName(family, [&face](char32_t c) { return face.supportsCharacter(uint(c)); });
 }
 
 }  // namespace orvan

@@ -191,3 +191,33 @@ TEST(FontListView, SelectedItemIsPaintedInItsOwnFaceInHighlightColours) {
     EXPECT_LT(framePixels, rect.width());  // dotted, not solid
     for (int x = 0; x < rect.width(); ++x) ASSERT_NE(shown.pixel(x, 0), frame);
 }
+
+// A face that cannot show its own name (here a family that is not installed, whose
+// stand-in face has no kanji) shows the name in the list's own font instead.
+TEST(FontListView, AFaceThatCannotShowItsNameShowsItInTheListsFont) {
+    const QString missing = QStringLiteral("存在しない書体");
+    TFontListView list;
+    list.resize(241, 165);
+    list.SetFaces({"IPAGothic", ToSjis(missing)});
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    list.clearFocus();
+    const QRect rect = list.visualItemRect(list.item(1));
+    const QImage shown = list.viewport()->grab().toImage().copy(rect).convertToFormat(QImage::Format_RGB32);
+
+    auto drawn = [&](const QFont& font) {
+        QImage expected(rect.size(), QImage::Format_RGB32);
+        expected.fill(list.palette().color(QPalette::Base));
+        QPainter p(&expected);
+        p.setFont(font);
+        p.setPen(list.palette().color(QPalette::Text));
+        p.drawText(QRect(QPoint(0, 0), rect.size()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   missing);
+        return expected;
+    };
+    QFont own;
+    own.setFamilies({missing});
+    own.setPointSize(12);
+    EXPECT_TRUE(shown == drawn(list.font()));
+    EXPECT_FALSE(shown == drawn(own));  // the check can tell the two apart
+}

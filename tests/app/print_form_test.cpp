@@ -1,6 +1,10 @@
 #include "app/print_form.h"
 
+#include "model/sjis.h"
 #include "output/crop.h"
+#include "output/export_scaled.h"
+#include "render/raster.h"
+#include "render/seal_render.h"
 #include "output/seal_fixture.h"
 #include "scripted_user.h"
 #include "support/qt_printers.h"
@@ -23,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace orvan;
 
@@ -49,6 +54,48 @@ QImage RenderPdfPage(const QString& pdf, int dpi, const QString& outPrefix) {
                                          pdf, outPrefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(outPrefix + QStringLiteral(".png"));
+}
+
+// Part of the PDF's page as poppler draws it at dpi: the pixels of region (at that dpi).
+QImage RenderPdfRegion(const QString& pdf, int dpi, const QRect& region, const QString& outPrefix) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"),
+             QString::number(region.x()), QStringLiteral("-y"), QString::number(region.y()),
+             QStringLiteral("-W"), QString::number(region.width()), QStringLiteral("-H"),
+             QString::number(region.height()), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, outPrefix});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(outPrefix + QStringLiteral(".png"));
+}
+
+// Which pixels of a size-sized window carry ink: ink(x, y) for each.
+using InkMask = std::vector<std::vector<bool>>;
+template <class Ink>
+InkMask MaskOf(QSize size, Ink ink) {
+    InkMask mask(std::size_t(size.height()), std::vector<bool>(std::size_t(size.width())));
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) mask[std::size_t(y)][std::size_t(x)] = ink(x, y);
+    return mask;
+}
+
+// The ink pixels of a that have no ink pixel of b within one pixel (the 3 by 3 around them).
+int FartherThanAPixel(const InkMask& a, const InkMask& b) {
+    int far = 0;
+    const int h = int(a.size()), w = int(a[0].size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (!a[std::size_t(y)][std::size_t(x)]) continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < w && ny < h && b[std::size_t(ny)][std::size_t(nx)];
+                }
+            if (!near) ++far;
+        }
+    return far;
 }
 
 int PdfPageCount(const QString& pdf) {
@@ -117,6 +164,17 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
     EXPECT_TRUE(form.RadioTopLeft->isChecked());
     EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("背景色を透過"));
     EXPECT_TRUE(form.CheckBox1->isChecked());
+    EXPECT_EQ(form.CheckBox2->text(), QStringLiteral("高精細で印刷"));
+    EXPECT_TRUE(form.CheckBox2->isChecked());
+    // It has a place of its own inside the dialog, under "背景色を透過".
+    EXPECT_TRUE(form.rect().contains(form.CheckBox2->geometry()));
+    EXPECT_GT(form.CheckBox2->y(), form.CheckBox1->y());
+    for (const QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != form.CheckBox2) {
+            EXPECT_FALSE(other->geometry().intersects(form.CheckBox2->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(form.Image1->size(), QSize(249, 257));
     EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("印刷開始"));
     EXPECT_TRUE(form.BitBtn1->isDefault());
@@ -133,6 +191,7 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
     EXPECT_NEAR(s.OX, 236, 6);  // 10 mm
     EXPECT_NEAR(s.OY, 354, 6);  // 15 mm
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, s, FromQRgb(FaceOf(form))));
+    EXPECT_EQ(form.Preview().devicePixelRatio(), form.devicePixelRatioF());
     EXPECT_EQ(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               form.Preview());
 }
@@ -193,6 +252,8 @@ TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
 TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
     TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
     form.show();
+    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
+    ASSERT_FALSE(form.CheckBox2->isChecked());
     TypeInto(form.Edit1, QStringLiteral("3"));
     const TPageSetup s = form.PageSetup();
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
@@ -225,9 +286,91 @@ TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
               255);
 }
 
+// 山田 in IPAMincho at the default diameter, printed at 100 % through a real PDF job and
+// drawn back by poppler at the printer's 600 dpi. Ticked, the ink on the page is that of the
+// 600-dpi export (the transparent high-resolution PNG on white) within a pixel; unticked it
+// is the screen's pixels enlarged, as ComposePrintPatch gives them, within a pixel too; and
+// the two prints differ.
+TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
+    TSealDesign yamada = NewDesign("IPAMincho", "IPAGothic");
+    yamada.Lines = ToSjis(QStringLiteral("山田"));
+    QImage raster = NewRaster(kSealWidth, kSealHeight);
+    RenderSeal(raster, yamada, folder_.path());
+    const QImage crop = *CropToContent(raster, yamada);
+    const QImage export600 = ScaledSealImage(yamada, folder_.path(), 600, true, true);
+
+    std::vector<InkMask> printed;
+    for (const bool high : {true, false}) {
+        SCOPED_TRACE(high ? "ticked" : "unticked");
+        QFile::remove(pdf());
+        TOrvanPrintForm form(crop, yamada, nullptr, &printer_, folder_.path());
+        form.show();
+        if (form.CheckBox2->isChecked() != high)
+            QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+        ASSERT_EQ(form.CheckBox2->isChecked(), high);
+        const TPageSetup s = form.PageSetup();
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(s.PX, 600);
+
+        // The seal's rectangle on the page, two pixels more all round.
+        const TRect onPage = SealRect(s, crop.width(), crop.height());
+        const QRect window(onPage.Left - 2, onPage.Top - 2, onPage.Width() + 4, onPage.Height() + 4);
+        const QImage page = RenderPdfRegion(pdf(), 600, window, folder_.file(QStringLiteral("seal")));
+        if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
+        ASSERT_EQ(page.size(), window.size());
+        printed.push_back(
+            MaskOf(window.size(), [&](int x, int y) { return qGreen(page.pixel(x, y)) < 128; }));
+
+        InkMask expected;
+        if (high) {
+            expected = MaskOf(window.size(), [&](int x, int y) {
+                const QPoint p(x - 2, y - 2);
+                return export600.rect().contains(p) && qAlpha(export600.pixel(p)) >= 128;
+            });
+        } else {
+            const TPrintPatch patch = ComposePrintPatch(crop, s);
+            const QPoint at(patch.X + s.OX - window.x(), patch.Y + s.OY - window.y());
+            expected = MaskOf(window.size(), [&](int x, int y) {
+                const QPoint p = QPoint(x, y) - at;
+                return patch.Pixels.rect().contains(p) && qGreen(patch.Pixels.pixel(p)) < 128;
+            });
+        }
+        EXPECT_EQ(FartherThanAPixel(printed.back(), expected), 0);
+        EXPECT_EQ(FartherThanAPixel(expected, printed.back()), 0);
+    }
+    int differ = 0;
+    for (std::size_t y = 0; y < printed[0].size(); ++y)
+        for (std::size_t x = 0; x < printed[0][y].size(); ++x)
+            differ += printed[0][y][x] != printed[1][y][x];
+    EXPECT_GT(differ, 100);
+}
+
+// "高精細で印刷" is kept in the settings file: each click writes it, the next dialog opens
+// with it.
+TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
+    const QString ini = folder_.file(QStringLiteral("orvan.ini"));
+    {
+        TOrvanPrintForm form(seal_, design_, nullptr, &printer_, folder_.path());
+        form.show();
+        EXPECT_TRUE(form.CheckBox2->isChecked());
+        EXPECT_FALSE(QFile::exists(ini));  // opening writes nothing
+        QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+        EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("[Print]"));
+        EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=0"));
+    }
+    TOrvanPrintForm again(seal_, design_, nullptr, &printer_, folder_.path());
+    again.show();
+    EXPECT_FALSE(again.CheckBox2->isChecked());
+    QTest::mouseClick(again.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=1"));
+    EXPECT_TRUE(TOrvanPrintForm(seal_, design_, nullptr, &printer_, folder_.path())
+                    .CheckBox2->isChecked());
+}
+
 TEST_F(PrintFormTest, CentredAtHalfScale) {
     TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
     form.show();
+    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
     TypeInto(form.Edit2, QStringLiteral("50"));
     QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
     QTest::mouseClick(form.BitBtn1, Qt::LeftButton);

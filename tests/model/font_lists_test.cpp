@@ -37,3 +37,31 @@ TEST(FindFace, FirstMatchFromTheTopWithoutRegardToCase) {
     EXPECT_EQ(FindFace(list, ""), "");
     EXPECT_EQ(FirstFace({}), "");
 }
+
+// Qt tags a family that several foundries provide ("C059 [UKWN]"); the lists hold the plain
+// name, and a record that stored a tagged one still finds it.
+TEST(FindFace, ATaggedNameFindsItsPlainFamily) {
+    struct Case {
+        const char* In;
+        const char* Plain;
+    };
+    const Case cases[] = {
+        {"C059 [UKWN]", "C059"},
+        {"C059 [urw]", "C059"},
+        {"Nimbus Sans [URW]", "Nimbus Sans"},
+        {"C059", "C059"},
+        {"Standard Symbols PS [URW ]", "Standard Symbols PS"},
+        {"Odd [a]b]", "Odd [a]b]"},
+        {"Odd []", "Odd []"},
+        {"[UKWN]", "[UKWN]"},                     // nothing before the tag
+        {"C059 [\x83\x41]", "C059 [\x83\x41]"},  // double-byte characters are no tag
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WithoutFoundryTag(c.In), c.Plain) << c.In;
+
+    const std::vector<std::string> list = {"Bitstream", "C059", "IPAMincho"};
+    EXPECT_EQ(FindFace(list, "C059 [UKWN]"), "C059");
+    EXPECT_EQ(FindFace(list, "c059 [urw]"), "C059");
+    EXPECT_EQ(FindFace({"C059 [urw]", "C059"}, "C059 [urw]"), "C059 [urw]");  // exact first
+    EXPECT_EQ(FindFace(list, "Missing [urw]"), "");
+}

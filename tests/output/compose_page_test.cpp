@@ -1,10 +1,15 @@
 #include "output/compose_page.h"
 
+#include "output/crop.h"
+#include "render/raster.h"
+#include "render/seal_render.h"
 #include "support/qt_printers.h"
+#include "support/temp_folder.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace orvan;
@@ -42,6 +47,35 @@ QImage PatternSeal(int w, int h) {
 }
 
 QRgb Face() { return ToQRgb(kFace); }
+
+// The number of pieces of the pixels of image that pass `take`, 4- or 8-connected.
+int Pieces(const QImage& image, const std::function<bool(QRgb)>& take, bool eightWay) {
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(std::size_t(w) * std::size_t(h), 0);
+    int pieces = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (seen[std::size_t(y0 * w + x0)] || !take(image.pixel(x0, y0))) continue;
+            ++pieces;
+            std::vector<QPoint> todo{QPoint(x0, y0)};
+            seen[std::size_t(y0 * w + x0)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if ((dx == 0 && dy == 0) || (!eightWay && dx != 0 && dy != 0)) continue;
+                        const int x = p.x() + dx, y = p.y() + dy;
+                        if (x < 0 || y < 0 || x >= w || y >= h || seen[std::size_t(y * w + x)] ||
+                            !take(image.pixel(x, y)))
+                            continue;
+                        seen[std::size_t(y * w + x)] = 1;
+                        todo.push_back(QPoint(x, y));
+                    }
+            }
+        }
+    return pieces;
+}
 QRgb Black() { return ToQRgb(clBlack); }
 QRgb White() { return ToQRgb(clWhite); }
 
@@ -127,6 +161,19 @@ TEST(ComposePreview, OutlineAroundThePage) {
         EXPECT_EQ(a4.pixel(x, 256), Black()) << x;
     }
     EXPECT_EQ(a4.pixel(214, 255), White());  // bottom-right corner of the page
+
+    // At a device pixel ratio of 2 everything doubles: the outline is two pixels thick.
+    const QImage a4Twice = ComposePreview(seal, PageOf(4960, 7016), kFace, 2.0);
+    ASSERT_EQ(a4Twice.size(), QSize(498, 514));
+    for (const int y : {0, 200, 513}) {
+        EXPECT_EQ(a4Twice.pixel(63, y), Face()) << y;
+        EXPECT_EQ(a4Twice.pixel(64, y), Black()) << y;
+        EXPECT_EQ(a4Twice.pixel(65, y), Black()) << y;
+        EXPECT_EQ(a4Twice.pixel(431, y), Black()) << y;
+        EXPECT_EQ(a4Twice.pixel(432, y), Face()) << y;
+    }
+    EXPECT_EQ(a4Twice.pixel(200, 1), Black());
+    EXPECT_EQ(a4Twice.pixel(200, 2), White());
 
     const QImage square = ComposePreview(seal, PageOf(3000, 3000), kFace);
     for (const int x : {0, 248}) {
@@ -215,7 +262,7 @@ TEST(ComposePrintPatch, EqualsThePageOnWhitePaper) {
 
 // The fast preview is held to the one drawn from the full page raster, over pages of both
 // orientations, square and smaller than the preview, scales from tiny to beyond the page,
-// both positions and both background choices.
+// both positions, both background choices and three device pixel ratios.
 TEST(ComposePreview, EqualsThePreviewThroughTheFullPage) {
     struct Page {
         const char* Name;
@@ -248,6 +295,18 @@ TEST(ComposePreview, EqualsThePreviewThroughTheFullPage) {
                 }
             }
         }
+        // On screens of a higher device pixel ratio, with their finer preview.
+        for (const double ratio : {1.5, 2.0}) {
+            SCOPED_TRACE(testing::Message() << p.Name << " ratio " << ratio);
+            TPageSetup s;
+            s.PW = p.PW, s.PH = p.PH, s.PX = p.PX, s.PY = p.PY, s.OX = p.OX, s.OY = p.OY;
+            s.Scale = 333;
+            s.Transparent = kBack;
+            const QImage fast = ComposePreview(seal, s, kFace, ratio);
+            ASSERT_EQ(fast.size(), QSize(qRound(249 * ratio), qRound(257 * ratio)));
+            EXPECT_EQ(fast.devicePixelRatio(), ratio);
+            ASSERT_EQ(fast, PreviewFromPage(ComposePage(seal, s), kFace, ratio));
+        }
     }
 }
 
@@ -262,4 +321,38 @@ TEST(ComposePreview, EqualsThePreviewThroughAnA4PageAt600Dpi) {
     const QImage preview = ComposePreview(seal, s, kFace);
     EXPECT_NE(preview.pixel(40, 10), White());
     EXPECT_EQ(preview.pixel(100, 150), White());
+}
+
+// The default seal's ring (diameter 45, pen 2, red) at 100 % on an A4 page at 600 dpi
+// covers under half a preview pixel across; averaged, it still shows as one closed loop:
+// its tinted pixels are one piece, and the paper around them falls into exactly two pieces,
+// outside and inside. At a device pixel ratio of 2 as well.
+TEST(ComposePreview, ShowsTheRingAsOneClosedLoopAt100PercentOnA4) {
+    const TempFolder settings;
+    TSealDesign design;
+    design.Lines.clear();  // the ring alone
+    QImage raster = NewRaster(kSealWidth, kSealHeight);
+    RenderSeal(raster, design, settings.path());
+    const QImage seal = *CropToContent(raster, design);
+    TPageSetup s = PageOf(4960, 7016);
+    s.OX = s.OY = 600;
+    s.Transparent = design.BackColor;
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage preview = ComposePreview(seal, s, kFace, ratio);
+        EXPECT_EQ(preview, PreviewFromPage(ComposePage(seal, s), kFace, ratio));
+        // The seal's place in the preview, three pixels more all round.
+        const TRect page = *PreviewRect(s.PW, s.PH);
+        const TRect onPage = SealRect(s, seal.width(), seal.height());
+        const int r = int(ratio);
+        const QRect place(QPoint(page.Left + onPage.Left * page.Width() / s.PW - 3,
+                                 page.Top + onPage.Top * page.Height() / s.PH - 3),
+                          QPoint(page.Left + onPage.Right * page.Width() / s.PW + 3,
+                                 page.Top + onPage.Bottom * page.Height() / s.PH + 3));
+        const QImage around = preview.copy(QRect(place.topLeft() * r, place.size() * r));
+        auto tinted = [](QRgb p) { return qGreen(p) < 235; };
+        auto paper = [](QRgb p) { return qGreen(p) >= 235; };
+        EXPECT_EQ(Pieces(around, tinted, true), 1);
+        EXPECT_EQ(Pieces(around, paper, false), 2);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+
 #include <algorithm>
 
 #include "model/sjis.h"
@@ -57,6 +59,50 @@ TEST(FontListsTest, InstalledFontsFillBothLists) {
         SortFontList(resorted);
         EXPECT_EQ(resorted, *list) << "sorted, no duplicates, no @ names";
         for (const std::string& name : *list) EXPECT_LE(name.size(), kFontListNameBytes);
+    }
+}
+
+// Families of several foundries come from Qt tagged; each becomes one plain row, in the
+// lists it belongs to.
+TEST(FontListsTest, OneRowAFamilyWithoutFoundryTags) {
+    const TFontLists lists = FontListsOf({{QStringLiteral("C059 [UKWN]"), false},
+                                          {QStringLiteral("IPAMincho"), true},
+                                          {QStringLiteral("C059 [urw]"), false},
+                                          {QStringLiteral("Mincho [a]"), true},
+                                          {QStringLiteral("Mincho [b]"), true},
+                                          {QStringLiteral("Nimbus Sans"), false}});
+    EXPECT_EQ(lists.Full, (std::vector<std::string>{"IPAMincho", "Mincho"}));
+    EXPECT_EQ(lists.Half, (std::vector<std::string>{"C059", "IPAMincho", "Mincho", "Nimbus Sans"}));
+    for (const std::string& name : BuildFontLists().Half)
+        EXPECT_EQ(WithoutFoundryTag(name), name) << "installed: " << name;
+}
+
+// A face shows its own name when it has its characters, and, for Latin names, the
+// punctuation beyond Latin-1 that text faces have and symbol faces lack.
+TEST(FontListsTest, WhichFacesDrawTheirOwnNames) {
+    auto everything = [](char32_t) { return true; };
+    auto asciiOnly = [](char32_t c) { return c < 0x80; };
+    auto eightBit = [](char32_t c) { return c < 0x100; };  // a symbol face's map
+    auto noKanji = [](char32_t c) { return c < 0x3000; };
+    EXPECT_TRUE(DrawsOwnName(QStringLiteral("C059"), everything));
+    EXPECT_FALSE(DrawsOwnName(QStringLiteral("Standard Symbols PS"), asciiOnly));
+    EXPECT_FALSE(DrawsOwnName(QStringLiteral("D050000L"), eightBit));
+    auto withQuotes = [](char32_t c) { return c < 0x100 || c == U'\u2019'; };
+    EXPECT_TRUE(DrawsOwnName(QStringLiteral("Old Roman"), withQuotes));
+    EXPECT_TRUE(DrawsOwnName(QStringLiteral("1234"), asciiOnly));  // no letters to misdraw
+    EXPECT_FALSE(DrawsOwnName(QStringLiteral("IPA明朝"), noKanji));
+    EXPECT_TRUE(DrawsOwnName(QStringLiteral("IPA明朝"), everything));
+
+    // Installed faces: the IPA faces show their names; a family that is not installed falls
+    // back to a face without kanji, which cannot.
+    EXPECT_TRUE(FamilyDrawsOwnName(QStringLiteral("IPAMincho")));
+    EXPECT_TRUE(FamilyDrawsOwnName(QStringLiteral("DejaVu Sans")));
+    EXPECT_FALSE(FamilyDrawsOwnName(QStringLiteral("存在しない書体")));
+    // The symbol faces of the URW set, where installed.
+    for (const char* symbol : {"Standard Symbols PS", "D050000L"}) {
+        if (QFontDatabase::families().contains(QString::fromLatin1(symbol))) {
+            EXPECT_FALSE(FamilyDrawsOwnName(QString::fromLatin1(symbol))) << symbol;
+        }
     }
 }
 

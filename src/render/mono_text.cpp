@@ -9,6 +9,7 @@
 #include <QTextOption>
 #include <QtEndian>
 
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -50,7 +51,8 @@ void PutBig32(QByteArray& out, int offset, quint32 v) {
 
 // The face behind a raw font as an sfnt file in memory, made of its own tables: Qt does not
 // say which file it chose, but the tables it read are the face itself (also from a
-// collection, and also a fallback face). Empty when the face has no outline tables.
+// collection, and also a fallback face). Empty when the face has no outline tables (Type 1
+// faces have none; FaceFromFile finds their file).
 QByteArray SfntOf(const QRawFont& raw) {
     struct TTable {
         quint32 Tag;
@@ -134,8 +136,56 @@ std::string FaceKey(const QRawFont& raw) {
            raw.fontTable("head").toStdString();
 }
 
+// Whether face maps the text's characters to the glyphs the raw font does: then it is the
+// file Qt drew from, and Qt's glyph indexes name its glyphs.
+bool SameGlyphs(FT_Face face, const QRawFont& raw, const QString& text) {
+    if (face->units_per_EM != FT_UShort(std::lround(raw.unitsPerEm()))) return false;
+    for (const QChar c : text) {
+        if (!raw.supportsCharacter(c)) continue;
+        const QList<quint32> indexes = raw.glyphIndexesForString(QString(c));
+        if (indexes.size() != 1 || FT_Get_Char_Index(face, c.unicode()) != indexes.front())
+            return false;
+    }
+    return true;
+}
+
+// A face without tables to read (Type 1): the file fontconfig lists for its family and
+// style that has the glyphs Qt drew. Called with FreeType().Lock held.
+FT_Face FaceFromFile(FT_Library library, const QRawFont& raw, const QString& text) {
+    const QByteArray family = raw.familyName().toUtf8();
+    const QByteArray style = raw.styleName().toUtf8();
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+    if (!pattern || !objects) {
+        if (pattern) FcPatternDestroy(pattern);
+        if (objects) FcObjectSetDestroy(objects);
+        return nullptr;
+    }
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    if (!style.isEmpty())
+        FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.constData()));
+    FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    FT_Face found = nullptr;
+    for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index);
+        FT_Face face = nullptr;
+        if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &face) != 0) continue;
+        if (FT_IS_SCALABLE(face) && SameGlyphs(face, raw, text))
+            found = face;
+        else
+            FT_Done_Face(face);
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    return found;
+}
+
 // The open face of a raw font, or nullptr. Called with FreeType().Lock held.
-FT_Face FaceOf(TFreeType& ft, const QRawFont& raw) {
+FT_Face FaceOf(TFreeType& ft, const QRawFont& raw, const QString& text) {
     if (!ft.Library || !raw.isValid()) return nullptr;
     std::string key = FaceKey(raw);
     if (const auto found = ft.Faces.find(key); found != ft.Faces.end()) return found->second->Face;
@@ -146,6 +196,10 @@ FT_Face FaceOf(TFreeType& ft, const QRawFont& raw) {
         FT_New_Memory_Face(ft.Library, reinterpret_cast<const FT_Byte*>(face->Data.constData()),
                            FT_Long(face->Data.size()), 0, &face->Face) != 0)
         face->Face = nullptr;
+    if (!face->Face) {
+        face->Data.clear();
+        face->Face = FaceFromFile(ft.Library, raw, text);
+    }
     FT_Face result = face->Face;
     ft.Faces.emplace(std::move(key), std::move(face));  // a face that failed is not retried
     return result;
@@ -251,7 +305,7 @@ std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int ba
         TFreeType& ft = FreeType();
         const std::lock_guard lock(ft.Lock);
         for (const QGlyphRun& run : runs) {
-            FT_Face face = FaceOf(ft, run.rawFont());
+            FT_Face face = FaceOf(ft, run.rawFont(), text);
             if (!face) return std::nullopt;
             const FT_F26Dot6 xSize = std::max<FT_F26Dot6>(64, std::lround(em * scaleX * 64));
             if (FT_Set_Char_Size(face, xSize, FT_F26Dot6(em) * 64, 72, 72) != 0) return std::nullopt;

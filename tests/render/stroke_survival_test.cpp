@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "render/canvas.h"
+#include "render/font_desc.h"
+#include "render/font_enumeration.h"
 #include "render/mono_text.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
@@ -175,18 +177,23 @@ TEST(StrokeSurvivalTest, ScreenGlyphsKeepTheHolesOfTheSmoothOnes) {
     }
 }
 
-// Every face of the lists is drawn by the 1-bit rasteriser, TrueType and CFF outlines, single
-// files and collections alike: the outline fill that stands in for a face FreeType cannot
-// read would lose strokes again.
-TEST(StrokeSurvivalTest, EveryInstalledFaceIsDrawnOneBit) {
-    for (const QString& family : QFontDatabase::families()) {
-        QFont font(family);
+// Every text face of the lists is drawn by the 1-bit rasteriser, TrueType, CFF and Type 1
+// outlines, single files and collections alike: the outline fill that stands in for a face
+// FreeType cannot read would lose strokes again. Symbol faces (which cannot even show their
+// own name) are no seal faces and may be filled.
+TEST(StrokeSurvivalTest, EveryListedFaceIsDrawnOneBit) {
+    const TFontLists lists = BuildFontLists();
+    std::vector<std::string> faces = lists.Full;
+    faces.insert(faces.end(), lists.Half.begin(), lists.Half.end());
+    ASSERT_FALSE(faces.empty());
+    std::vector<std::string> failed;
+    for (const std::string& face : faces) {
+        QFont font(FamilyForFace(face));
+        if (!FamilyDrawsOwnName(font.family())) continue;
         font.setPixelSize(24);
-        const QString text = QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)
-                                 ? QStringLiteral("田A")
-                                 : QStringLiteral("A");
-        const auto mono = RenderMonoText(font, 1.0, 20, text);
-        ASSERT_TRUE(mono.has_value()) << family.toStdString();
-        EXPECT_FALSE(mono->Mask.isNull()) << family.toStdString();
+        const bool japanese = QFontDatabase::writingSystems(font.family()).contains(QFontDatabase::Japanese);
+        const auto mono = RenderMonoText(font, 1.0, 20, japanese ? QStringLiteral("田A") : QStringLiteral("A"));
+        if (!mono || mono->Mask.isNull()) failed.push_back(FromSjis(face).toStdString());
     }
+    EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
 }

@@ -22,11 +22,23 @@ bool ReadEditedFlag(const QString& folder) {
     return IniReadBool(SettingsPath(folder), "Init", "Edited", false);
 }
 
-void WriteEditingState(const QString& folder, int editingNr, bool edited) {
+std::optional<std::string> ReadEditingName(const QString& folder) {
+    const std::optional<std::string> hex = IniReadString(SettingsPath(folder), "Init", "EditingName");
+    if (!hex || hex->empty()) return std::nullopt;
+    const auto decoded = QByteArray::fromHex(QByteArray::fromStdString(*hex));
+    if (decoded.toHex() != QByteArray::fromStdString(*hex).toLower()) return std::nullopt;
+    return decoded.toStdString();
+}
+
+void WriteEditingState(const QString& folder, int editingNr, bool edited,
+                       const std::optional<std::string>& editingName) {
     const QString path = SettingsPath(folder);
     const TFileLock lock(path);
     IniWriteInteger(path, "init", "EditingNr", editingNr);
     IniWriteBool(path, "init", "Edited", edited);
+    if (editingName)
+        IniWriteString(path, "init", "EditingName",
+                       QByteArray::fromStdString(*editingName).toHex().toStdString());
 }
 
 }  // namespace orvan

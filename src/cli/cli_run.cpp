@@ -15,6 +15,7 @@
 #include "model/ini_file.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "model/system_reason.h"
 #include "output/batch_files.h"
 #include "output/export_name.h"
 #include "output/export_scaled.h"
@@ -30,7 +31,11 @@
 #include <QHash>
 #include <QImage>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <optional>
 
@@ -188,6 +193,25 @@ QList<BatchJob> PlanBatch(const TCliCall& call, const QString& extension) {
     return jobs;
 }
 
+// The folder of the files must be one we can read, and the library in it (when there is
+// one) a regular file: otherwise a list would show an unreachable library as empty.
+void CheckFolder(const QString& dir) {
+    const QByteArray name = QFile::encodeName(dir);
+    const QString cannotOpen =
+        QStringLiteral("フォルダー %1 を開けません").arg(QDir::toNativeSeparators(dir));
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) throw OrvanError(WithReason(cannotOpen, SystemReason(errno)));
+    if (!S_ISDIR(st.st_mode))
+        throw OrvanError(WithReason(cannotOpen, QStringLiteral("フォルダーではありません。")));
+    if (::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0)
+        throw OrvanError(WithReason(cannotOpen, SystemReason(errno)));
+    const QString library = LibraryPath(dir);
+    if (::stat(QFile::encodeName(library).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw OrvanError(WithReason(
+            QStringLiteral("%1 を開けません").arg(QDir::toNativeSeparators(library)),
+            S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : QStringLiteral("通常のファイルではありません。")));
+}
+
 // A settings file that is there but cannot be read leaves the defaults in effect; the
 // user hears of it, and the command goes on.
 void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
@@ -202,6 +226,7 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
         out << HelpText();
         return 0;
     }
+    CheckFolder(call.Dir);
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 

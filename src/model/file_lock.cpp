@@ -48,8 +48,12 @@ int OpenRetrying(const QByteArray& path, int flags) {
 // its place) is opened for reading: flock() needs no more.
 int OpenLockFile(const QByteArray& lockPath) {
     int fd = OpenRetrying(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW);
-    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR))
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EISDIR)) {
+        const int refused = errno;
         fd = OpenRetrying(lockPath, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+        // None there, and none may be made: the folder refused, not a missing one.
+        if (fd < 0 && errno == ENOENT) errno = refused;
+    }
     if (fd >= 0) {
         // Lockable by every user who shares the folder, whatever our umask.
         struct stat st {};

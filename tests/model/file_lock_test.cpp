@@ -101,9 +101,9 @@ struct TLeftLock {
         const QByteArray path = QFile::encodeName(lockPath);
         if (QByteArray(kind) == "folder") {
             ::mkdir(path.constData(), 0755);
-            fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY);
+            fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         } else {
-            fd = ::open(path.constData(), O_RDWR | O_CREAT, 0600);
+            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
             ::fchmod(fd, QByteArray(kind) == "readable" ? 0644 : 0600);
         }
         ::flock(fd, LOCK_EX);

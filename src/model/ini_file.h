@@ -52,8 +52,9 @@ bool IniReadBool(const QString& path, std::string_view section, std::string_view
 // Writes Key=value: replaces the first matching key's value, or adds the key at the end of
 // the first matching section, or adds the section (with this letter case) at the end of the
 // file. Creates the file when missing. Holds the file's lock (TFileLock) from reading to
-// writing. Throws OrvanError "<path> に書き込めません" (and the reason) when the file
-// cannot be read whole or written; the file then stays as it was.
+// writing, and writes the file whole (WriteFileWhole). Throws OrvanError
+// "<path> に書き込めません" (and the reason) when the file cannot be read whole or written,
+// or would grow past kIniMaxBytes; the file then stays as it was.
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value);
 // The text of an ini file with Key=value set as IniWriteString sets it.

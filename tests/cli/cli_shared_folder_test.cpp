@@ -72,14 +72,12 @@ TEST(CliSharedFolder, AnotherUsersLockFileIsHonouredAndItsLeftoverStopsNoOne) {
             fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, QByteArray(kind) == "readable" ? 0644 : 0600);
         }
         ASSERT_EQ(::flock(fd, LOCK_EX), 0) << kind;
-        QElapsedTimer timer;
-        timer.start();
         auto run = StartCli(dir.path(), {"save", "x"}, BecomeNobody);
-        QThread::msleep(1500);
+        ASSERT_TRUE(run->waitForStarted()) << kind;
+        EXPECT_FALSE(run->waitForFinished(1500)) << kind << ": did not wait for the lock";
         ::close(fd);  // the owner ends; its file stays
         const CliResult r = FinishCli(*run);
         EXPECT_EQ(r.status, 0) << kind << r.err.toStdString();
-        EXPECT_GE(timer.elapsed(), 1500) << kind << ": did not wait for the lock";
         EXPECT_EQ(dir.read("orvan.dat").size(), kRawRecordSize) << kind;
     }
 }

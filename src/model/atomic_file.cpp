@@ -178,10 +178,16 @@ TAtomicFile::TAtomicFile(const QString& path, bool cleanFolder) : path_(path) {
     }
     if (fd_ < 0) Fail(EEXIST);
     slot_ = Register(temp_.constData());
-    if (::fchmod(fd_, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) Fail(errno);
+    if (::fchmod(fd_, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) {
+        const int error = errno;
+        Discard();  // no destructor runs for a constructor that throws
+        Fail(error);
+    }
 }
 
-TAtomicFile::~TAtomicFile() {
+TAtomicFile::~TAtomicFile() { Discard(); }
+
+void TAtomicFile::Discard() {
     if (!temp_.isEmpty()) ::unlink(temp_.constData());
     Forget();
     Close();

@@ -61,7 +61,8 @@ public:
 private:
     [[noreturn]] void Fail(int errorNumber) const;
     void Close();
-    void Forget();  // the temporary file has its final name or is gone
+    void Forget();   // the temporary file has its final name or is gone
+    void Discard();  // removes the temporary file
 
     QString path_;       // as the caller named it, for messages
     QByteArray target_;  // the file replaced

@@ -220,13 +220,19 @@ std::string IniSetValue(std::string text, std::string_view section, std::string_
 
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value) {
+    IniWriteStrings(path, section, {{std::string(key), std::string(value)}});
+}
+
+void IniWriteStrings(const QString& path, std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
     const TFileLock lock(path);
     const QString cannotWrite =
         QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path));
     // A file that cannot be read whole is never replaced by one holding only this key.
     FileRead read = ReadSettingsFile(path);
     if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
-    const std::string text = IniSetValue(std::move(read.Text), section, key, value);
+    std::string text = std::move(read.Text);
+    for (const auto& [key, value] : keysAndValues) text = IniSetValue(std::move(text), section, key, value);
 
     // A file its readers would refuse is never written.
     if (qint64(text.size()) > kIniMaxBytes)

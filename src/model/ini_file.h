@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Ini (profile) files in the Windows form: "[Section]" lines open sections, "Key=Value"
 // lines follow. Section and key names match without regard to ASCII letter case; the
@@ -57,6 +58,10 @@ bool IniReadBool(const QString& path, std::string_view section, std::string_view
 // or would grow past kIniMaxBytes; the file then stays as it was.
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value);
+// Several keys of one section in one write, as IniWriteString writes each: the file has
+// all of them or none.
+void IniWriteStrings(const QString& path, std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& keysAndValues);
 // The text of an ini file with Key=value set as IniWriteString sets it.
 std::string IniSetValue(std::string text, std::string_view section, std::string_view key,
                         std::string_view value);

@@ -1,7 +1,6 @@
 #include "model/init_settings.h"
 
 #include "model/char_box_options.h"
-#include "model/file_lock.h"
 #include "model/ini_file.h"
 
 namespace orvan {
@@ -32,13 +31,12 @@ std::optional<std::string> ReadEditingName(const QString& folder) {
 
 void WriteEditingState(const QString& folder, int editingNr, bool edited,
                        const std::optional<std::string>& editingName) {
-    const QString path = SettingsPath(folder);
-    const TFileLock lock(path);
-    IniWriteInteger(path, "init", "EditingNr", editingNr);
-    IniWriteBool(path, "init", "Edited", edited);
+    // One write: the number never goes without the name it belongs to.
+    std::vector<std::pair<std::string, std::string>> keys = {
+        {"EditingNr", std::to_string(editingNr)}, {"Edited", edited ? "1" : "0"}};
     if (editingName)
-        IniWriteString(path, "init", "EditingName",
-                       QByteArray::fromStdString(*editingName).toHex().toStdString());
+        keys.emplace_back("EditingName", QByteArray::fromStdString(*editingName).toHex().toStdString());
+    IniWriteStrings(SettingsPath(folder), "init", keys);
 }
 
 }  // namespace orvan

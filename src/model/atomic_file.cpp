@@ -17,6 +17,7 @@
 #include <csignal>
 #include <mutex>
 #include <set>
+#include <thread>
 
 namespace orvan {
 namespace {
@@ -25,6 +26,8 @@ namespace {
 constexpr qsizetype kNameMax = 255;
 // "XXXXXX" of mkostemp.
 constexpr qsizetype kUniqueChars = 6;
+// Threads that sync the files of a batch at once.
+constexpr std::size_t kSyncThreads = 16;
 
 int Retry(const auto& call) {
     int rc;
@@ -252,14 +255,31 @@ void TAtomicFile::Commit() {
 }
 
 void TAtomicFile::CommitAll(std::vector<std::unique_ptr<TAtomicFile>>& files) {
+    // The files are synced and renamed from a few threads at once: the file system then
+    // puts many of them into one journal commit, where one after the other each would wait
+    // for its own.
+    std::vector<int> syncError(files.size(), 0);
+    {
+        std::atomic<std::size_t> next{0};
+        auto syncSome = [&] {
+            for (std::size_t i = next++; i < files.size(); i = next++) {
+                const TAtomicFile& file = *files[i];
+                if (Retry([&] { return ::fdatasync(file.fd_); }) != 0 ||
+                    ::rename(file.temp_.constData(), file.target_.constData()) != 0)
+                    syncError[i] = errno;
+            }
+        };
+        std::vector<std::jthread> helpers;
+        for (std::size_t t = 1; t < std::min<std::size_t>(kSyncThreads, files.size()); ++t)
+            helpers.emplace_back(syncSome);
+        syncSome();
+    }
     QString firstFailure;
     std::set<QByteArray> folders;
-    for (const std::unique_ptr<TAtomicFile>& file : files) {
-        const bool synced = Retry([&] { return ::fdatasync(file->fd_); }) == 0 &&
-                            ::rename(file->temp_.constData(), file->target_.constData()) == 0;
-        if (!synced) {
-            if (firstFailure.isEmpty())
-                firstFailure = CannotWriteMessage(file->path_, SystemReason(errno));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::unique_ptr<TAtomicFile>& file = files[i];
+        if (const int error = syncError[i]) {
+            if (firstFailure.isEmpty()) firstFailure = CannotWriteMessage(file->path_, SystemReason(error));
             continue;  // the destructor removes it
         }
         file->Forget();

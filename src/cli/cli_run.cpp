@@ -221,12 +221,13 @@ void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
             << QStringLiteral("（既定の値を使います）") << '\n';
 }
 
-int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
+// checkFolder: whether the folder must be there (CheckFolder) before anything else.
+int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& err) {
     if (call.Command == "help") {
         out << HelpText();
         return 0;
     }
-    CheckFolder(call.Dir);
+    if (checkFolder) CheckFolder(call.Dir);
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 
@@ -316,7 +317,10 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
 
 int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out, QTextStream& err) {
     try {
-        return Run(ParseCliCall(args, defaultDir), out, err);
+        const TCliCall call = ParseCliCall(args, defaultDir);
+        // A folder given with --dir must be there; the default one only where something
+        // of its name is (a first run may find none yet).
+        return Run(call, call.Dir != defaultDir || QFileInfo::exists(defaultDir), out, err);
     } catch (const UsageError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ' ') << '\n';
         return 1;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -79,6 +80,24 @@ void InstallSignalCleanup() {
         }
     });
 }
+
+// Holds back the signals that end the program while it lives: a temporary file made
+// meanwhile is in the handler's list before the handler can run.
+class TEndingSignalsHeld {
+public:
+    TEndingSignalsHeld() {
+        sigset_t ending;
+        sigemptyset(&ending);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal);
+        ::pthread_sigmask(SIG_BLOCK, &ending, &old_);
+    }
+    ~TEndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    TEndingSignalsHeld(const TEndingSignalsHeld&) = delete;
+    TEndingSignalsHeld& operator=(const TEndingSignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
 
 bool SameFile(int fd, const QByteArray& name) {
     struct stat open {}, named {};
@@ -166,6 +185,7 @@ TAtomicFile::TAtomicFile(const QString& path, bool cleanFolder) : path_(path) {
     const QByteArray name = QFile::encodeName(info.fileName());
     QByteArray prefix = '.' + name + kTemporaryMarker;
     if (prefix.size() + kUniqueChars > kNameMax) prefix = QByteArray(kTemporaryMarker);
+    const TEndingSignalsHeld held;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         QByteArray pattern = folder + '/' + prefix + QByteArray(kUniqueChars, 'X');
         const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);

@@ -16,6 +16,7 @@
 #include "model/ini_file.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "model/system_reason.h"
 #include "output/batch_files.h"
 #include "output/export_name.h"
 #include "output/export_scaled.h"
@@ -32,9 +33,12 @@
 #include <QHash>
 #include <QImage>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace orvan::cli {
@@ -219,6 +223,25 @@ QList<BatchJob> PlanBatch(const TCliCall& call, const QString& extension) {
     return jobs;
 }
 
+// The folder of the files must be one we can read, and the library in it (when there is
+// one) a regular file: otherwise a list would show an unreachable library as empty.
+void CheckFolder(const QString& dir) {
+    const QByteArray name = QFile::encodeName(dir);
+    const QString cannotOpen =
+        QStringLiteral("フォルダー %1 を開けません").arg(QDir::toNativeSeparators(dir));
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) throw OrvanError(WithReason(cannotOpen, SystemReason(errno)));
+    if (!S_ISDIR(st.st_mode))
+        throw OrvanError(WithReason(cannotOpen, QStringLiteral("フォルダーではありません。")));
+    if (::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0)
+        throw OrvanError(WithReason(cannotOpen, SystemReason(errno)));
+    const QString library = LibraryPath(dir);
+    if (::stat(QFile::encodeName(library).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw OrvanError(WithReason(
+            QStringLiteral("%1 を開けません").arg(QDir::toNativeSeparators(library)),
+            S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : QStringLiteral("通常のファイルではありません。")));
+}
+
 // A settings file that is there but cannot be read leaves the defaults in effect; the
 // user hears of it, and the command goes on.
 void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
@@ -228,7 +251,8 @@ void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
             << QStringLiteral("（既定の値を使います）") << '\n';
 }
 
-int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
+// checkFolder: whether the folder must be there (CheckFolder) before anything else.
+int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& err) {
     if (call.Command == "help") {
         out << HelpText();
         return 0;
@@ -245,6 +269,7 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
     }
     // The folders are made when something is first written into them.
     if (call.Command == "save" || call.Command == "delete") CreateDataFolders(call.Dir);
+    if (checkFolder) CheckFolder(call.Dir);
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 
@@ -344,7 +369,10 @@ int Run(const TCliCall& call, QTextStream& out, QTextStream& err) {
 
 int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out, QTextStream& err) {
     try {
-        return Run(ParseCliCall(args, defaultDir), out, err);
+        const TCliCall call = ParseCliCall(args, defaultDir);
+        // A folder given with --dir must be there; the default one only where something
+        // of its name is (a first run may find none yet).
+        return Run(call, call.Dir != defaultDir || QFileInfo::exists(defaultDir), out, err);
     } catch (const UsageError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ' ') << '\n';
         return 1;

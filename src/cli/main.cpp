@@ -9,8 +9,9 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // The tool never opens a window: without a chosen platform it needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tool never opens a window: whatever platform the environment names (one without
+    // a display aborts the program), it needs none but offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     orvan::InstallQtMessageFilter();
     // Qt sees only the program's name: otherwise it takes arguments such as "-platform"
     // or "-display" (a record name, say) as its own, or aborts on them.

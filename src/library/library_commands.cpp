@@ -61,16 +61,48 @@ bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QI
 bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     if (state.EditingNr == -1) return SaveAsCommand(context, state, sealImage);
     const QString path = LibraryPath(context.Folder);
-    const TFileLock lock(path);
-    if (!QFileInfo::exists(path)) return false;
     std::string name;
     {
-        TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-        file.Seek(state.EditingNr);
-        name = DecodeSealRecord(file.Read()).Name;
-        file.Close();
+        const TFileLock lock(path);
+        if (!QFileInfo::exists(path)) return false;
+        if (!state.EditingName) {
+            // Not known: the record's own name stands (a record past the end fails here).
+            TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+            file.Seek(state.EditingNr);
+            name = DecodeSealRecord(file.Read()).Name;
+            file.Close();
+            WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+            state.EditingName = name;
+            return true;
+        }
+        name = *state.EditingName;
+        // Another program may have saved or deleted since the design was opened: the
+        // record at its number is written only while it still has the design's name.
+        if (LibraryRecordName(context.Folder, state.EditingNr) == name) {
+            WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+            return true;
+        }
+        const std::vector<std::string> names = LibraryNames(context.Folder);
+        const auto found = std::find(names.begin(), names.end(), name);
+        if (found != names.end()) {
+            const int was = state.EditingNr;
+            state.EditingNr = int(found - names.begin());
+            WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+            if (context.Ui.Inform)
+                context.Ui.Inform(QStringLiteral("「%1」は他のプログラムの変更で %2 番から %3 番に移って"
+                                                 "いたため、移った先に保存しました。")
+                                      .arg(FromSjis(name))
+                                      .arg(was)
+                                      .arg(state.EditingNr));
+            return true;
+        }
     }
-    WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+    // Asked without the lock held, as every question is; the append looks again.
+    if (!Ask(context, QStringLiteral("「%1」は他のプログラムが削除しました。新しいデータとして"
+                                     "保存しますか？")
+                          .arg(FromSjis(name))))
+        return false;
+    WriteNamedRecord(context, state, sealImage, name, false);
     return true;
 }
 
@@ -94,6 +126,7 @@ bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QIma
         return false;
     }
     state.EditingNr = *found;
+    state.EditingName = record->Name;
     ApplySealRecord(context, state, *record);
     return true;
 }
@@ -118,8 +151,17 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
         return;
     }
     // Taken over only with the design they belong to: a last.dat that cannot be read
-    // must not leave a record number behind for Save to overwrite.
+    // must not leave a record number behind for Save to overwrite. Without a stored
+    // name (settings of an earlier version) the record's name now stands in.
     state.EditingNr = editingNr;
+    state.EditingName = ReadEditingName(context.Folder);
+    if (!state.EditingName && editingNr >= 0) {
+        try {
+            state.EditingName = LibraryRecordName(context.Folder, editingNr);
+        } catch (const OrvanError&) {
+            // A library that cannot be read now: a save reads the name when it writes.
+        }
+    }
     try {
         ApplySealRecord(context, state, *record);
     } catch (const OrvanError&) {
@@ -138,9 +180,15 @@ void StoreLastState(const TLibraryContext& context, TEditorState& state,
                     const QImage& sealImage) {
     // Another copy closing at the same time must not interleave its last state with ours.
     const TFileLock lock(LastStatePath(context.Folder));
-    DeleteLastState(context.Folder);
-    if (!ReadInitFlagForClose(context.Folder, true)) return;
-    WriteEditingState(context.Folder, state.EditingNr, state.Edited);
+    if (!ReadInitFlagForClose(context.Folder, true)) {
+        DeleteLastState(context.Folder);
+        return;
+    }
+    // Nothing goes before its replacement is written: the settings first, then the design
+    // replaces last.dat whole. When the settings cannot be written, the state the last
+    // close remembered stays, design and settings together.
+    WriteEditingState(context.Folder, state.EditingNr, state.Edited,
+                      state.EditingName.value_or(std::string()));
     WriteSealRecord(context, state, sealImage, -1, std::string());
 }
 

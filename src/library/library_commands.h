@@ -31,7 +31,11 @@ void NewCommand(const TLibraryContext& context, TEditorState& state, const QImag
 bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
 // Save: into record EditingNr under its stored name; Save as when there is none; nothing
-// when the library does not exist. Returns true when written.
+// when the library does not exist. Under the library's lock the record must still have
+// the name the design was opened or saved with (EditingName): when another program moved
+// it, it is found by that name again, written there and the user is told; when it is
+// gone, the user is asked whether to save the design as a new record. Returns true when
+// written.
 bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
 // Open: the save prompt, a name from the browser, and the first record of that name (any
@@ -44,13 +48,15 @@ bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QIma
 // without last.dat, a new design.
 void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
 
-// The close flow: the save prompt, last.dat deleted, and with the flag "init" of section
-// "init" on (default on) EditingNr and Edited into the settings and the design into a new
-// last.dat.
+// The close flow: the save prompt, then with the flag "init" of section "init" on
+// (default on) EditingNr, Edited and the record's name into the settings and the design
+// into last.dat, which it replaces whole only after the settings are written; with the
+// flag off last.dat deleted.
 void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
-// The close flow after its save prompt: last.dat deleted, and with the flag on the state
-// and the design stored for the next start.
+// The close flow after its save prompt: with the flag on the state and the design stored
+// for the next start (nothing old removed before its replacement is written), with the
+// flag off last.dat deleted.
 void StoreLastState(const TLibraryContext& context, TEditorState& state,
                     const QImage& sealImage);
 

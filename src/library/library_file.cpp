@@ -115,10 +115,12 @@ bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state)
     }
     file.Close();
     replacement.Commit();
-    if (state.EditingNr == number)
+    if (state.EditingNr == number) {
         state.EditingNr = -1;
-    else if (state.EditingNr > number)
+        state.EditingName.reset();
+    } else if (state.EditingNr > number) {
         --state.EditingNr;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "library/record_file.h"
 #include "library/record_replacement.h"
 #include "library/thumbnail.h"
+#include "model/atomic_file.h"
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
 
@@ -38,6 +39,8 @@ void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const 
 
     {
         const TFileLock lock(path);
+        // An append writes in place; what killed writers left in the folder goes here too.
+        RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
         if (lastState || !Exists(path)) {
             // last.dat is always made anew (it replaces the old one only once written
             // whole); a new library gets the record as its record 0.
@@ -48,6 +51,13 @@ void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const 
             TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
             const int count = file.Count();
             if (number >= count) {
+                // Never past the size every reader of the library accepts.
+                if (std::int64_t(number + 1) * std::int64_t(record_layout::kRecordSize) >
+                    kMaxRecordFileBytes)
+                    throw OrvanError(CannotWriteMessage(
+                        path, QStringLiteral("ライブラリーが上限の %1 バイトに達するため、これ以上"
+                                             "追加できません。")
+                                  .arg(kMaxRecordFileBytes)));
                 // An append writes after the last whole record, over any partial bytes a
                 // cut-short append left there; cut short itself, it adds only such bytes.
                 file.Seek(number);
@@ -77,9 +87,11 @@ int WriteNamedRecord(const TLibraryContext& context, TEditorState& state, const 
                      const std::string& name, bool mayOverwrite) {
     const TFileLock lock(LibraryPath(context.Folder));
     const std::optional<int> found = FindRecordByName(context.Folder, name);
-    state.EditingNr = found && mayOverwrite ? *found : LibraryRecordCount(context.Folder);
-    WriteSealRecord(context, state, sealImage, state.EditingNr, name);
-    return state.EditingNr;
+    const int number = found && mayOverwrite ? *found : LibraryRecordCount(context.Folder);
+    state.EditingNr = number;
+    state.EditingName = StoredRecordName(name);
+    WriteSealRecord(context, state, sealImage, number, name);
+    return number;
 }
 
 std::optional<TSealRecord> LoadSealRecord(const QString& folder, int number) {

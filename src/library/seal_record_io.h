@@ -19,14 +19,16 @@ namespace orvan {
 // is told "保存しました" and Edited becomes false. Throws OrvanError when a file step is
 // refused; Edited then keeps its value, and the file is as it was before (an append cut
 // short by a crash leaves only bytes after the last whole record, which readers ignore).
-// The name is stored cut to 100 bytes (StoredRecordName).
+// The name is stored cut to 100 bytes (StoredRecordName). An append that would take the
+// library past kMaxRecordFileBytes, the size every reader accepts, is refused first.
 void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
                      int number, const std::string& name);
 
 // Save under a name: under the library's lock, the first record of the name (compared as
 // stored, any letter case) is overwritten when mayOverwrite, else the design is appended
 // (also when a record of the name appeared since the caller looked, so that nobody's
-// design is lost). EditingNr becomes the record's number, before the write. Returns it.
+// design is lost). EditingNr becomes the record's number and EditingName its stored name,
+// before the write. Returns the number.
 int WriteNamedRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
                      const std::string& name, bool mayOverwrite);
 

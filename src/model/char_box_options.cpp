@@ -47,8 +47,11 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init) {
     const QString path = SettingsPath(folder);
     // One writer at a time for all eleven keys: another program's keys never interleave.
+    // The ten proportions go in one write of the file, so that none goes without the others.
     const TFileLock lock(path);
-    for (const auto& [key, field] : kKeys) IniWriteInteger(path, kSection, key, options.*field);
+    std::vector<std::pair<std::string, std::string>> proportions;
+    for (const auto& [key, field] : kKeys) proportions.emplace_back(key, std::to_string(options.*field));
+    IniWriteStrings(path, kSection, proportions);
     IniWriteBool(path, "Init", "Init", init);
 }
 

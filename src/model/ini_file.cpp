@@ -1,13 +1,12 @@
 #include "model/ini_file.h"
 
+#include "model/atomic_file.h"
 #include "model/bounded_read.h"
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
-#include "model/system_reason.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdint>
 
@@ -221,24 +220,25 @@ std::string IniSetValue(std::string text, std::string_view section, std::string_
 
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value) {
+    IniWriteStrings(path, section, {{std::string(key), std::string(value)}});
+}
+
+void IniWriteStrings(const QString& path, std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
     const TFileLock lock(path);
     const QString cannotWrite =
         QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path));
     // A file that cannot be read whole is never replaced by one holding only this key.
     FileRead read = ReadSettingsFile(path);
     if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
-    const std::string text = IniSetValue(std::move(read.Text), section, key, value);
+    std::string text = std::move(read.Text);
+    for (const auto& [key, value] : keysAndValues) text = IniSetValue(std::move(text), section, key, value);
 
-    // The whole new text goes to a temporary file that replaces the old one, so a crash
-    // leaves one or the other. Only where the folder takes no new file is it written in
-    // place.
-    QSaveFile out(path);
-    out.setDirectWriteFallback(true);
-    // commit() does not report a failed flush of its buffer: flush and check first.
-    const bool ok = out.open(QIODevice::WriteOnly) &&
-                    out.write(text.data(), qint64(text.size())) == qint64(text.size()) &&
-                    out.flush() && out.commit();
-    if (!ok) throw OrvanError(WithReason(cannotWrite, SystemReasonOf(out.errorString())));
+    // A file its readers would refuse is never written.
+    if (qint64(text.size()) > kIniMaxBytes)
+        throw OrvanError(WithReason(
+            cannotWrite, QStringLiteral("設定ファイルが上限 %1 バイトを超えます。").arg(kIniMaxBytes)));
+    WriteFileWhole(path, text);
 }
 
 void IniWriteInteger(const QString& path, std::string_view section, std::string_view key,

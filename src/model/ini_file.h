@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // Ini (profile) files in the Windows form: "[Section]" lines open sections, "Key=Value"
 // lines follow. Section and key names match without regard to ASCII letter case; the
@@ -52,10 +53,15 @@ bool IniReadBool(const QString& path, std::string_view section, std::string_view
 // Writes Key=value: replaces the first matching key's value, or adds the key at the end of
 // the first matching section, or adds the section (with this letter case) at the end of the
 // file. Creates the file when missing. Holds the file's lock (TFileLock) from reading to
-// writing. Throws OrvanError "<path> に書き込めません" (and the reason) when the file
-// cannot be read whole or written; the file then stays as it was.
+// writing, and writes the file whole (WriteFileWhole). Throws OrvanError
+// "<path> に書き込めません" (and the reason) when the file cannot be read whole or written,
+// or would grow past kIniMaxBytes; the file then stays as it was.
 void IniWriteString(const QString& path, std::string_view section, std::string_view key,
                     std::string_view value);
+// Several keys of one section in one write, as IniWriteString writes each: the file has
+// all of them or none.
+void IniWriteStrings(const QString& path, std::string_view section,
+                     const std::vector<std::pair<std::string, std::string>>& keysAndValues);
 // The text of an ini file with Key=value set as IniWriteString sets it.
 std::string IniSetValue(std::string text, std::string_view section, std::string_view key,
                         std::string_view value);

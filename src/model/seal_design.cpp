@@ -133,6 +133,7 @@ void SetDefaults(TEditorState& state, const std::string& firstFullFont,
                  const std::string& firstHalfFont) {
     state.Design = NewDesign(firstFullFont, firstHalfFont);
     state.EditingNr = -1;
+    state.EditingName.reset();
     state.Edited = false;
 }
 

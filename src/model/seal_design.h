@@ -137,6 +137,10 @@ void ClampToRanges(TSealDesign& d);
 struct TEditorState {
     TSealDesign Design;
     int EditingNr = -1;  // library record of the design, -1 for none
+    // The stored name of record EditingNr when the design was opened or saved: another
+    // program may have moved the records since, and a save must find its own again.
+    // nullopt where it is not known (the record's name then stands).
+    std::optional<std::string> EditingName;
     bool Edited = false;  // unsaved changes
 };
 

@@ -1,25 +1,14 @@
 #include "output/file_writer.h"
 
+#include "model/atomic_file.h"
 #include "model/system_reason.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace orvan {
-namespace {
-
-QString CannotCreate(const QString& fileName) {
-    return QStringLiteral("ファイル「%1」を作成できません。").arg(QDir::toNativeSeparators(fileName));
-}
-
-QString CannotWrite(const QString& fileName) {
-    return QStringLiteral("ファイル「%1」に書き込めません。").arg(QDir::toNativeSeparators(fileName));
-}
-
-}  // namespace
 
 void WriteAll(QIODevice& out, const void* data, std::size_t size) {
     const char* p = static_cast<const char*>(data);
@@ -39,30 +28,31 @@ void WriteAll(QIODevice& out, const void* data, std::size_t size) {
 void WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&)>& writeBody) {
     // A device or pipe is written in place: replacing it by a regular file would lose it.
     const QFileInfo target(fileName);
-    const bool special = target.exists() && !target.isFile() && !target.isDir();
-    QSaveFile saveFile(fileName);
-    QFile plainFile(fileName);
-    QFileDevice& file = special ? static_cast<QFileDevice&>(plainFile) : saveFile;
-    // Folders where only the file itself is writable have no room for a temporary file.
-    saveFile.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        throw OrvanError(WithReason(CannotCreate(fileName), SystemReasonOf(file.errorString())));
+    if (target.exists() && !target.isFile() && !target.isDir()) {
+        QFile device(fileName);
+        if (!device.open(QIODevice::WriteOnly))
+            throw OrvanError(CannotWriteMessage(fileName, SystemReasonOf(device.errorString())));
+        try {
+            writeBody(device);
+        } catch (const TDeviceWriteError& e) {
+            throw OrvanError(CannotWriteMessage(fileName, e.message()));
+        }
+        if (!device.flush())
+            throw OrvanError(CannotWriteMessage(fileName, SystemReasonOf(device.errorString())));
+        return;
+    }
+    // The body is made in memory (a seal's file is small), then written whole.
+    TAtomicFile file(fileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     try {
-        writeBody(file);
+        writeBody(buffer);
     } catch (const TDeviceWriteError& e) {
-        throw OrvanError(WithReason(CannotWrite(fileName), e.message()));
+        throw OrvanError(CannotWriteMessage(fileName, e.message()));
     }
-    // Buffered bytes reach the disk here, so a full disk is often only noticed now; commit
-    // does not report a failing flush of its own buffer, so flush and check first (the
-    // temporary file is then discarded and the target stays as it was).
-    if (!file.flush()) {
-        const QString reason = SystemReasonOf(file.errorString());
-        if (!special) saveFile.cancelWriting();
-        throw OrvanError(WithReason(CannotWrite(fileName), reason));
-    }
-    if (!special && !saveFile.commit())
-        throw OrvanError(
-            WithReason(CannotWrite(fileName), SystemReasonOf(saveFile.errorString())));
+    file.Write(bytes.constData(), std::size_t(bytes.size()));
+    file.Commit();
 }
 
 }  // namespace orvan

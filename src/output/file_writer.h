@@ -17,10 +17,10 @@ public:
 // Writes all size bytes or throws TDeviceWriteError with the device's errorString().
 void WriteAll(QIODevice& out, const void* data, std::size_t size);
 
-// Creates (or replaces) fileName with what writeBody writes into the device. The bytes go
-// to a temporary file that replaces the target only once all of them are written, so a
-// failure leaves no half-written file and an existing file as it was. A device or pipe,
-// and a target beside which no temporary file can be made, is written directly.
+// Creates (or replaces) fileName with what writeBody writes into the device, written whole
+// (TAtomicFile): a failure leaves no half-written file and an existing file as it was,
+// and a folder that takes no new file is an error, never a reason to write over the old
+// file in place. A device or pipe is written directly.
 // Throws OrvanError naming the file and giving the system's reason.
 void WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&)>& writeBody);
 

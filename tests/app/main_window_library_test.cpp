@@ -6,6 +6,7 @@
 #include "app/seal_document.h"
 #include "app/text_page.h"
 #include "browser_steps.h"
+#include "library/library_file.h"
 #include "library_fixture.h"
 #include "model/char_box_options.h"
 #include "model/ini_file.h"
@@ -158,6 +159,39 @@ TEST_F(WindowLibrary, ASaveWhereTheLibraryIsAFolderShowsTheErrorAndChangesNothin
     EXPECT_EQ(doc().Design(), before);
     EXPECT_TRUE(doc().Edited());
     EXPECT_TRUE(window->isVisible());
+}
+
+// Another program deletes a record in front of the open one: 上書き保存 finds the open
+// design's record by its name, writes it there and says so; the record that moved into
+// the old number keeps its design, and the caption still names the open record.
+TEST_F(WindowLibrary, SaveAfterAnotherProgramMovedTheRecordsFindsItsOwnAndSaysSo) {
+    const std::vector<std::string> names = {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7"};
+    const QByteArray library = LibraryBytes(names);
+    folder.write("orvan.dat", library);
+    Start();
+    {
+        ScriptedUser user;
+        user.Then(DoubleClickItem(5));
+        window->N4->trigger();
+    }
+    ASSERT_EQ(doc().EditingNr(), 5);
+    TypeText(QStringLiteral("山"));
+    TEditorState other;  // the other program
+    ASSERT_TRUE(DeleteRecordByName(folder.path(), "r0", other));
+    ScriptedUser user;
+    user.Answer(QMessageBox::Ok).Answer(QMessageBox::Ok);
+    window->N3->trigger();
+    ASSERT_EQ(user.seen.size(), 2u);
+    EXPECT_EQ(user.seen[0], QStringLiteral("保存しました"));
+    EXPECT_TRUE(user.seen[1].contains(QStringLiteral("「r5」"))) << user.seen[1].toStdString();
+    const QByteArray now = folder.read("orvan.dat");
+    ASSERT_EQ(now.size(), 7 * kRawRecordSize);
+    EXPECT_EQ(RecordOf(now, 5), RecordOf(library, 6));  // r6 as it was
+    EXPECT_EQ(RecordOf(now, 4).left(3), QByteArray("\x02r5"));
+    EXPECT_NE(RecordOf(now, 4), RecordOf(library, 5));  // the window's design went there
+    EXPECT_EQ(doc().EditingNr(), 4);
+    EXPECT_FALSE(doc().Edited());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("r5 - Orvan"));
 }
 
 // Closing by the menu's exit and by the window's close box runs the same flow.

@@ -1,11 +1,14 @@
 #include "library/library_commands.h"
 
+#include "library/library_file.h"
+#include "library/record_file.h"
 #include "library/seal_record_io.h"
 #include "model/ini_file.h"
 #include "model/char_box_options.h"
 #include "model/init_settings.h"
 #include "model/orvan_error.h"
 #include "raw_record.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -472,4 +475,122 @@ TEST_F(Library, AFailedWriteShowsNoMessageAndKeepsEdited) {
     QDir(dir.path()).mkdir("last.dat");
     state.Edited = false;
     EXPECT_THROW(CloseFlow(context, state, seal), OrvanError);
+}
+
+// Another program deletes a record in front of the one the design was opened from: Save
+// finds the design's record by its name again, writes it there and says so, and the
+// record that moved into the old number keeps its design.
+TEST_F(Library, SaveAfterAnotherProgramMovedTheRecordFindsItByName) {
+    WriteLibrary({"r0", "r1", "r2", "r3"});
+    state.Edited = false;
+    names = {"r2"};
+    ASSERT_TRUE(OpenCommand(context, state, seal));
+    ASSERT_EQ(state.EditingNr, 2);
+    state.Design = EditedDesign();
+    state.Edited = true;
+    TEditorState other;
+    ASSERT_TRUE(DeleteRecordByName(dir.path(), "r0", other));  // the other program
+    const QByteArray r3 = Record("orvan.dat", 2);
+    ASSERT_TRUE(SaveCommand(context, state, seal));
+    EXPECT_EQ(state.EditingNr, 1);
+    EXPECT_FALSE(state.Edited);
+    EXPECT_EQ(Record("orvan.dat", 2), r3);
+    EXPECT_EQ(NameIn(Record("orvan.dat", 1)), "r2");
+    EXPECT_EQ(Decoded(Record("orvan.dat", 1)).Design, EditedDesign());
+    ASSERT_EQ(informed.size(), 2u);
+    EXPECT_EQ(informed[0], kSaved);
+    EXPECT_TRUE(informed[1].contains(QStringLiteral("「r2」"))) << informed[1].toStdString();
+}
+
+// When the record itself is gone, Save asks before it stores the design as a new record;
+// No writes nothing and keeps the changes.
+TEST_F(Library, SaveAfterAnotherProgramDeletedTheRecordAsksToSaveItAsNew) {
+    for (const bool yes : {false, true}) {
+        WriteLibrary({"r0", "r1", "r2"});
+        state.Edited = false;
+        names = {"r1"};
+        asked.clear();
+        ASSERT_TRUE(OpenCommand(context, state, seal));
+        state.Design = EditedDesign();
+        state.Edited = true;
+        TEditorState other;
+        ASSERT_TRUE(DeleteRecordByName(dir.path(), "r1", other));
+        const QByteArray before = dir.read("orvan.dat");
+        answers = {yes};
+        EXPECT_EQ(SaveCommand(context, state, seal), yes);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_TRUE(asked[0].contains(QStringLiteral("「r1」"))) << asked[0].toStdString();
+        EXPECT_EQ(dir.read("orvan.dat").left(before.size()), before) << yes;
+        if (yes) {
+            ASSERT_EQ(Count(), 3);
+            EXPECT_EQ(NameIn(Record("orvan.dat", 2)), "r1");
+            EXPECT_EQ(Decoded(Record("orvan.dat", 2)).Design, EditedDesign());
+            EXPECT_EQ(state.EditingNr, 2);
+            EXPECT_FALSE(state.Edited);
+        } else {
+            EXPECT_EQ(dir.read("orvan.dat"), before);
+            EXPECT_TRUE(state.Edited);
+        }
+    }
+}
+
+// The record's name goes with the remembered state: another program's change between two
+// runs does not make the restored design's Save write over another record.
+TEST_F(Library, ARestoredDesignFindsItsRecordByNameToo) {
+    WriteLibrary({"r0", "r1", "r2"});
+    SetInitFlag(true);
+    state.Edited = false;
+    names = {"r2"};
+    ASSERT_TRUE(OpenCommand(context, state, seal));
+    state.Design = EditedDesign();
+    state.Edited = true;
+    answers = {false};
+    CloseFlow(context, state, seal);
+    TEditorState other;
+    ASSERT_TRUE(DeleteRecordByName(dir.path(), "r0", other));
+    TEditorState next;
+    RestoreAtStartup(context, next);
+    ASSERT_TRUE(SaveCommand(context, next, seal));
+    EXPECT_EQ(next.EditingNr, 1);
+    EXPECT_EQ(NameIn(Record("orvan.dat", 1)), "r2");
+    EXPECT_EQ(Decoded(Record("orvan.dat", 1)).Design, EditedDesign());
+}
+
+// Closing when the settings cannot be written keeps the design the last close
+// remembered: last.dat goes only once its replacement is written.
+TEST_F(Library, ClosingWhereTheSettingsCannotBeWrittenKeepsTheRememberedDesign) {
+    SetInitFlag(true);
+    const QByteArray last = PlainRawRecord("").String(16488, 4, "last").bytes;
+    dir.write("last.dat", last);
+    const QByteArray ini = dir.read("orvan.ini");
+    state.Edited = false;
+    {
+        const TFileSizeLimit limit(std::size_t(ini.size()));  // the settings may not grow
+        EXPECT_THROW(CloseFlow(context, state, seal), OrvanError);
+    }
+    EXPECT_EQ(dir.read("last.dat"), last);
+    EXPECT_EQ(dir.read("orvan.ini"), ini);
+}
+
+// An append never takes the library past the size its readers accept: it is refused
+// with the reason first, and the library still lists.
+TEST_F(Library, AnAppendStopsAtTheSizeTheReadersAccept) {
+    const qint64 full = (kMaxRecordFileBytes / kRawRecordSize) * kRawRecordSize;
+    {
+        QFile file(dir.file("orvan.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(full));  // sparse: no disk space needed
+    }
+    state.Edited = true;
+    try {
+        WriteNamedRecord(context, state, seal, "one more", false);
+        ADD_FAILURE() << "no error";
+    } catch (const OrvanError& e) {
+        EXPECT_TRUE(e.message().contains("orvan.dat")) << e.what();
+        EXPECT_TRUE(e.message().contains(QString::number(kMaxRecordFileBytes))) << e.what();
+    }
+    EXPECT_EQ(QFileInfo(dir.file("orvan.dat")).size(), full);
+    EXPECT_TRUE(informed.empty());
+    EXPECT_TRUE(state.Edited);
+    EXPECT_EQ(LibraryRecordCount(dir.path()), int(full / kRawRecordSize));
 }

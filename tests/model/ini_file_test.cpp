@@ -1,6 +1,7 @@
 #include "model/ini_file.h"
 #include "model/orvan_error.h"
 #include "support/file_size_limit.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -165,4 +166,43 @@ TEST(IniFile, AWriteTheDiskRefusesKeepsTheOldFile) {
     }
     EXPECT_EQ(dir.read("t.ini"), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.ini"});
+}
+
+// A write never takes the file past the size its readers accept: it would read as empty
+// from then on, every setting lost.
+TEST(IniFile, AWriteNeverTakesTheFileBeyondWhatItsReadersAccept) {
+    TempFolder dir;
+    const QByteArray full = "[CharBoxSize]\r\n1sei_wd=50\r\n" +
+                            QByteArray(int(kIniMaxBytes) - 40, ';') + "\r\n";
+    ASSERT_LE(full.size(), kIniMaxBytes);
+    dir.write("orvan.ini", full);
+    try {
+        IniWriteInteger(dir.file("orvan.ini"), "init", "EditingNr", 12345);
+        ADD_FAILURE() << "no error";
+    } catch (const OrvanError& e) {
+        EXPECT_TRUE(e.message().startsWith(dir.file("orvan.ini") + " に書き込めません")) << e.what();
+    }
+    EXPECT_EQ(dir.read("orvan.ini"), full);
+    EXPECT_EQ(IniReadInteger(dir.file("orvan.ini"), "CharBoxSize", "1sei_wd", 0), 50);
+}
+
+// Where the folder takes no new file but the settings file itself may be written, the
+// write is refused: written in place, a failure half-way would leave half a file.
+TEST(IniFile, NeverWrittenInPlaceWhereTheFolderTakesNoNewFile) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    TempFolder dir;
+    const QByteArray before = "[Init]\r\nInit=1\r\n";
+    dir.write("orvan.ini", before);
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.file("orvan.ini")).constData(), 0666), 0);
+    OpenToEveryone(dir.path(), 0755);
+    const int result = RunAsNobody([&] {
+        try {
+            IniWriteInteger(dir.file("orvan.ini"), "init", "EditingNr", 3);
+            return 0;
+        } catch (const OrvanError& e) {
+            return e.message().contains(dir.file("orvan.ini")) ? 1 : 2;
+        }
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(dir.read("orvan.ini"), before);
 }

@@ -2,6 +2,7 @@
 
 #include "output/bmp_file.h"
 #include "output/png_file.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -103,4 +104,29 @@ TEST(FileWriter, FullDiskIsReportedAndTheDeviceKept) {
         ASSERT_EQ(stat(full.toLocal8Bit().constData(), &st), 0);
         EXPECT_TRUE(S_ISCHR(st.st_mode));
     }
+}
+
+// Where the folder takes no new file but the old file may be written, the write is
+// refused and the old file stays: it is never written over in place, where a failure
+// half-way would leave a fragment of the new file.
+TEST(FileWriter, NeverWritesOverTheOldFileInPlace) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    TempFolder folder;
+    folder.write(QStringLiteral("seal.png"), "old contents");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.file(QStringLiteral("seal.png"))).constData(), 0666), 0);
+    OpenToEveryone(folder.path(), 0755);
+    const int result = RunAsNobody([&] {
+        try {
+            WriteWholeFile(folder.file(QStringLiteral("seal.png")), [](QIODevice& out) {
+                WriteAll(out, "new", 3);
+                throw TDeviceWriteError(QStringLiteral("disk full"));
+            });
+            return 0;
+        } catch (const OrvanError& e) {
+            return e.message().contains(QStringLiteral("seal.png")) ? 1 : 2;
+        }
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(folder.read(QStringLiteral("seal.png")), QByteArray("old contents"));
+    EXPECT_EQ(FilesIn(folder), QStringList{QStringLiteral("seal.png")});
 }

@@ -1,0 +1,260 @@
+// The command-line tool where the assumptions of one user in one real folder break:
+// another user's leftovers, links between folders, kills and signals part-way, a full
+// library, folders that cannot be reached, an environment meant for a window.
+#include "cli_runner.h"
+#include "library/raw_record.h"
+#include "support/other_user.h"
+#include "support/temp_folder.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QByteArray Library(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) bytes += PlainRawRecord("n" + std::to_string(i)).bytes;
+    return bytes;
+}
+
+QStringList Hidden(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression("^\\."));
+}
+
+// Waits until the folder holds a hidden (temporary) file; false after a few seconds.
+bool WaitForTemporary(const QString& folder) {
+    const QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (!Hidden(folder).isEmpty()) return true;
+        QThread::usleep(500);
+    }
+    return false;
+}
+
+// A batch of many names, long enough to be caught part-way.
+void WriteNames(const TempFolder& dir, int count) {
+    QByteArray names;
+    for (int i = 0; i < count; ++i) names += "name" + QByteArray::number(i) + "\n";
+    dir.write("names.txt", names);
+}
+
+}  // namespace
+
+// Another user's lock file (readable or not, or a folder in its place) is a lock while its
+// owner holds it, and a leftover that stops nobody once it is let go.
+TEST(CliSharedFolder, AnotherUsersLockFileIsHonouredAndItsLeftoverStopsNoOne) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    for (const char* kind : {"readable", "unreadable", "folder"}) {
+        TempFolder dir;
+        OpenToEveryone(dir.path());
+        const QByteArray lock = QFile::encodeName(dir.file("orvan.dat.lock"));
+        int fd;
+        if (QByteArray(kind) == "folder") {
+            ::mkdir(lock.constData(), 0755);
+            fd = ::open(lock.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } else {
+            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, QByteArray(kind) == "readable" ? 0644 : 0600);
+        }
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0) << kind;
+        auto run = StartCli(dir.path(), {"save", "x"}, BecomeNobody);
+        ASSERT_TRUE(run->waitForStarted()) << kind;
+        EXPECT_FALSE(run->waitForFinished(1500)) << kind << ": did not wait for the lock";
+        ::close(fd);  // the owner ends; its file stays
+        const CliResult r = FinishCli(*run);
+        EXPECT_EQ(r.status, 0) << kind << r.err.toStdString();
+        EXPECT_EQ(dir.read("orvan.dat").size(), kRawRecordSize) << kind;
+    }
+}
+
+// The case of a killed "sudo orvan-cli": its lock file left behind, and many saves by
+// another user at once. Every one is stored.
+TEST(CliSharedFolder, ConcurrentSavesBesideAnotherUsersLeftLockFileLoseNothing) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    TempFolder dir;
+    OpenToEveryone(dir.path());
+    dir.write("orvan.dat.lock", "");
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 16; ++i)
+        runs.push_back(StartCli(dir.path(), {"save", QStringLiteral("n%1").arg(i)}, BecomeNobody));
+    for (auto& run : runs) {
+        const CliResult r = FinishCli(*run);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    }
+    EXPECT_EQ(dir.read("orvan.dat").size(), 16 * kRawRecordSize);
+}
+
+// Writers through a link and writers at the file it names share one lock: none of their
+// saves is lost.
+TEST(CliSharedFolder, SavesThroughALinkAndBesideItsFileLoseNothing) {
+    TempFolder dir;
+    QDir(dir.path()).mkdir("a");
+    QDir(dir.path()).mkdir("b");
+    dir.write("b/orvan.dat", "");
+    ASSERT_TRUE(QFile::link(dir.file("b/orvan.dat"), dir.file("a/orvan.dat")));
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int i = 0; i < 20; ++i)
+        runs.push_back(StartCli(dir.file(i % 2 ? "a" : "b"), {"save", QStringLiteral("n%1").arg(i)}));
+    for (auto& run : runs) {
+        const CliResult r = FinishCli(*run);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    }
+    EXPECT_EQ(dir.read("b/orvan.dat").size(), 20 * kRawRecordSize);
+    EXPECT_TRUE(QFileInfo(dir.file("a/orvan.dat")).isSymLink());
+}
+
+// An export where the folder takes no new file but the old file may be written is
+// refused, and the old file stays whole (it is never written over in place, where a full
+// disk would leave a fragment).
+TEST(CliSharedFolder, AnExportWhereTheFolderTakesNoNewFileKeepsTheOldFile) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    TempFolder dir;
+    QDir(dir.path()).mkdir("out");
+    ASSERT_EQ(RunCli(dir.path(), {"render", "--out", dir.file("out/seal.png")}).status, 0);
+    const QByteArray good = dir.read("out/seal.png");
+    ::chmod(QFile::encodeName(dir.file("out/seal.png")).constData(), 0666);
+    OpenToEveryone(dir.path());
+    OpenToEveryone(dir.file("out"), 0755);
+    const CliResult r =
+        RunCli(dir.path(), {"render", "--set", "Lines=鈴木", "--out", dir.file("out/seal.png")}, [] {
+            BecomeNobody();
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("seal.png")) << r.err.toStdString();
+    EXPECT_EQ(dir.read("out/seal.png"), good);
+}
+
+// A batch killed part-way leaves temporary files only until the next run writes in that
+// folder; ended by SIGTERM or SIGINT, it takes them along at once.
+TEST(CliSharedFolder, AnInterruptedBatchLeavesNoTemporaryFiles) {
+    for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+        TempFolder dir;
+        QDir(dir.path()).mkdir("out");
+        WriteNames(dir, 3000);
+        auto run = StartCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
+                                         dir.file("out/{n}.png")});
+        ASSERT_TRUE(WaitForTemporary(dir.file("out"))) << signal;
+        ::kill(pid_t(run->processId()), signal);
+        const CliResult r = FinishCli(*run);
+        EXPECT_NE(r.status, 0) << signal;
+        if (signal != SIGKILL) {
+            EXPECT_EQ(Hidden(dir.file("out")), QStringList()) << signal;
+            continue;
+        }
+        ASSERT_EQ(RunCli(dir.path(), {"render", "--out", dir.file("out/next.png")}).status, 0);
+        EXPECT_EQ(Hidden(dir.file("out")), QStringList());
+    }
+}
+
+// A delete killed part-way leaves the library whole and a temporary file, which the next
+// run that writes the library (here an append) removes.
+TEST(CliSharedFolder, AKilledDeletesTemporaryFileGoesWithTheNextSave) {
+    TempFolder dir;
+    const QByteArray before = Library(1500);
+    dir.write("orvan.dat", before);
+    auto run = StartCli(dir.path(), {"delete", "n700"});
+    ASSERT_TRUE(WaitForTemporary(dir.path()));
+    ::kill(pid_t(run->processId()), SIGKILL);
+    FinishCli(*run);
+    const QByteArray now = dir.read("orvan.dat");
+    EXPECT_TRUE(now == before || now.size() == before.size() - kRawRecordSize);
+    const CliResult r = RunCli(dir.path(), {"save", "extra"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});
+}
+
+// A save that would take the library past the size every reader accepts is refused
+// with the reason, and the library still lists.
+TEST(CliSharedFolder, ASaveNeverTakesTheLibraryPastWhatItsReadersAccept) {
+    TempFolder dir;
+    const qint64 full = ((qint64(1) << 30) / kRawRecordSize) * kRawRecordSize;
+    {
+        QFile file(dir.file("orvan.dat"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(full));  // sparse: no disk space needed
+    }
+    const CliResult r = RunCli(dir.path(), {"save", "x"});
+    EXPECT_EQ(r.status, 2) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("orvan.dat")) << r.err.toStdString();
+    EXPECT_EQ(QFileInfo(dir.file("orvan.dat")).size(), full);
+    const CliResult list = RunCli(dir.path(), {"list"});
+    EXPECT_EQ(list.status, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count('\n'), full / kRawRecordSize);
+}
+
+// A folder that cannot be reached (missing, not a folder, not to be entered) or a library
+// that is not a regular file is an error for every command, never an empty library; an
+// empty library in a good folder lists nothing.
+TEST(CliSharedFolder, AFolderThatCannotBeReachedIsAnErrorForEveryCommand) {
+    TempFolder dir;
+    dir.write("plain", "a file");
+    QDir(dir.path()).mkdir("closed");
+    ::chmod(QFile::encodeName(dir.file("closed")).constData(), 0700);
+    OpenToEveryone(dir.path());
+    QDir(dir.path()).mkdir("zerolib");
+    QFile::link("/dev/zero", dir.file("zerolib/orvan.dat"));
+    struct Folder {
+        QString path;
+        bool asNobody;
+    };
+    std::vector<Folder> folders = {{dir.file("missing"), false},
+                                   {"/dev/zero", false},
+                                   {dir.file("plain"), false},
+                                   {dir.file("zerolib"), false}};
+    if (CanBecomeAnotherUser()) folders.push_back({dir.file("closed"), true});
+    const QStringList commands[] = {{"list"},   {"fonts"},         {"show"},
+                                    {"layout"}, {"save", "x"},     {"delete", "x"},
+                                    {"render", "--out", dir.file("seal.png")}};
+    for (const Folder& f : folders) {
+        for (const QStringList& command : commands) {
+            const CliResult r = RunCli(f.path, command, f.asNobody ? std::function<void()>(BecomeNobody)
+                                                                   : std::function<void()>());
+            EXPECT_EQ(r.status, 2) << f.path.toStdString() << ' ' << command.join(' ').toStdString()
+                                   << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains(QFileInfo(f.path).fileName())) << r.err.toStdString();
+            EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file("seal.png")));
+    TempFolder empty;
+    const CliResult r = RunCli(empty.path(), {"list"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+// The tool needs no display whatever platform the environment names for windows.
+TEST(CliSharedFolder, APlatformForWindowsInTheEnvironmentIsIgnored) {
+    TempFolder dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    for (const QStringList& command : {QStringList{"list"}, QStringList{"render", "--out", dir.file("seal.png")}}) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setProgram(CliProgram());
+        p.setArguments(QStringList{"--dir", dir.path()} + command);
+        p.start();
+        const CliResult r = FinishCli(p);
+        EXPECT_EQ(r.status, 0) << command.join(' ').toStdString() << r.err.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(dir.file("seal.png")).isFile());
+}

@@ -267,9 +267,12 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
             << "last.dat\t" << LastStatePath(call.Dir) << '\n';
         return 0;
     }
-    // The folders are made when something is first written into them.
-    if (call.Command == "save" || call.Command == "delete") CreateDataFolders(call.Dir);
-    if (checkFolder) CheckFolder(call.Dir);
+    // A folder the user named must be there; the user's own folders are made when something
+    // is first written into them.
+    if (checkFolder)
+        CheckFolder(call.Dir);
+    else if (call.Command == "save" || call.Command == "delete")
+        CreateDataFolders(call.Dir);
     const TFontLists fonts = BuildFontLists();
     const TLibraryContext context = QuietContext(call.Dir, fonts);
 

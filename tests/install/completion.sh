@@ -5,6 +5,7 @@
 need bash
 cli="$build/src/cli/orvan-cli"
 folder="$work/seals"
+mkdir -p "$folder"  # a folder named with --dir must be there
 "$cli" --dir "$folder" save 山田 --set Lines=山田 >/dev/null
 "$cli" --dir "$folder" save '山 本' --set Lines=山本 >/dev/null
 # complete WORD...: the completions of the last word, one a line.

@@ -21,7 +21,7 @@ bool RunCloseFlow(QWidget* window, const TLibraryContext& context, TEditorState&
         }
     }
     // The question is answered here, with its Cancel; the rest of the close flow follows.
-    RunGuarded(window, [&] { StoreLastState(context, state, sealImage); });
+    RunGuarded(window, [&] { StoreLastState(context, state); });
     return true;
 }
 

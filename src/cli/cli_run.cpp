@@ -82,7 +82,8 @@ TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {
             break;
         }
     }
-    const auto record = LoadSealRecord(call.Dir, number);
+    const auto record =
+        number == -1 ? LoadLastState(call.Dir) : LoadLibraryRecord(call.Dir, number);
     if (!record)
         throw UsageError(QStringLiteral("%1 がありません")
                              .arg(number == -1 ? LastStatePath(call.Dir) : LibraryPath(call.Dir)));
@@ -316,7 +317,7 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
         const std::string name = ToSjisOrWrongCall(call.Name);
         const std::string stored = StoredRecordName(name);
         RenderSeal(seal, state.Design, call.Dir);
-        const int number = WriteNamedRecord(context, state, seal, stored, true);
+        const int number = WriteNamedRecord(call.Dir, state, seal, stored, true);
         if (stored != name) err << "orvan-cli: " << StoredNameMessage(stored) << '\n';
         notice.Check(state.Design);
         notice.Tell(err);

@@ -37,6 +37,16 @@ void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImag
         SaveCommand(context, state, sealImage);
 }
 
+namespace {
+
+// After a library write: the user hears of it and the design has no unsaved changes.
+void MarkSaved(const TLibraryContext& context, TEditorState& state) {
+    if (context.Ui.Inform) context.Ui.Inform(QStringLiteral("保存しました"));
+    state.Edited = false;
+}
+
+}  // namespace
+
 void NewCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     SavePrompt(context, state, sealImage);
     SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
@@ -52,7 +62,8 @@ bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QI
         !Ask(context, QStringLiteral("「%1」は既に存在します。上書きしますか？").arg(FromSjis(name))))
         return false;
     // No lock is held while the question is open; the write looks the name up again.
-    WriteNamedRecord(context, state, sealImage, name, exists);
+    WriteNamedRecord(context.Folder, state, sealImage, name, exists);
+    MarkSaved(context, state);
     if (name != *typed && context.Ui.Inform)
         context.Ui.Inform(StoredNameMessage(name));
     return true;
@@ -71,7 +82,8 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
             file.Seek(state.EditingNr);
             name = DecodeSealRecord(file.Read()).Name;
             file.Close();
-            WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+            WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, name);
+            MarkSaved(context, state);
             state.EditingName = name;
             return true;
         }
@@ -79,7 +91,8 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
         // Another program may have saved or deleted since the design was opened: the
         // record at its number is written only while it still has the design's name.
         if (LibraryRecordName(context.Folder, state.EditingNr) == name) {
-            WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+            WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, name);
+            MarkSaved(context, state);
             return true;
         }
         const std::vector<std::string> names = LibraryNames(context.Folder);
@@ -87,7 +100,8 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
         if (found != names.end()) {
             const int was = state.EditingNr;
             state.EditingNr = int(found - names.begin());
-            WriteSealRecord(context, state, sealImage, state.EditingNr, name);
+            WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, name);
+            MarkSaved(context, state);
             if (context.Ui.Inform)
                 context.Ui.Inform(QStringLiteral("「%1」は他のプログラムの変更で %2 番から %3 番に移って"
                                                  "いたため、移った先に保存しました。")
@@ -102,7 +116,8 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
                                      "保存しますか？")
                           .arg(FromSjis(name))))
         return false;
-    WriteNamedRecord(context, state, sealImage, name, false);
+    WriteNamedRecord(context.Folder, state, sealImage, name, false);
+    MarkSaved(context, state);
     return true;
 }
 
@@ -120,7 +135,7 @@ bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QIma
     }
     // EditingNr changes only once the record is read, so that a failed read leaves the
     // design and its record number together.
-    const std::optional<TSealRecord> record = LoadSealRecord(context.Folder, *found);
+    const std::optional<TSealRecord> record = LoadLibraryRecord(context.Folder, *found);
     if (!record) {
         SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
         return false;
@@ -141,7 +156,7 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
     const bool edited = ReadEditedFlag(context.Folder);
     std::optional<TSealRecord> record;
     try {
-        record = LoadSealRecord(context.Folder, -1);
+        record = LoadLastState(context.Folder);
     } catch (const OrvanError&) {
         SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
         throw;
@@ -173,11 +188,10 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
 
 void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
     SavePrompt(context, state, sealImage);
-    StoreLastState(context, state, sealImage);
+    StoreLastState(context, state);
 }
 
-void StoreLastState(const TLibraryContext& context, TEditorState& state,
-                    const QImage& sealImage) {
+void StoreLastState(const TLibraryContext& context, const TEditorState& state) {
     // Another copy closing at the same time must not interleave its last state with ours.
     const TFileLock lock(LastStatePath(context.Folder));
     if (!ReadInitFlagForClose(context.Folder, true)) {
@@ -189,7 +203,7 @@ void StoreLastState(const TLibraryContext& context, TEditorState& state,
     // close remembered stays, design and settings together.
     WriteEditingState(context.Folder, state.EditingNr, state.Edited,
                       state.EditingName.value_or(std::string()));
-    WriteSealRecord(context, state, sealImage, -1, std::string());
+    WriteLastState(context.Folder, state.Design);
 }
 
 }  // namespace orvan

@@ -57,7 +57,6 @@ void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage
 // The close flow after its save prompt: with the flag on the state and the design stored
 // for the next start (nothing old removed before its replacement is written), with the
 // flag off last.dat deleted.
-void StoreLastState(const TLibraryContext& context, TEditorState& state,
-                    const QImage& sealImage);
+void StoreLastState(const TLibraryContext& context, const TEditorState& state);
 
 }  // namespace orvan

@@ -13,95 +13,107 @@
 namespace orvan {
 namespace {
 
-QString RecordPath(const QString& folder, int number) {
-    return number == -1 ? LastStatePath(folder) : LibraryPath(folder);
-}
-
 // A folder or other thing of the name is not a missing file but one that cannot be read.
 bool Exists(const QString& path) { return QFileInfo::exists(path); }
 
-}  // namespace
-
-void WriteSealRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
-                     int number, const std::string& name) {
-    const bool lastState = number == -1;
-    const QString path = RecordPath(context.Folder, number);
-
-    TSealRecord record;
-    record.Design = state.Design;
-    if (lastState) {
-        record.Thumbnail.fill(0);
-    } else {
-        record.Name = StoredRecordName(name);
-        record.Thumbnail = MakeThumbnail(sealImage, state.Design);
-    }
-    const TRecordBytes bytes = EncodeSealRecord(record);
-
-    {
-        const TFileLock lock(path);
-        // An append writes in place; what killed writers left in the folder goes here too.
-        RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
-        if (lastState || !Exists(path)) {
-            // last.dat is always made anew (it replaces the old one only once written
-            // whole); a new library gets the record as its record 0.
-            TRecordFileReplacement replacement(path);
-            replacement.Write(bytes);
-            replacement.Commit();
-        } else {
-            TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
-            const int count = file.Count();
-            if (number >= count) {
-                // Never past the size every reader of the library accepts.
-                if (std::int64_t(number + 1) * std::int64_t(record_layout::kRecordSize) >
-                    kMaxRecordFileBytes)
-                    throw OrvanError(CannotWriteMessage(
-                        path, QStringLiteral("ライブラリーが上限の %1 バイトに達するため、これ以上"
-                                             "追加できません。")
-                                  .arg(kMaxRecordFileBytes)));
-                // An append writes after the last whole record, over any partial bytes a
-                // cut-short append left there; cut short itself, it adds only such bytes.
-                file.Seek(number);
-                file.Write(bytes);
-                file.Sync();
-                file.Close();
-            } else {
-                // Overwriting in place could leave the record half old, half new.
-                TRecordFileReplacement replacement(path);
-                for (int n = 0; n < count; ++n) {
-                    const TRecordBytes old = file.Read();
-                    replacement.Write(n == number ? bytes : old);
-                }
-                file.Close();
-                replacement.Commit();
-            }
-        }
-    }
-
-    if (!lastState) {
-        if (context.Ui.Inform) context.Ui.Inform(QStringLiteral("保存しました"));
-        state.Edited = false;
-    }
+// Replaces the file at path by the one record, whole.
+void ReplaceWith(const QString& path, const TRecordBytes& bytes) {
+    TRecordFileReplacement replacement(path);
+    replacement.Write(bytes);
+    replacement.Commit();
 }
 
-int WriteNamedRecord(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
-                     const std::string& name, bool mayOverwrite) {
-    const TFileLock lock(LibraryPath(context.Folder));
-    const std::optional<int> found = FindRecordByName(context.Folder, name);
-    const int number = found && mayOverwrite ? *found : LibraryRecordCount(context.Folder);
-    state.EditingNr = number;
-    state.EditingName = StoredRecordName(name);
-    WriteSealRecord(context, state, sealImage, number, name);
-    return number;
-}
-
-std::optional<TSealRecord> LoadSealRecord(const QString& folder, int number) {
-    const QString path = RecordPath(folder, number);
+std::optional<TSealRecord> LoadRecord(const QString& path, int number) {
     if (!Exists(path)) return std::nullopt;
     TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-    if (number != -1) file.Seek(number);
+    file.Seek(number);
     const TRecordBytes bytes = file.Read();
     file.Close();
     return DecodeSealRecord(bytes);
+}
+
+bool ApplyLoaded(const TLibraryContext& context, TEditorState& state,
+                 const std::optional<TSealRecord>& record) {
+    if (!record) {
+        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+        return false;
+    }
+    ApplySealRecord(context, state, *record);
+    return true;
+}
+
+}  // namespace
+
+void WriteLibraryRecord(const QString& folder, const TSealDesign& design, const QImage& sealImage,
+                        int number, const std::string& name) {
+    const QString path = LibraryPath(folder);
+    TSealRecord record;
+    record.Design = design;
+    record.Name = StoredRecordName(name);
+    record.Thumbnail = MakeThumbnail(sealImage, design);
+    const TRecordBytes bytes = EncodeSealRecord(record);
+
+    const TFileLock lock(path);
+    // An append writes in place; what killed writers left in the folder goes here too.
+    RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
+    // A new library gets the record as its record 0.
+    if (!Exists(path)) return ReplaceWith(path, bytes);
+    TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
+    const int count = file.Count();
+    if (number >= count) {
+        // Never past the size every reader of the library accepts.
+        if (std::int64_t(number + 1) * std::int64_t(record_layout::kRecordSize) >
+            kMaxRecordFileBytes)
+            throw OrvanError(CannotWriteMessage(
+                path, QStringLiteral("ライブラリーが上限の %1 バイトに達するため、これ以上"
+                                     "追加できません。")
+                          .arg(kMaxRecordFileBytes)));
+        // An append writes after the last whole record, over any partial bytes a
+        // cut-short append left there; cut short itself, it adds only such bytes.
+        file.Seek(number);
+        file.Write(bytes);
+        file.Sync();
+        file.Close();
+        return;
+    }
+    // Overwriting in place could leave the record half old, half new.
+    TRecordFileReplacement replacement(path);
+    for (int n = 0; n < count; ++n) {
+        const TRecordBytes old = file.Read();
+        replacement.Write(n == number ? bytes : old);
+    }
+    file.Close();
+    replacement.Commit();
+}
+
+void WriteLastState(const QString& folder, const TSealDesign& design) {
+    const QString path = LastStatePath(folder);
+    TSealRecord record;
+    record.Design = design;
+    record.Thumbnail.fill(0);
+    const TRecordBytes bytes = EncodeSealRecord(record);
+    const TFileLock lock(path);
+    RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
+    ReplaceWith(path, bytes);
+}
+
+int WriteNamedRecord(const QString& folder, TEditorState& state, const QImage& sealImage,
+                     const std::string& name, bool mayOverwrite) {
+    const TFileLock lock(LibraryPath(folder));
+    const std::optional<int> found = FindRecordByName(folder, name);
+    const int number = found && mayOverwrite ? *found : LibraryRecordCount(folder);
+    state.EditingNr = number;
+    state.EditingName = StoredRecordName(name);
+    WriteLibraryRecord(folder, state.Design, sealImage, number, name);
+    return number;
+}
+
+std::optional<TSealRecord> LoadLibraryRecord(const QString& folder, int number) {
+    return LoadRecord(LibraryPath(folder), number);
+}
+
+std::optional<TSealRecord> LoadLastState(const QString& folder) {
+    return LoadRecord(LastStatePath(folder), 0);
 }
 
 void ApplySealRecord(const TLibraryContext& context, TEditorState& state,
@@ -119,14 +131,12 @@ void ApplySealRecord(const TLibraryContext& context, TEditorState& state,
     }
 }
 
-bool ReadSealRecord(const TLibraryContext& context, TEditorState& state, int number) {
-    const std::optional<TSealRecord> record = LoadSealRecord(context.Folder, number);
-    if (!record) {
-        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
-        return false;
-    }
-    ApplySealRecord(context, state, *record);
-    return true;
+bool ReadLibraryRecord(const TLibraryContext& context, TEditorState& state, int number) {
+    return ApplyLoaded(context, state, LoadLibraryRecord(context.Folder, number));
+}
+
+bool ReadLastState(const TLibraryContext& context, TEditorState& state) {
+    return ApplyLoaded(context, state, LoadLastState(context.Folder));
 }
 
 }  // namespace orvan

@@ -125,11 +125,11 @@ TEST_F(DateStampWindowTest, WindowDrawsWhatTheCommandLineDraws) {
     ui.Inform = [](const QString&) {};
     ui.BrowseName = [](const QString&) { return std::optional<std::string>(); };
     const TLibraryContext context{folder.path(), window.Document().Fonts(), ui};
-    WriteNamedRecord(context, window.Document().State(), window.Document().SealImage(),
+    WriteNamedRecord(context.Folder, window.Document().State(), window.Document().SealImage(),
                      ToSjis(QStringLiteral("日付印")), false);
 
     // The library's picture is that of the day shown.
-    const std::optional<TSealRecord> stored = LoadSealRecord(folder.path(), 0);
+    const std::optional<TSealRecord> stored = LoadLibraryRecord(folder.path(), 0);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Design.Lines, window.Document().Design().Lines);
     TSealDesign typed = window.Document().Design();

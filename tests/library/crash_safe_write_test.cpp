@@ -60,7 +60,7 @@ TEST(CrashSafeWrite, AnAppendWritesOverAPartialTail) {
     const TLibraryContext context = quiet.Context(dir.path());
     TEditorState state;
     state.Design = NewDesign("IPAGothic", "IPAGothic");
-    EXPECT_EQ(WriteNamedRecord(context, state, Seal(), "c", false), 2);
+    EXPECT_EQ(WriteNamedRecord(context.Folder, state, Seal(), "c", false), 2);
     const QByteArray after = dir.read("orvan.dat");
     ASSERT_EQ(after.size(), 3 * kRawRecordSize);
     EXPECT_EQ(after.left(before.size()), before);
@@ -79,8 +79,8 @@ TEST(CrashSafeWrite, ARefusedReplacementKeepsTheOldFile) {
     };
     const Case cases[] = {
         {"delete", [](const TLibraryContext& c, TEditorState& s) { DeleteLibraryRecord(c.Folder, 0, s); }},
-        {"overwrite", [](const TLibraryContext& c, TEditorState& s) { WriteSealRecord(c, s, Seal(), 1, "B"); }},
-        {"last state", [](const TLibraryContext& c, TEditorState& s) { WriteSealRecord(c, s, Seal(), -1, ""); }},
+        {"overwrite", [](const TLibraryContext& c, TEditorState& s) { WriteLibraryRecord(c.Folder, s.Design, Seal(), 1, "B"); }},
+        {"last state", [](const TLibraryContext& c, TEditorState& s) { WriteLastState(c.Folder, s.Design); }},
     };
     for (const Case& c : cases) {
         TempFolder dir;
@@ -131,7 +131,7 @@ TEST(CrashSafeWrite, AFolderInPlaceOfALibraryFileIsAnError) {
         [&] { LibraryRecordCount(dir.path()); },
         [&] { FindRecordByName(dir.path(), "x"); },
         [&] { DeleteRecordByName(dir.path(), "x", state); },
-        [&] { LoadSealRecord(dir.path(), 0); },
+        [&] { LoadLibraryRecord(dir.path(), 0); },
     };
     for (const auto& read : reads) {
         try {
@@ -142,7 +142,7 @@ TEST(CrashSafeWrite, AFolderInPlaceOfALibraryFileIsAnError) {
         }
     }
     try {
-        LoadSealRecord(dir.path(), -1);
+        LoadLastState(dir.path());
         ADD_FAILURE() << "no error";
     } catch (const OrvanError& e) {
         EXPECT_TRUE(e.message().contains("last.dat")) << e.message().toStdString();

@@ -317,7 +317,7 @@ TEST_F(Library, RecordsOutOfRangeLoadWithTheCouplingRulesHolding) {
     raw.Byte(16899, 1).Byte(16891, 1).Byte(16896, 0);          // HalfSameAsFull, FullBold
     for (int i = 0; i < 6; ++i) raw.Int32(16928 + 4 * i, i % 2 ? -1000000 : 1000000);
     dir.write("last.dat", raw.bytes);
-    ASSERT_TRUE(ReadSealRecord(context, state, -1));
+    ASSERT_TRUE(ReadLastState(context, state));
     const TSealDesign& d = state.Design;
     EXPECT_EQ(d.DiameterV, 400);
     EXPECT_EQ(d.DiameterH, 400);
@@ -334,7 +334,7 @@ TEST_F(Library, AFollowingFaceWithoutItsFullWidthFaceLoadsAndReportsIt) {
     raw.String(16689, 7, "Missing").String(16488, 2, "AB").Byte(16899, 1);
     raw.Byte(16912, 1).Int32(16904, 30).Int32(16908, 300).Int32(16928, 90);
     dir.write("last.dat", raw.bytes);
-    EXPECT_THROW(ReadSealRecord(context, state, -1), OrvanError);
+    EXPECT_THROW(ReadLastState(context, state), OrvanError);
     EXPECT_EQ(state.Design.Lines, "AB");
     EXPECT_EQ(state.Design.FullFont, "");
     EXPECT_EQ(state.Design.DiameterH, 30);
@@ -456,7 +456,7 @@ TEST_F(Library, EveryFieldSurvivesAWriteAndARead) {
     ASSERT_TRUE(SaveAsCommand(context, state, seal));
 
     TEditorState loaded;
-    ASSERT_TRUE(ReadSealRecord(context, loaded, 0));
+    ASSERT_TRUE(ReadLibraryRecord(context, loaded, 0));
     EXPECT_EQ(loaded.Design, d);
 }
 
@@ -583,7 +583,7 @@ TEST_F(Library, AnAppendStopsAtTheSizeTheReadersAccept) {
     }
     state.Edited = true;
     try {
-        WriteNamedRecord(context, state, seal, "one more", false);
+        WriteNamedRecord(context.Folder, state, seal, "one more", false);
         ADD_FAILURE() << "no error";
     } catch (const OrvanError& e) {
         EXPECT_TRUE(e.message().contains("orvan.dat")) << e.what();

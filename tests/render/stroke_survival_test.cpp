@@ -197,3 +197,24 @@ TEST(StrokeSurvivalTest, EveryListedFaceIsDrawnOneBit) {
     }
     EXPECT_TRUE(failed.empty()) << ::testing::PrintToString(failed);
 }
+
+// Absurd requests (from hand-edited records) draw something or nothing, never crash: the
+// 1-bit rasteriser declines what it cannot hold and the outline stands in.
+TEST(StrokeSurvivalTest, AbsurdRequestsAreDeclinedOrDrawn) {
+    struct TRequest {
+        int Em;
+        double ScaleX;
+        QString Text;
+    };
+    const TRequest requests[] = {{1, 1.0, QStringLiteral("田")},   {1, 0.001, QStringLiteral("A")},
+                                 {4000, 1.0, QStringLiteral("一")}, {4000, 40.0, QStringLiteral("A")},
+                                 {24, 1.0, QString()},              {24, 1.0, QStringLiteral(" \t")},
+                                 {24, 1.0, QString(QChar(1))},      {24, 1.0, QStringLiteral("\U0001F600")}};
+    for (const TRequest& r : requests) {
+        QFont font(QStringLiteral("IPAMincho"));
+        font.setPixelSize(r.Em);
+        font.setUnderline(true);
+        const auto mono = RenderMonoText(font, r.ScaleX, r.Em, r.Text);
+        if (mono) EXPECT_FALSE(mono->Mask.isNull()) << r.Em << " " << r.Text.toStdString();
+    }
+}

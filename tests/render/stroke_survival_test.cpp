@@ -132,13 +132,14 @@ QImage AtPrintResolution(const TCase& c) {
 }
 
 // The Mincho and Gothic faces with Japanese glyphs that this machine has (Noto's CJK
-// faces are a Gothic and a Mincho under other names).
+// faces are a Gothic and a Mincho under other names; their other regions' faces share the
+// outlines).
 std::vector<std::string> MinchoAndGothicFaces() {
     std::vector<std::string> faces;
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
         const bool kind = family.contains(QLatin1String("Mincho"), Qt::CaseInsensitive) ||
                           family.contains(QLatin1String("Gothic"), Qt::CaseInsensitive) ||
-                          family.contains(QLatin1String("CJK"), Qt::CaseInsensitive) ||
+                          family.contains(QLatin1String("CJK JP"), Qt::CaseInsensitive) ||
                           family.contains(QStringLiteral("明朝")) ||
                           family.contains(QStringLiteral("ゴシック"));
         std::string sjis;

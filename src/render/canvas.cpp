@@ -111,8 +111,11 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
                           ToQColor(Brush.Color));
     }
     if (DrawsWholePixels()) {
-        if (const auto mono = font_->MonoText(unicode)) {
-            DrawMask(x + mono->Offset.x(), y + mono->Offset.y(), mono->Mask);
+        QPoint offset;
+        const QImage patch =
+            font_->MonoPatch(unicode, 0xFF000000u | (ToQRgb(FontColor) & 0xFFFFFF), offset);
+        if (!patch.isNull()) {
+            painter_.drawImage(QPoint(x, y) + offset, patch);
             return;
         }
     }
@@ -126,17 +129,6 @@ bool TCanvas::DrawsWholePixels() const {
            t.dy() == std::round(t.dy());
 }
 
-void TCanvas::DrawMask(int x, int y, const QImage& mask) {
-    const QRgb ink = 0xFF000000u | (ToQRgb(FontColor) & 0xFFFFFF);
-    QImage patch(mask.size(), QImage::Format_ARGB32_Premultiplied);
-    if (patch.isNull()) return;
-    for (int row = 0; row < mask.height(); ++row) {
-        const uchar* in = mask.constScanLine(row);
-        auto* out = reinterpret_cast<QRgb*>(patch.scanLine(row));
-        for (int col = 0; col < mask.width(); ++col) out[col] = in[col] ? ink : 0;
-    }
-    painter_.drawImage(QPoint(x, y), patch);
-}
 
 TColor TCanvas::Pixel(int x, int y) const {
     if (!raster_ || x < 0 || y < 0 || x >= width_ || y >= height_) return kNoPixel;

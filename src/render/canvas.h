@@ -88,8 +88,6 @@ private:
     // True when the painter maps the raster's pixels one to one onto the device, aliased:
     // text is then drawn 1-bit, as on the raster itself.
     bool DrawsWholePixels() const;
-    // The mask's covered pixels in the font colour, its top-left corner at (x, y).
-    void DrawMask(int x, int y, const QImage& mask);
     QRectF OutlineRect(const TRect& r) const;
     void Blit(const TRect& dest, const QImage& source, const TRect& sourceRect,
               std::optional<TColor> transparent);

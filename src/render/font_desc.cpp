@@ -178,6 +178,32 @@ std::shared_ptr<const TMonoText> TRealFont::MonoText(const QString& text) const 
     return mono;
 }
 
+QImage TRealFont::MonoPatch(const QString& text, QRgb ink, QPoint& offset) const {
+    {
+        const std::lock_guard lock(memo_->Lock);
+        if (const auto found = memo_->Patches.constFind(text);
+            found != memo_->Patches.cend() && found->Ink == ink) {
+            offset = found->Offset;
+            return found->Image;
+        }
+    }
+    const std::shared_ptr<const TMonoText> mono = MonoText(text);
+    if (!mono) return {};
+    const QImage& mask = mono->Mask;
+    QImage patch(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    if (patch.isNull()) return {};
+    for (int row = 0; row < mask.height(); ++row) {
+        const uchar* in = mask.constScanLine(row);
+        auto* out = reinterpret_cast<QRgb*>(patch.scanLine(row));
+        for (int col = 0; col < mask.width(); ++col) out[col] = in[col] ? ink : 0;
+    }
+    offset = mono->Offset;
+    const std::lock_guard lock(memo_->Lock);
+    if (memo_->Patches.size() >= kMemoEntries) memo_->Patches.clear();
+    memo_->Patches.insert(text, {ink, patch, offset});
+    return patch;
+}
+
 std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc) {
     static std::mutex lock;
     static std::unordered_map<std::string, std::shared_ptr<const TRealFont>> fonts;

@@ -60,6 +60,10 @@ public:
     // dropout control (see RenderMonoText). Null when the face cannot be drawn that way;
     // its outline then stands in.
     std::shared_ptr<const TMonoText> MonoText(const QString& text) const;
+    // MonoText's covered pixels in the colour ink (Format_ARGB32_Premultiplied, clear
+    // elsewhere), made once per text and colour; offset is its corner from the cell's.
+    // Null image when MonoText is null.
+    QImage MonoPatch(const QString& text, QRgb ink, QPoint& offset) const;
 
 private:
     // Widths and outlines already asked for, kept with the font (and shared by its copies):
@@ -69,6 +73,12 @@ private:
         QHash<QString, int> Widths;
         QHash<QString, QPainterPath> Paths;  // cell corner at (0, 0), stretch included
         QHash<QString, std::shared_ptr<const TMonoText>> Monos;
+        struct TPatch {
+            QRgb Ink = 0;
+            QImage Image;
+            QPoint Offset;
+        };
+        QHash<QString, TPatch> Patches;  // the last colour each text was drawn in
     };
 
     TFontDesc desc_;

@@ -216,6 +216,8 @@ TEST(StrokeSurvivalTest, AbsurdRequestsAreDeclinedOrDrawn) {
         font.setPixelSize(r.Em);
         font.setUnderline(true);
         const auto mono = RenderMonoText(font, r.ScaleX, r.Em, r.Text);
-        if (mono) EXPECT_FALSE(mono->Mask.isNull()) << r.Em << " " << r.Text.toStdString();
+        if (mono) {
+            EXPECT_FALSE(mono->Mask.isNull()) << r.Em << " " << r.Text.toStdString();
+        }
     }
 }

@@ -14,6 +14,7 @@
 #include "output/export_name.h"
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
+#include "render/settings_cache.h"
 #include "render/seal_render.h"
 
 namespace {
@@ -50,9 +51,9 @@ void BM_Svg(benchmark::State& s) { RunOutput(s, {TOutputKind::Svg, 0, false}); }
 void BM_Png96DpiExport(benchmark::State& state) {
     const TSealDesign design = TwoLines();
     QImage seal;
-    RenderSeal(seal, design, SettingsFolder());
+    RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
     for (auto _ : state) {
-        RenderSeal(seal, design, SettingsFolder());
+        RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
         QByteArray bytes = ExportBytes(seal, design, ExportOpaquePng);
         benchmark::DoNotOptimize(bytes.constData());
     }
@@ -70,7 +71,7 @@ void RunBatch(benchmark::State& state, bool together) {
         TBatchFiles batch;
         for (int i = 0; i < kBatch; ++i) {
             design.Lines = ToSjis(QStringLiteral("山田%1").arg(i));
-            RenderSeal(seal, design, SettingsFolder());
+            RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
             const QString file = out.filePath(QString::number(i) + QStringLiteral(".png"));
             if (together) ExportSeal(seal, design, file, ExportOpaquePng, batch);
             else ExportSeal(seal, design, file, ExportOpaquePng);

@@ -21,6 +21,7 @@
 #include "model/char_box_options.h"
 #include "model/seal_design.h"
 #include "model/sjis.h"
+#include "render/settings_cache.h"
 #include "render/seal_render.h"
 
 namespace {
@@ -51,9 +52,9 @@ TSealDesign EightyCharacters() {
 
 void RenderSealOf(benchmark::State& state, const TSealDesign& design) {
     QImage seal;
-    RenderSeal(seal, design, SettingsFolder());
+    RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
     for (auto _ : state) {
-        TRenderResult result = RenderSeal(seal, design, SettingsFolder());
+        TRenderResult result = RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
         benchmark::DoNotOptimize(result);
     }
 }
@@ -88,7 +89,7 @@ void BM_BareQtFloor(benchmark::State& state) {
 // the box's height.
 void BM_BareQtFloorEighty(benchmark::State& state) {
     const TSealDesign design = EightyCharacters();
-    const TRenderResult layout = LayoutSeal(design, SettingsFolder());
+    const TRenderResult layout = LayoutSeal(design, CurrentCharBoxOptions(SettingsFolder()));
     struct TGlyph {
         QFont Font;
         QPoint Origin;

@@ -15,6 +15,7 @@
 #include "model/sjis.h"
 #include "output/compose_page.h"
 #include "output/crop.h"
+#include "render/settings_cache.h"
 #include "render/seal_render.h"
 
 namespace {
@@ -38,7 +39,7 @@ const QImage& Seal() {
         TSealDesign design = NewDesign("IPAMincho", "IPAPGothic");
         design.Lines = ToSjis(QStringLiteral("山田\r\n太郎"));
         QImage image;
-        RenderSeal(image, design, folder.path());
+        RenderSeal(image, design, CurrentCharBoxOptions(folder.path()));
         return CropToContent(image, design).value_or(QImage());
     }();
     return seal;

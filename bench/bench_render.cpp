@@ -9,6 +9,7 @@
 #include "model/char_box_options.h"
 #include "model/seal_design.h"
 #include "model/sjis.h"
+#include "render/settings_cache.h"
 #include "render/seal_render.h"
 
 namespace {
@@ -19,9 +20,9 @@ using orvan_bench::SettingsFolder;
 
 void Run(benchmark::State& state, const TSealDesign& design) {
     QImage seal;
-    RenderSeal(seal, design, SettingsFolder());  // fonts loaded once, as in the window
+    RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));  // fonts loaded once, as in the window
     for (auto _ : state) {
-        TRenderResult result = RenderSeal(seal, design, SettingsFolder());
+        TRenderResult result = RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
         benchmark::DoNotOptimize(result);
     }
 }
@@ -56,10 +57,10 @@ void BM_TypingTwoLines(benchmark::State& state) {
     const TSealDesign a = Design("山田\r\n太郎");
     const TSealDesign b = Design("山田\r\n太郎丸");
     QImage seal;
-    RenderSeal(seal, a, SettingsFolder());
+    RenderSeal(seal, a, CurrentCharBoxOptions(SettingsFolder()));
     bool flip = false;
     for (auto _ : state) {
-        TRenderResult result = RenderSeal(seal, flip ? a : b, SettingsFolder());
+        TRenderResult result = RenderSeal(seal, flip ? a : b, CurrentCharBoxOptions(SettingsFolder()));
         benchmark::DoNotOptimize(result);
         flip = !flip;
     }
@@ -74,7 +75,7 @@ void BM_EveryRedrawAtANewSize(benchmark::State& state) {
     for (auto _ : state) {
         design.DiameterV = design.DiameterH = diameter;
         diameter = diameter >= 400 ? 20 : diameter + 1;
-        TRenderResult result = RenderSeal(seal, design, SettingsFolder());
+        TRenderResult result = RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
         benchmark::DoNotOptimize(result);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 
@@ -26,7 +27,7 @@ void SealDocument::Redraw() {
     // A design loaded or made anew comes without the window's date.
     state_.Design.StampDate = stampDate_;
     unreadable_.clear();
-    unreadable_ = RenderSeal(sealImage_, state_.Design, folder_).UnreadableDateFields;
+    unreadable_ = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_)).UnreadableDateFields;
 }
 
 void SealDocument::Edit(const std::function<void(TSealDesign&)>& change) {

@@ -22,6 +22,7 @@
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
 #include "output/output_options.h"
+#include "render/settings_cache.h"
 #include "render/font_enumeration.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
@@ -308,7 +309,7 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
 
     QImage seal;
     if (call.Command == "layout") {
-        PrintLayout(RenderSeal(seal, state.Design, call.Dir), out);
+        PrintLayout(RenderSeal(seal, state.Design, CurrentCharBoxOptions(call.Dir)), out);
         notice.Check(state.Design);
         notice.Tell(err);
         return 0;
@@ -316,7 +317,7 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
     if (call.Command == "save") {
         const std::string name = ToSjisOrWrongCall(call.Name);
         const std::string stored = StoredRecordName(name);
-        RenderSeal(seal, state.Design, call.Dir);
+        RenderSeal(seal, state.Design, CurrentCharBoxOptions(call.Dir));
         const int number = WriteNamedRecord(call.Dir, state, seal, stored, true);
         if (stored != name) err << "orvan-cli: " << StoredNameMessage(stored) << '\n';
         notice.Check(state.Design);
@@ -343,7 +344,7 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
             if (job.Date) design.StampDate = job.Date;
             notice.Check(design);
             if (type != 0) {
-                RenderSeal(seal, design, call.Dir);
+                RenderSeal(seal, design, CurrentCharBoxOptions(call.Dir));
                 if (batch) ExportSeal(seal, design, job.Path, type, *batch);
                 else ExportSeal(seal, design, job.Path, type);
             } else if (batch) {

@@ -5,6 +5,7 @@
 #include "output/crop.h"
 #include "output/export_seal.h"
 #include "output/png_file.h"
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
@@ -112,7 +113,7 @@ QByteArray SvgBytes(const TSealDesign& design, const TScreenSeal& seal) {
 TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder) {
     QImage raster = NewRaster(kSealWidth, kSealHeight);
     TScreenSeal seal;
-    seal.Layout = RenderSeal(raster, design, settingsFolder);
+    seal.Layout = RenderSeal(raster, design, CurrentCharBoxOptions(settingsFolder));
     const std::optional<TContentBounds> bounds =
         FindContentBounds(raster, ReferenceColor(design));
     if (!bounds) throw OrvanError(NothingToOutputMessage());

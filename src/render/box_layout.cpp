@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "render/seal_render.h"
-#include "render/settings_cache.h"
 
 namespace orvan {
 namespace {
@@ -144,10 +143,5 @@ TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
     return boxes;
 }
 
-TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
-                        const QString& settingsFolder) {
-    return LayoutBoxes(units, design, CurrentCharBoxOptions(settingsFolder), kSealWidth,
-                       kSealHeight);
-}
 
 }  // namespace orvan

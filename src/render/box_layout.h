@@ -31,9 +31,4 @@ TAreaPercent AreaPercent(const TGlyphUnits& units, const TSealDesign& design,
 TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
                         const TCharBoxOptions& options, int rasterWidth, int rasterHeight);
 
-// The same on the seal raster, with the proportions of the settings file of settingsFolder
-// as it stands now (a change saved in the options dialog applies at the next layout).
-TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
-                        const QString& settingsFolder);
-
 }  // namespace orvan

@@ -7,7 +7,6 @@
 #include "render/band_layout.h"
 #include "render/memo_lines.h"
 #include "render/raster.h"
-#include "render/settings_cache.h"
 
 namespace orvan {
 namespace {
@@ -120,7 +119,7 @@ void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult
 
 }  // namespace
 
-TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolder) {
+TRenderResult LayoutSeal(const TSealDesign& design, const TCharBoxOptions& proportions) {
     TRenderResult result;
     if (design.Lines.empty()) return result;
     TDateSubstitution dates =
@@ -129,13 +128,13 @@ TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolde
     result.Lines = MemoLines(dates.Text);
     result.GlyphUnits = BuildGlyphUnits(result.Lines, design);
     if (design.FrameShape == FrameDateStamp) {
-        TBandLayout bands = LayoutBands(result.GlyphUnits, design,
-                                        CurrentCharBoxOptions(settingsFolder), kSealWidth,
-                                        kSealHeight);
+        TBandLayout bands =
+            LayoutBands(result.GlyphUnits, design, proportions, kSealWidth, kSealHeight);
         result.GlyphBoxes = std::move(bands.Boxes);
         result.BandLines = std::move(bands.Lines);
     } else {
-        result.GlyphBoxes = LayoutBoxes(result.GlyphUnits, design, settingsFolder);
+        result.GlyphBoxes =
+            LayoutBoxes(result.GlyphUnits, design, proportions, kSealWidth, kSealHeight);
     }
     return result;
 }
@@ -159,7 +158,7 @@ void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult
 }
 
 TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
-                         const QString& settingsFolder) {
+                         const TCharBoxOptions& proportions) {
     if (sealImage.width() != kSealWidth || sealImage.height() != kSealHeight ||
         sealImage.format() != QImage::Format_RGB32)
         sealImage = NewRaster(kSealWidth, kSealHeight);
@@ -167,7 +166,7 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
     PaintFrame(canvas, design, false);
     // Laid out after the frame is painted: a face that is not selected stops the run with
     // background and frame on the raster.
-    TRenderResult result = LayoutSeal(design, settingsFolder);
+    TRenderResult result = LayoutSeal(design, proportions);
     PaintBandLines(canvas, design, result);
     PaintGlyphs(canvas, design, result);
     return result;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/char_box_options.h"
 #include "model/seal_design.h"
 #include "render/box_layout.h"
 #include "render/canvas.h"
@@ -32,11 +33,12 @@ TRect FrameRect(const TSealDesign& design);
 
 // Paints the design into sealImage (made kSealWidth by kSealHeight in Format_RGB32 when it
 // is not): background, frame, then each unit's glyph scaled into its box. The design's
-// FullFont and HalfFont are the selected faces; the proportions come afresh from the settings
-// file of settingsFolder. Throws OrvanError when a unit needs a face that is not selected
-// (an empty name); background and frame are painted by then, no glyph is.
+// FullFont and HalfFont are the selected faces; proportions size the text area (callers
+// read them afresh for every drawing, CurrentCharBoxOptions, so that a change saved in the
+// options dialog applies at once). Throws OrvanError when a unit needs a face that is not
+// selected (an empty name); background and frame are painted by then, no glyph is.
 TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
-                         const QString& settingsFolder);
+                         const TCharBoxOptions& proportions);
 
 // How a seal is painted through a painter of any device.
 struct TSealPaint {
@@ -50,9 +52,9 @@ struct TSealPaint {
 };
 
 // Cuts and lays out the design's text as RenderSeal does (its date fields replaced by the
-// design's StampDate or today first, so that wrapping, units and boxes see the date), at the screen's pixels, with the
-// proportions of the settings file of settingsFolder. Throws as RenderSeal.
-TRenderResult LayoutSeal(const TSealDesign& design, const QString& settingsFolder);
+// design's StampDate or today first, so that wrapping, units and boxes see the date), at
+// the screen's pixels, with the proportions given. Throws as RenderSeal.
+TRenderResult LayoutSeal(const TSealDesign& design, const TCharBoxOptions& proportions);
 
 // Paints the design with its layout (from LayoutSeal) through painter: the raster's
 // drawing, scaled by paint.Scale on top of the painter's transform (which places the

@@ -10,6 +10,7 @@
 #include "library/thumbnail.h"
 #include "model/sjis.h"
 #include "output/crop.h"
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
 #include "render/screen_dpi.h"
@@ -88,7 +89,7 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
     typed.StampDate.reset();
     typed.Lines = ToSjis(QStringLiteral("営業部\r\n27.01.05\r\n山田"));
     QImage expected = NewRaster(kSealWidth, kSealHeight);
-    RenderSeal(expected, typed, folder.path());
+    RenderSeal(expected, typed, CurrentCharBoxOptions(folder.path()));
     EXPECT_EQ(window.Document().SealImage(), expected);
     // The copy (drawn afresh at 600 dpi) shows the same day.
     window.C1->trigger();
@@ -136,7 +137,7 @@ TEST_F(DateStampWindowTest, WindowDrawsWhatTheCommandLineDraws) {
     typed.StampDate.reset();
     typed.Lines = ToSjis(QStringLiteral("営業部\r\n27.01.05\r\n山田"));
     QImage typedSeal = NewRaster(kSealWidth, kSealHeight);
-    RenderSeal(typedSeal, typed, folder.path());
+    RenderSeal(typedSeal, typed, CurrentCharBoxOptions(folder.path()));
     EXPECT_EQ(stored->Thumbnail, MakeThumbnail(typedSeal, typed));
 
     QProcess cli;

@@ -2,6 +2,7 @@
 
 #include "model/sjis.h"
 #include "output/crop.h"
+#include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 #include "output/seal_fixture.h"
@@ -160,7 +161,7 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
     TSealDesign design = NewDesign("IPAGothic", "IPAGothic");
     design.Lines = ToSjis(QStringLiteral("印"));
     QImage screen;
-    RenderSeal(screen, design, folder_.path());
+    RenderSeal(screen, design, CurrentCharBoxOptions(folder_.path()));
     const QSize crop = CropToContent(screen, design)->size();
     // The 45-pixel frame with its 2-pixel pen paints 51 pixels: 13.49 mm.
     ASSERT_EQ(crop, QSize(51, 51));

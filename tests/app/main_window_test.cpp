@@ -9,6 +9,7 @@
 #include "app/spin_field.h"
 #include "app/text_page.h"
 #include "model/sjis.h"
+#include "render/settings_cache.h"
 #include "render/seal_render.h"
 #include "support/temp_folder.h"
 #include "scripted_user.h"
@@ -75,7 +76,7 @@ protected:
     // The preview shows exactly what RenderSeal paints for the document's design.
     void ExpectPreviewIsTheRender() {
         QImage expected;
-        RenderSeal(expected, design(), folder.path());
+        RenderSeal(expected, design(), CurrentCharBoxOptions(folder.path()));
         const QImage shown = window.Preview->Panel1->Image();
         ASSERT_EQ(shown.size(), expected.size());
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
@@ -130,7 +131,7 @@ TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
     QImage empty;
     TSealDesign blank = design();
     blank.Lines.clear();
-    RenderSeal(empty, blank, folder.path());
+    RenderSeal(empty, blank, CurrentCharBoxOptions(folder.path()));
     EXPECT_NE(window.Preview->Panel1->Image(), empty);
 
     window.SetDefaults();

@@ -3,6 +3,7 @@
 #include "model/sjis.h"
 #include "output/crop.h"
 #include "output/export_scaled.h"
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
 #include "output/seal_fixture.h"
@@ -295,7 +296,7 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
     TSealDesign yamada = NewDesign("IPAMincho", "IPAGothic");
     yamada.Lines = ToSjis(QStringLiteral("山田"));
     QImage raster = NewRaster(kSealWidth, kSealHeight);
-    RenderSeal(raster, yamada, folder_.path());
+    RenderSeal(raster, yamada, CurrentCharBoxOptions(folder_.path()));
     const QImage crop = *CropToContent(raster, yamada);
     const QImage export600 = ScaledSealImage(yamada, folder_.path(), 600, true, true);
 

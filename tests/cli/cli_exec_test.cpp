@@ -3,6 +3,7 @@
 #include "model/font_lists.h"
 #include "model/seal_design.h"
 #include "output/export_seal.h"
+#include "render/settings_cache.h"
 #include "render/font_enumeration.h"
 #include "render/seal_render.h"
 #include "support/qt_printers.h"
@@ -62,7 +63,7 @@ TEST(CliExec, RenderWritesWhatTheExportWrites) {
         TSealDesign d = NewDesign(FirstFace(fonts.Full), FirstFace(fonts.Half));
         d.Lines = c.lines;
         QImage seal;
-        RenderSeal(seal, d, dir.path());
+        RenderSeal(seal, d, CurrentCharBoxOptions(dir.path()));
         ExportSeal(seal, d, dir.file("direct.out"), c.type);
         const QString direct = c.type == 1 ? "direct.bmp" : "direct.png";
         EXPECT_EQ(dir.read(QFileInfo(written).fileName()), dir.read(direct)) << c.type;

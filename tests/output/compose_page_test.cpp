@@ -1,6 +1,7 @@
 #include "output/compose_page.h"
 
 #include "output/crop.h"
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
 #include "support/qt_printers.h"
@@ -332,7 +333,7 @@ TEST(ComposePreview, ShowsTheRingAsOneClosedLoopAt100PercentOnA4) {
     TSealDesign design;
     design.Lines.clear();  // the ring alone
     QImage raster = NewRaster(kSealWidth, kSealHeight);
-    RenderSeal(raster, design, settings.path());
+    RenderSeal(raster, design, CurrentCharBoxOptions(settings.path()));
     const QImage seal = *CropToContent(raster, design);
     TPageSetup s = PageOf(4960, 7016);
     s.OX = s.OY = 600;

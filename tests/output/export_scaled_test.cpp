@@ -18,6 +18,7 @@
 #include "output/bmp_file.h"
 #include "output/crop.h"
 #include "png_inspect.h"
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/screen_dpi.h"
 #include "render/seal_golden_designs.h"
@@ -38,7 +39,7 @@ TSealDesign Yamada() {
 
 QImage ScreenCrop(const TSealDesign& d, const TempFolder& settings) {
     QImage raster = NewRaster(kSealWidth, kSealHeight);
-    RenderSeal(raster, d, settings.path());
+    RenderSeal(raster, d, CurrentCharBoxOptions(settings.path()));
     return *CropToContent(raster, d);
 }
 

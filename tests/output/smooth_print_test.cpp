@@ -1,6 +1,7 @@
 #include "output/smooth_print.h"
 
 #include "output/crop.h"
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
 #include "support/temp_folder.h"
@@ -20,7 +21,7 @@ TSealDesign Ring() {
 
 QSize CropSize(const TSealDesign& d, const TempFolder& settings) {
     QImage raster = NewRaster(kSealWidth, kSealHeight);
-    RenderSeal(raster, d, settings.path());
+    RenderSeal(raster, d, CurrentCharBoxOptions(settings.path()));
     return CropToContent(raster, d)->size();
 }
 

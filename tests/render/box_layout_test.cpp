@@ -1,3 +1,4 @@
+#include "render/settings_cache.h"
 #include "render/box_layout.h"
 
 #include <gtest/gtest.h>
@@ -168,12 +169,12 @@ TEST(BoxLayoutTest, ProportionsAreReadAfreshOnEveryLayout) {
     const TempFolder folder;
     const TGlyphUnits units = Lines({1});
     const TSealDesign design = Design(VerticalLeftToRight);
-    EXPECT_EQ(LayoutBoxes(units, design, folder.path()), (TGlyphBoxes{{{193, 193, 235, 235}}}));
+    EXPECT_EQ(Layout(units, design, CurrentCharBoxOptions(folder.path())), (TGlyphBoxes{{{193, 193, 235, 235}}}));
     TCharBoxOptions options;
     options.OneCharWidth = 50;   // 22 wide
     options.OneCharHeight = 60;  // 27 high
     SaveCharBoxOptions(folder.path(), options, true);
-    EXPECT_EQ(LayoutBoxes(units, design, folder.path()), (TGlyphBoxes{{{203, 200, 225, 227}}}));
+    EXPECT_EQ(Layout(units, design, CurrentCharBoxOptions(folder.path())), (TGlyphBoxes{{{203, 200, 225, 227}}}));
 }
 
 // The worked example again, measured with the installed IPA fonts instead of by hand.
@@ -184,11 +185,11 @@ TEST(BoxLayoutTest, WorkedExampleHoldsWithRealFonts) {
     for (const char* face : {"IPAGothic", "IPAMincho", "IPAPGothic", "IPAPMincho"}) {
         TSealDesign design = Design(VerticalLeftToRight);
         design.FullFont = face;
-        EXPECT_EQ(LayoutBoxes(BuildGlyphUnits({yamada}, design), design, folder.path()),
+        EXPECT_EQ(Layout(BuildGlyphUnits({yamada}, design), design, CurrentCharBoxOptions(folder.path())),
                   (TGlyphBoxes{{{193, 193, 235, 214}, {193, 214, 235, 235}}}))
             << face;
         design.Direction = VerticalRightToLeft;
-        EXPECT_EQ(LayoutBoxes(BuildGlyphUnits({yamada, taro}, design), design, folder.path()),
+        EXPECT_EQ(Layout(BuildGlyphUnits({yamada, taro}, design), design, CurrentCharBoxOptions(folder.path())),
                   (TGlyphBoxes{{{214, 193, 235, 214}, {214, 214, 235, 235}},
                                {{193, 193, 214, 207}, {193, 207, 214, 221}, {193, 221, 214, 235}}}))
             << face;

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "model/char_box_options.h"
+#include "render/settings_cache.h"
 #include "render/band_layout.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
@@ -26,7 +27,7 @@ class DateStampRenderTest : public ::testing::Test {
 protected:
     QImage Render(const TSealDesign& design, TRenderResult* result = nullptr) {
         QImage image = NewRaster(kSealWidth, kSealHeight);
-        TRenderResult r = RenderSeal(image, design, folder_.path());
+        TRenderResult r = RenderSeal(image, design, CurrentCharBoxOptions(folder_.path()));
         if (result) *result = std::move(r);
         return image;
     }
@@ -50,8 +51,8 @@ TEST_F(DateStampRenderTest, FieldsAreReplacedBeforeWrappingAndMeasuring) {
         }
         withFields.Lines = Sjis(fields);
         typed.Lines = Sjis(dates);
-        const TRenderResult a = LayoutSeal(withFields, folder_.path());
-        const TRenderResult b = LayoutSeal(typed, folder_.path());
+        const TRenderResult a = LayoutSeal(withFields, CurrentCharBoxOptions(folder_.path()));
+        const TRenderResult b = LayoutSeal(typed, CurrentCharBoxOptions(folder_.path()));
         EXPECT_EQ(a.Lines, b.Lines);
         EXPECT_GT(a.Lines.size(), 1u);  // the dates wrap, not the fields
         EXPECT_EQ(a.GlyphUnits, b.GlyphUnits);
@@ -119,7 +120,7 @@ TEST_F(DateStampRenderTest, InvertedLinesAreCutOutOfTheInk) {
 // ink alone (a transparent PNG) an inverted stamp's lines are holes.
 TEST_F(DateStampRenderTest, PaintedAtOtherScalesAndAsInkOnly) {
     const TSealDesign d = DateStamp();
-    const TRenderResult layout = LayoutSeal(d, folder_.path());
+    const TRenderResult layout = LayoutSeal(d, CurrentCharBoxOptions(folder_.path()));
     QImage big(2 * kSealWidth, 2 * kSealHeight, QImage::Format_RGB32);
     big.fill(Qt::white);
     {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPainterPath>
 
+#include "render/settings_cache.h"
 #include "render/font_enumeration.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
@@ -39,7 +40,7 @@ TInk PaintedGlyph(const std::string& face, const QString& text, const TempFolder
     d.Inverted = true;
     d.BackColor = kYellow;
     QImage seal = NewRaster(kSealWidth, kSealHeight);
-    const TRenderResult r = RenderSeal(seal, d, settings.path());
+    const TRenderResult r = RenderSeal(seal, d, CurrentCharBoxOptions(settings.path()));
     *box = r.GlyphBoxes.at(0).at(0);
     return InkOf(seal, kYellow);
 }

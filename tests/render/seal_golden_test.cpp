@@ -5,6 +5,7 @@
 
 #include <QDir>
 
+#include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/seal_render.h"
 #include "seal_golden_designs.h"
@@ -34,7 +35,7 @@ TEST(SealGoldenTest, ScaleOneGivesTheSameRasterAsBefore) {
     const bool write = qEnvironmentVariableIsSet("ORVAN_WRITE_GOLDEN");
     for (const TGoldenDesign& g : GoldenDesigns()) {
         QImage seal = NewRaster(kSealWidth, kSealHeight);
-        RenderSeal(seal, g.Design, settings.path());
+        RenderSeal(seal, g.Design, CurrentCharBoxOptions(settings.path()));
         if (write) {
             ASSERT_TRUE(seal.save(GoldenPath(g.Name))) << g.Name;
             continue;

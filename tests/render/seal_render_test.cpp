@@ -1,3 +1,4 @@
+#include "render/settings_cache.h"
 #include "render/seal_render.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class SealRenderTest : public ::testing::Test {
 protected:
     QImage Render(const TSealDesign& design, TRenderResult* result = nullptr) {
         QImage image = NewRaster(kSealWidth, kSealHeight);
-        TRenderResult r = RenderSeal(image, design, folder_.path());
+        TRenderResult r = RenderSeal(image, design, CurrentCharBoxOptions(folder_.path()));
         if (result) *result = std::move(r);
         return image;
     }
@@ -144,7 +145,7 @@ TEST_F(SealRenderTest, EmptyTextAndBreaksOnlyPaintBackgroundAndFrame) {
 
 TEST_F(SealRenderTest, SealImageIsMadeTheRightSize) {
     QImage image(10, 20, QImage::Format_ARGB32);
-    RenderSeal(image, IpaDesign(), folder_.path());
+    RenderSeal(image, IpaDesign(), CurrentCharBoxOptions(folder_.path()));
     EXPECT_EQ(image.size(), QSize(kSealWidth, kSealHeight));
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
 }
@@ -155,7 +156,7 @@ TEST_F(SealRenderTest, MissingFaceFailsAfterBackgroundAndFrame) {
     QImage image = NewRaster(kSealWidth, kSealHeight);
     image.fill(QColor(Qt::green));
     try {
-        RenderSeal(image, design, folder_.path());
+        RenderSeal(image, design, CurrentCharBoxOptions(folder_.path()));
         FAIL() << "no error";
     } catch (const OrvanError& e) {
         EXPECT_TRUE(e.message().contains(QStringLiteral("全角文字のフォント")));

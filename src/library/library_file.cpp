@@ -46,7 +46,10 @@ int LibraryRecordCount(const QString& folder) {
 std::optional<int> FindRecordByName(const QString& folder, std::string_view name) {
     const QString path = LibraryPath(folder);
     if (!Exists(path)) return std::nullopt;
-    const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+    return FindRecordByName(TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly), name);
+}
+
+std::optional<int> FindRecordByName(const TRecordFile& file, std::string_view name) {
     const int count = file.Count();
     // A longer name was stored cut; compared uncut it would never match its own record.
     const std::string stored = StoredRecordName(name);

@@ -32,6 +32,9 @@ int LibraryRecordCount(const QString& folder);
 // nullopt when there is none or the library does not exist. The name is compared in its
 // stored form (StoredRecordName). Reads only the name fields.
 std::optional<int> FindRecordByName(const QString& folder, std::string_view name);
+// The same in a library already open.
+class TRecordFile;
+std::optional<int> FindRecordByName(const TRecordFile& file, std::string_view name);
 
 // The name of record number as stored; nullopt when the library does not exist or has no
 // such whole record. Reads only that record's name field.

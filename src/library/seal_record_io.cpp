@@ -42,23 +42,18 @@ bool ApplyLoaded(const TLibraryContext& context, TEditorState& state,
     return true;
 }
 
-}  // namespace
-
-void WriteLibraryRecord(const QString& folder, const TSealDesign& design, const QImage& sealImage,
-                        int number, const std::string& name) {
-    const QString path = LibraryPath(folder);
+TRecordBytes LibraryRecordBytes(const TSealDesign& design, const QImage& sealImage,
+                                const std::string& name) {
     TSealRecord record;
     record.Design = design;
     record.Name = StoredRecordName(name);
     record.Thumbnail = MakeThumbnail(sealImage, design);
-    const TRecordBytes bytes = EncodeSealRecord(record);
+    return EncodeSealRecord(record);
+}
 
-    const TFileLock lock(path);
-    // An append writes in place; what killed writers left in the folder goes here too.
-    RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
-    // A new library gets the record as its record 0.
-    if (!Exists(path)) return ReplaceWith(path, bytes);
-    TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
+// Writes bytes as record `number` of the library open in file (at path); the record count
+// appends. Called under the library's lock.
+void WriteInto(TRecordFile& file, const QString& path, int number, const TRecordBytes& bytes) {
     const int count = file.Count();
     if (number >= count) {
         // Never past the size every reader of the library accepts.
@@ -78,12 +73,28 @@ void WriteLibraryRecord(const QString& folder, const TSealDesign& design, const 
     }
     // Overwriting in place could leave the record half old, half new.
     TRecordFileReplacement replacement(path);
+    file.Seek(0);
     for (int n = 0; n < count; ++n) {
         const TRecordBytes old = file.Read();
         replacement.Write(n == number ? bytes : old);
     }
     file.Close();
     replacement.Commit();
+}
+
+}  // namespace
+
+void WriteLibraryRecord(const QString& folder, const TSealDesign& design, const QImage& sealImage,
+                        int number, const std::string& name) {
+    const QString path = LibraryPath(folder);
+    const TRecordBytes bytes = LibraryRecordBytes(design, sealImage, name);
+    const TFileLock lock(path);
+    // An append writes in place; what killed writers left in the folder goes here too.
+    RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
+    // A new library gets the record as its record 0.
+    if (!Exists(path)) return ReplaceWith(path, bytes);
+    TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
+    WriteInto(file, path, number, bytes);
 }
 
 void WriteLastState(const QString& folder, const TSealDesign& design) {
@@ -99,12 +110,22 @@ void WriteLastState(const QString& folder, const TSealDesign& design) {
 
 int WriteNamedRecord(const QString& folder, TEditorState& state, const QImage& sealImage,
                      const std::string& name, bool mayOverwrite) {
-    const TFileLock lock(LibraryPath(folder));
-    const std::optional<int> found = FindRecordByName(folder, name);
-    const int number = found && mayOverwrite ? *found : LibraryRecordCount(folder);
-    state.EditingNr = number;
+    const QString path = LibraryPath(folder);
+    const TRecordBytes bytes = LibraryRecordBytes(state.Design, sealImage, name);
+    // The library is opened once, under its lock, for the lookup and the write.
+    const TFileLock lock(path);
+    RemoveDeadTemporaries(QFileInfo(ResolvedFilePath(path)).absolutePath());
     state.EditingName = StoredRecordName(name);
-    WriteLibraryRecord(folder, state.Design, sealImage, number, name);
+    if (!Exists(path)) {
+        state.EditingNr = 0;
+        ReplaceWith(path, bytes);
+        return 0;
+    }
+    TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadWrite);
+    const std::optional<int> found = FindRecordByName(file, name);
+    const int number = found && mayOverwrite ? *found : file.Count();
+    state.EditingNr = number;
+    WriteInto(file, path, number, bytes);
     return number;
 }
 

@@ -19,7 +19,7 @@ using namespace orvan;
 void BM_OpenWindowToFirstPreview(benchmark::State& state) {
     QTemporaryDir folder;
     for (auto _ : state) {
-        TOrvanMainform window(folder.path());
+        MainWindow window(folder.path());
         window.show();     // runs the first design's set-up and redraw
         window.repaint();  // paints every control and the preview
     }
@@ -28,7 +28,7 @@ BENCHMARK(BM_OpenWindowToFirstPreview)->Unit(benchmark::kMillisecond);
 
 void BM_TypeOneCharacter(benchmark::State& state) {
     QTemporaryDir folder;
-    TOrvanMainform window(folder.path());
+    MainWindow window(folder.path());
     window.show();
     TMemoEdit* memo = window.TabSheet1->Memo1;
     int n = 0;

@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     }
     // Files named by bare name land in the data folder, not wherever the program was started.
     QDir::setCurrent(folder);
-    orvan::TOrvanMainform window(folder);
+    orvan::MainWindow window(folder);
     const QString probe = qEnvironmentVariable("ORVAN_STARTUP_PROBE");
     if (!probe.isEmpty()) {
         QObject::connect(window.Preview->Panel1, &orvan::TSealPreview::FirstSealPainted,

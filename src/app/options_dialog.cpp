@@ -63,7 +63,7 @@ QSpinBox* AddSpin(QWidget* parent, const char* name, int left, int top, int valu
 
 }  // namespace
 
-TOrvanOptionForm::TOrvanOptionForm(const QString& folder, QWidget* parent)
+OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       folder_(folder) {
@@ -97,12 +97,12 @@ TOrvanOptionForm::TOrvanOptionForm(const QString& folder, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("中止"), this);
     cancel->setObjectName(QStringLiteral("BitBtn2"));
     cancel->setGeometry(192, 300, 81, 25);
-    connect(ok, &QPushButton::clicked, this, &TOrvanOptionForm::Confirm);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
     // Escape and the close box reject the dialog as well: nothing is written then.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TCharBoxOptions TOrvanOptionForm::Options() const {
+TCharBoxOptions OptionsDialog::Options() const {
     TCharBoxOptions options;
     std::size_t next = 0;
     for (const TRow& row : kRows) {
@@ -112,7 +112,7 @@ TCharBoxOptions TOrvanOptionForm::Options() const {
     return options;
 }
 
-void TOrvanOptionForm::Confirm() {
+void OptionsDialog::Confirm() {
     const bool written =
         RunGuarded(this, [&] { SaveCharBoxOptions(folder_, Options(), remember_->isChecked()); });
     if (written) accept();

@@ -23,7 +23,7 @@ T* Child(const QWidget& parent, const char* name) {
 }  // namespace
 
 TEST(AboutBox, FixedCaptionSizeAndNoMinimiseOrMaximise) {
-    TVersionForm box;
+    AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(box.size(), QSize(337, 206));  // a line for the folder below the panel
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
@@ -32,7 +32,7 @@ TEST(AboutBox, FixedCaptionSizeAndNoMinimiseOrMaximise) {
 }
 
 TEST(AboutBox, EveryPartAtItsPlace) {
-    TVersionForm box;
+    AboutDialog box;
     struct Place {
         const char* name;
         QRect rect;  // width and height 0: only the top left is fixed (labels fit their text)
@@ -57,7 +57,7 @@ TEST(AboutBox, EveryPartAtItsPlace) {
 }
 
 TEST(AboutBox, TextsAndFonts) {
-    TVersionForm box;
+    AboutDialog box;
     struct Text {
         const char* name;
         QString pattern;
@@ -85,7 +85,7 @@ TEST(AboutBox, TextsAndFonts) {
 }
 
 TEST(AboutBox, NoticeIsAReadOnlyBorderlessNoteThatFits) {
-    TVersionForm box;
+    AboutDialog box;
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     auto* notice = Child<QPlainTextEdit>(box, "Notice");
@@ -104,7 +104,7 @@ TEST(AboutBox, CloseButtonAndEnterCloseIt) {
         parent.setGeometry(50, 40, 819, 620);
         parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-        TVersionForm box({}, &parent);
+        AboutDialog box({}, &parent);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const QPoint offset = box.frameGeometry().center() - parent.frameGeometry().center();
@@ -124,7 +124,7 @@ TEST(AboutBox, ShowsTheFolderOfTheFilesWithEveryFileInItsTip) {
     const QString shortFolder = QStringLiteral("/home/yamada/.local/share/Orvan");
     const QString longFolder = QStringLiteral("/media/") + QString(200, QLatin1Char('x')) + QStringLiteral("/Orvan");
     for (const QString& folder : {shortFolder, longFolder}) {
-        TVersionForm box(folder);
+        AboutDialog box(folder);
         const QLabel* place = Child<QLabel>(box, "FilesFolder");
         ASSERT_NE(place, nullptr);
         // The line fits its width: a long path loses its middle, never its end.

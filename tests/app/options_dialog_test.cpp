@@ -65,7 +65,7 @@ void AnswerNextBox(QString* text) {
 
 TEST(OptionsDialog, OkWithoutSettingsFileWritesTheTenKeysAndTheFlag) {
     TempFolder dir;
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (const auto& [name, key] : kSpinKeys) {
@@ -84,7 +84,7 @@ TEST(OptionsDialog, OkWithoutSettingsFileWritesTheTenKeysAndTheFlag) {
 
 TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
     TempFolder dir;
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QSpinBox* spin = Spin(dialog, "Edit4");  // 3sei_ht
@@ -103,14 +103,14 @@ TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
 }
 
 TEST(OptionsDialog, CancelEscapeAndCloseBoxWriteNothing) {
-    const std::function<void(TOrvanOptionForm&)> ways[] = {
-        [](TOrvanOptionForm& d) { QTest::mouseClick(Button(d, QStringLiteral("中止")), Qt::LeftButton); },
-        [](TOrvanOptionForm& d) { QTest::keyClick(&d, Qt::Key_Escape); },
-        [](TOrvanOptionForm& d) { d.close(); },
+    const std::function<void(OptionsDialog&)> ways[] = {
+        [](OptionsDialog& d) { QTest::mouseClick(Button(d, QStringLiteral("中止")), Qt::LeftButton); },
+        [](OptionsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](OptionsDialog& d) { d.close(); },
     };
     for (const auto& leave : ways) {
         TempFolder dir;
-        TOrvanOptionForm dialog(dir.path());
+        OptionsDialog dialog(dir.path());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         Spin(dialog, "LabeledEdit1")->setValue(10);
@@ -129,7 +129,7 @@ TEST(OptionsDialog, ValuesFromTheFileShowInTheirSpins) {
               "[charboxsize]\r\nrect_ht=19\r\nrect_wd=18\r\nseimei_ht=17\r\nseimei_wd=16\r\n3sei_ht=15\r\n"
               "3sei_wd=14\r\n2sei_ht=13\r\n2sei_wd=200\r\n1sei_ht=-3\r\n1sei_wd=$0A\r\n[init]\r\ninit=0\r\n");
     const int expected[] = {10, 0, 100, 13, 14, 15, 16, 17, 18, 19};
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     int i = 0;
     for (const auto& [name, key] : kSpinKeys) EXPECT_EQ(Spin(dialog, name)->value(), expected[i++]) << key;
     EXPECT_FALSE(dialog.findChild<QCheckBox*>()->isChecked());
@@ -138,7 +138,7 @@ TEST(OptionsDialog, ValuesFromTheFileShowInTheirSpins) {
 TEST(OptionsDialog, RefusedWriteShowsTheErrorAndStaysOpen) {
     TempFolder dir;
     dir.write("notafolder", "x");
-    TOrvanOptionForm dialog(dir.file("notafolder"));
+    OptionsDialog dialog(dir.file("notafolder"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QString shown;
@@ -153,7 +153,7 @@ TEST(OptionsDialog, RefusedWriteShowsTheErrorAndStaysOpen) {
 
 TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
     TempFolder dir;
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_EQ(dialog.size(), QSize(362, 347));
     EXPECT_EQ(dialog.minimumSize(), QSize(362, 347));
@@ -208,7 +208,7 @@ TEST(OptionsDialog, OpensCentredOnItsParent) {
     parent.setGeometry(100, 80, 819, 620);
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    TOrvanOptionForm dialog(dir.path(), &parent);
+    OptionsDialog dialog(dir.path(), &parent);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint offset = dialog.frameGeometry().center() - parent.frameGeometry().center();

@@ -1,4 +1,4 @@
-#include "app/save_dialog.h"
+#include "app/library_browser_dialog.h"
 #include "library/library_file.h"
 
 #include "library_fixture.h"
@@ -30,7 +30,7 @@ protected:
     TempFolder dir;
     TEditorState state;
     QWidget window;
-    std::unique_ptr<TOrvanSaveDialog> dialog;
+    std::unique_ptr<LibraryBrowserDialog> dialog;
 
     void SetUp() override {
         window.setGeometry(100, 80, 819, 620);
@@ -43,7 +43,7 @@ protected:
         Open();
     }
     void Open() {
-        dialog = std::make_unique<TOrvanSaveDialog>(dir.path(), state, &window);
+        dialog = std::make_unique<LibraryBrowserDialog>(dir.path(), state, &window);
         dialog->setWindowTitle(QStringLiteral("Orvanデータの読み込み"));
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));

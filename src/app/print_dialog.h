@@ -25,7 +25,7 @@ namespace orvan {
 // copy, 100 %, top-left and the background unprinted. "高精細で印刷" (CheckBox2) prints the
 // seal drawn afresh at the printer's resolution instead of the screen's pixels enlarged; it
 // is the one choice kept in the settings file (ReadHighDefinitionPrint), written at each click.
-class TOrvanPrintForm : public QDialog {
+class PrintDialog : public QDialog {
     Q_OBJECT
 public:
     // sealBitmap: the seal cropped to its content (the dialog keeps its own copy); design:
@@ -35,9 +35,9 @@ public:
     // in the setup stays chosen for the rest of the run. settingsFolder: the folder of the
     // settings file, for the proportions of the fresh drawing and the kept choice; by
     // default the folder of the window's document (none: nothing is kept).
-    TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
+    PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
                     QPrinter* printer = nullptr, const QString& settingsFolder = QString());
-    ~TOrvanPrintForm() override;
+    ~PrintDialog() override;
 
     // The page as the controls and the printer describe it now.
     TPageSetup PageSetup() const;
@@ -91,7 +91,7 @@ QPrinter& CurrentPrinter(QWidget* window);
 // Printing from the window: the print dialog on the seal cropped to its content. A seal
 // with nothing to print, or a system without any printer (unless the printer writes a PDF
 // file), is reported in the standard error box and no dialog opens. printer: as for
-// TOrvanPrintForm; window must not be null when it is not given.
+// PrintDialog; window must not be null when it is not given.
 void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& design,
                QPrinter* printer = nullptr);
 

@@ -1,4 +1,4 @@
-#include "app/print_form.h"
+#include "app/print_dialog.h"
 
 #include "model/sjis.h"
 #include "output/crop.h"
@@ -144,7 +144,7 @@ protected:
 
 TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
     ASSERT_EQ(seal_.size(), QSize(200, 200));
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("画像の印刷"));
     EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
@@ -199,7 +199,7 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
 // Each change redraws the preview: scale and position move and grow the seal, the
 // background choice shows or hides the yellow, the copy count leaves it as it was.
 TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     const QRect shown = QRect(33, 1, 182, 255);  // A4 portrait in the preview
     auto sealInPreview = [&] {
@@ -250,7 +250,7 @@ TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
 // the seal, drawn back by poppler, 200 screen pixels at 96 dpi = 1250 printer pixels at
 // 600 dpi = 150 points, its corner at the printable area's corner (10 mm, 15 mm).
 TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
     ASSERT_FALSE(form.CheckBox2->isChecked());
@@ -303,7 +303,7 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
     for (const bool high : {true, false}) {
         SCOPED_TRACE(high ? "ticked" : "unticked");
         QFile::remove(pdf());
-        TOrvanPrintForm form(crop, yamada, nullptr, &printer_, folder_.path());
+        PrintDialog form(crop, yamada, nullptr, &printer_, folder_.path());
         form.show();
         if (form.CheckBox2->isChecked() != high)
             QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
@@ -350,7 +350,7 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
 TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
     const QString ini = folder_.file(QStringLiteral("orvan.ini"));
     {
-        TOrvanPrintForm form(seal_, design_, nullptr, &printer_, folder_.path());
+        PrintDialog form(seal_, design_, nullptr, &printer_, folder_.path());
         form.show();
         EXPECT_TRUE(form.CheckBox2->isChecked());
         EXPECT_FALSE(QFile::exists(ini));  // opening writes nothing
@@ -358,17 +358,17 @@ TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("[Print]"));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=0"));
     }
-    TOrvanPrintForm again(seal_, design_, nullptr, &printer_, folder_.path());
+    PrintDialog again(seal_, design_, nullptr, &printer_, folder_.path());
     again.show();
     EXPECT_FALSE(again.CheckBox2->isChecked());
     QTest::mouseClick(again.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=1"));
-    EXPECT_TRUE(TOrvanPrintForm(seal_, design_, nullptr, &printer_, folder_.path())
+    EXPECT_TRUE(PrintDialog(seal_, design_, nullptr, &printer_, folder_.path())
                     .CheckBox2->isChecked());
 }
 
 TEST_F(PrintFormTest, CentredAtHalfScale) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
     TypeInto(form.Edit2, QStringLiteral("50"));
@@ -383,7 +383,7 @@ TEST_F(PrintFormTest, CentredAtHalfScale) {
 }
 
 TEST_F(PrintFormTest, CancelPrintsNothing) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
@@ -393,7 +393,7 @@ TEST_F(PrintFormTest, CancelPrintsNothing) {
 // The setup button opens the printer setup; cancelling it changes nothing, confirming it
 // shows the printer's name again and redraws.
 TEST_F(PrintFormTest, PrinterSetupDialog) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     ScriptedUser user;
     user.Then([&](QWidget* w) {
@@ -417,7 +417,7 @@ TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
     QWidget window;
     ScriptedUser user;
     user.Then([&](QWidget* w) {
-        auto* form = qobject_cast<TOrvanPrintForm*>(w);
+        auto* form = qobject_cast<PrintDialog*>(w);
         ASSERT_TRUE(form) << w->metaObject()->className();
         EXPECT_EQ(form->Preview(),
                   ComposePreview(seal_, form->PageSetup(), FromQRgb(FaceOf(*form))));

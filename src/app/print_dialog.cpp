@@ -1,4 +1,4 @@
-#include "app/print_form.h"
+#include "app/print_dialog.h"
 
 #include "app/app_font.h"
 #include "app/guarded.h"
@@ -67,7 +67,7 @@ QSpinBox* CountBox(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design,
+PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design,
                                  QWidget* parent, QPrinter* printer,
                                  const QString& settingsFolder)
     : QDialog(parent),
@@ -157,38 +157,38 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
 
     setFixedSize(482, 321);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TOrvanPrintForm::SpeedButton1Click);
-    connect(Edit1, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
-    connect(Edit2, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
-    connect(EditSizeMm, &QDoubleSpinBox::valueChanged, this, &TOrvanPrintForm::EditSizeMmChange);
+    connect(SpeedButton1, &QPushButton::clicked, this, &PrintDialog::SpeedButton1Click);
+    connect(Edit1, &QSpinBox::textChanged, this, &PrintDialog::Edit1Change);
+    connect(Edit2, &QSpinBox::textChanged, this, &PrintDialog::Edit1Change);
+    connect(EditSizeMm, &QDoubleSpinBox::valueChanged, this, &PrintDialog::EditSizeMmChange);
     connect(EditSizeMm, &QDoubleSpinBox::editingFinished, this,
-            &TOrvanPrintForm::ShowPrintedHeight);
-    connect(RadioTopLeft, &QRadioButton::toggled, this, &TOrvanPrintForm::Edit1Change);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TOrvanPrintForm::Edit1Change);
+            &PrintDialog::ShowPrintedHeight);
+    connect(RadioTopLeft, &QRadioButton::toggled, this, &PrintDialog::Edit1Change);
+    connect(CheckBox1, &QCheckBox::toggled, this, &PrintDialog::Edit1Change);
     connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
         if (!settingsFolder_.isEmpty())
             RunGuarded(this, [&] { WriteHighDefinitionPrint(settingsFolder_, on); });
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TOrvanPrintForm::BitBtn1Click);
+    connect(BitBtn1, &QPushButton::clicked, this, &PrintDialog::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowPrinterName();
     Edit1Change();
 }
 
-TOrvanPrintForm::~TOrvanPrintForm() = default;
+PrintDialog::~PrintDialog() = default;
 
-void TOrvanPrintForm::showEvent(QShowEvent* event) {
+void PrintDialog::showEvent(QShowEvent* event) {
     ShowPrinterName();
     Edit1Change();
     // On a screen of another scale factor the preview is made again at its pixels.
     if (QWindow* handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &TOrvanPrintForm::Edit1Change,
+        connect(handle, &QWindow::screenChanged, this, &PrintDialog::Edit1Change,
                 Qt::UniqueConnection);
     QDialog::showEvent(event);
 }
 
-TPageSetup TOrvanPrintForm::PageSetup() const {
+TPageSetup PrintDialog::PageSetup() const {
     TPageSetup s;
     s.PX = printer_->logicalDpiX();
     s.PY = printer_->logicalDpiY();
@@ -205,14 +205,14 @@ TPageSetup TOrvanPrintForm::PageSetup() const {
     return s;
 }
 
-void TOrvanPrintForm::ShowPrinterName() {
+void PrintDialog::ShowPrinterName() {
     Label1->setText(PrinterLabel(*printer_));
     Label1->setToolTip(Label1->text());
 }
 
 // Every change of copies, scale, position or background redraws the preview; copies do not
 // change it, but keeping one handler keeps the preview from ever lagging behind.
-void TOrvanPrintForm::Edit1Change() {
+void PrintDialog::Edit1Change() {
     const QColor face = palette().color(QPalette::Button);
     const TPageSetup setup = PageSetup();
     preview_ = ComposePreview(sealBitmap_, setup, FromQRgb(face.rgb()), devicePixelRatioF());
@@ -223,19 +223,19 @@ void TOrvanPrintForm::Edit1Change() {
     if (!typingSize_) ShowPrintedHeight();
 }
 
-void TOrvanPrintForm::EditSizeMmChange(double millimetres) {
+void PrintDialog::EditSizeMmChange(double millimetres) {
     typingSize_ = true;
     Edit2->setValue(ScaleForMillimetres(millimetres, sealBitmap_.height(), PageSetup().SY));
     typingSize_ = false;
 }
 
-void TOrvanPrintForm::ShowPrintedHeight() {
+void PrintDialog::ShowPrintedHeight() {
     const TSizeMm printed = PrintedSize(PageSetup(), sealBitmap_.width(), sealBitmap_.height());
     const QSignalBlocker block(EditSizeMm);
     EditSizeMm->setValue(printed.Vertical);
 }
 
-void TOrvanPrintForm::SpeedButton1Click() {
+void PrintDialog::SpeedButton1Click() {
     QPrintDialog setup(printer_, this);
     setup.setWindowTitle(QStringLiteral("印刷設定"));
     setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -248,13 +248,13 @@ void TOrvanPrintForm::SpeedButton1Click() {
     Edit1Change();
 }
 
-void TOrvanPrintForm::BitBtn1Click() {
+void PrintDialog::BitBtn1Click() {
     RunGuarded(this, [this] { PrintPage(); });
     // The button closes the dialog whether the printing system took the page or not.
     accept();
 }
 
-void TOrvanPrintForm::PrintPage() {
+void PrintDialog::PrintPage() {
     const TPrintPatch patch = CheckBox2->isChecked()
                                   ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
                                   : ComposePrintPatch(sealBitmap_, PageSetup());
@@ -300,7 +300,7 @@ void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& desi
                 throw OrvanError(NoPrinterMessage());
         }))
         return;
-    TOrvanPrintForm form(*seal, design, window, printer);
+    PrintDialog form(*seal, design, window, printer);
     form.exec();
 }
 

@@ -25,10 +25,10 @@ class TLibraryListModel;
 // with a non-empty name that Shift-JIS can hold; the caller sets the caption, reads
 // NameSjis() after OK and does the saving or loading itself. A deletion keeps state's
 // EditingNr on its design (state must outlive the dialog).
-class TOrvanSaveDialog : public QDialog {
+class LibraryBrowserDialog : public QDialog {
 public:
-    TOrvanSaveDialog(const QString& folder, TEditorState& state, QWidget* parent = nullptr);
-    ~TOrvanSaveDialog() override;
+    LibraryBrowserDialog(const QString& folder, TEditorState& state, QWidget* parent = nullptr);
+    ~LibraryBrowserDialog() override;
 
     // Refills the list from the library: item n is record n. Nothing is selected after it
     // and the delete commands are unavailable; the name entry is emptied unless the

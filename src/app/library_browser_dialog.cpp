@@ -1,4 +1,4 @@
-#include "app/save_dialog.h"
+#include "app/library_browser_dialog.h"
 
 #include "app/app_font.h"
 #include "app/guarded.h"
@@ -77,7 +77,7 @@ QRect Anchored(const QRect& place, Qt::Edges edges, const QSize& size) {
 
 }  // namespace
 
-TOrvanSaveDialog::TOrvanSaveDialog(const QString& folder, TEditorState& state, QWidget* parent)
+LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& state, QWidget* parent)
     : QDialog(parent), folder_(folder), state_(state) {
     setFont(WindowFont());
     setSizeGripEnabled(true);
@@ -152,35 +152,35 @@ TOrvanSaveDialog::TOrvanSaveDialog(const QString& folder, TEditorState& state, Q
     setTabOrder(Button1, Button2);
 
     connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TOrvanSaveDialog::ListView1Click);
-    connect(ListView1, &QListView::doubleClicked, this, &TOrvanSaveDialog::ListView1DblClick);
+            &LibraryBrowserDialog::ListView1Click);
+    connect(ListView1, &QListView::doubleClicked, this, &LibraryBrowserDialog::ListView1DblClick);
     connect(ListView1, &QWidget::customContextMenuRequested, this,
-            &TOrvanSaveDialog::ShowPopupMenu);
-    connect(LabeledEdit1, &QLineEdit::textChanged, this, &TOrvanSaveDialog::LabeledEdit1Change);
-    connect(D1, &QAction::triggered, this, &TOrvanSaveDialog::D1Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &TOrvanSaveDialog::D1Click);
-    connect(Button1, &QPushButton::clicked, this, &TOrvanSaveDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &TOrvanSaveDialog::reject);
+            &LibraryBrowserDialog::ShowPopupMenu);
+    connect(LabeledEdit1, &QLineEdit::textChanged, this, &LibraryBrowserDialog::LabeledEdit1Change);
+    connect(D1, &QAction::triggered, this, &LibraryBrowserDialog::D1Click);
+    connect(SpeedButton1, &QToolButton::clicked, this, &LibraryBrowserDialog::D1Click);
+    connect(Button1, &QPushButton::clicked, this, &LibraryBrowserDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &LibraryBrowserDialog::reject);
 
     SetDeleteAvailable(false);
     resize(kOpenedSize);
     for (const TAnchored& a : anchored_) a.Widget->setGeometry(a.Place);
 }
 
-TOrvanSaveDialog::~TOrvanSaveDialog() = default;
+LibraryBrowserDialog::~LibraryBrowserDialog() = default;
 
-void TOrvanSaveDialog::Place(QWidget* widget, const QRect& place, Qt::Edges edges) {
+void LibraryBrowserDialog::Place(QWidget* widget, const QRect& place, Qt::Edges edges) {
     anchored_.push_back({widget, place, edges});
     widget->setGeometry(place);
 }
 
-void TOrvanSaveDialog::resizeEvent(QResizeEvent* event) {
+void LibraryBrowserDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     for (const TAnchored& a : anchored_)
         a.Widget->setGeometry(Anchored(a.Place, a.Edges, event->size()));
 }
 
-void TOrvanSaveDialog::showEvent(QShowEvent* event) {
+void LibraryBrowserDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Not when the window manager merely shows it again after a minimise.
     if (event->spontaneous()) return;
@@ -194,7 +194,7 @@ void TOrvanSaveDialog::showEvent(QShowEvent* event) {
     LabeledEdit1->setFocus();
 }
 
-void TOrvanSaveDialog::LoadList() {
+void LibraryBrowserDialog::LoadList() {
     ImageList1->Clear();
     SetDeleteAvailable(false);
     if (!QFileInfo(LibraryPath(folder_)).isFile()) return;
@@ -203,9 +203,9 @@ void TOrvanSaveDialog::LoadList() {
     LabeledEdit1->clear();
 }
 
-std::string TOrvanSaveDialog::NameSjis() const { return ToSjis(LabeledEdit1->text()); }
+std::string LibraryBrowserDialog::NameSjis() const { return ToSjis(LabeledEdit1->text()); }
 
-void TOrvanSaveDialog::accept() {
+void LibraryBrowserDialog::accept() {
     const QString name = LabeledEdit1->text();
     if (name.isEmpty()) return;
     std::string bytes;
@@ -218,34 +218,34 @@ void TOrvanSaveDialog::accept() {
     QDialog::accept();
 }
 
-int TOrvanSaveDialog::SelectedRow() const {
+int LibraryBrowserDialog::SelectedRow() const {
     const QModelIndexList selected = ListView1->selectionModel()->selectedIndexes();
     return selected.size() == 1 ? selected.front().row() : -1;
 }
 
-void TOrvanSaveDialog::SetDeleteAvailable(bool available) {
+void LibraryBrowserDialog::SetDeleteAvailable(bool available) {
     SpeedButton1->setEnabled(available);
     D1->setVisible(available);
 }
 
-void TOrvanSaveDialog::ListView1Click() {
+void LibraryBrowserDialog::ListView1Click() {
     const int row = SelectedRow();
     if (row >= 0)
         LabeledEdit1->setText(ImageList1->data(ImageList1->index(row), Qt::DisplayRole).toString());
     SetDeleteAvailable(row >= 0);
 }
 
-void TOrvanSaveDialog::LabeledEdit1Change() { Button1->setEnabled(!LabeledEdit1->text().isEmpty()); }
+void LibraryBrowserDialog::LabeledEdit1Change() { Button1->setEnabled(!LabeledEdit1->text().isEmpty()); }
 
-void TOrvanSaveDialog::ListView1DblClick(const QModelIndex& index) {
+void LibraryBrowserDialog::ListView1DblClick(const QModelIndex& index) {
     if (index.isValid() && SelectedRow() >= 0) accept();
 }
 
-void TOrvanSaveDialog::ShowPopupMenu(const QPoint& position) {
+void LibraryBrowserDialog::ShowPopupMenu(const QPoint& position) {
     if (D1->isVisible()) PopupMenu1->popup(ListView1->viewport()->mapToGlobal(position));
 }
 
-void TOrvanSaveDialog::D1Click() {
+void LibraryBrowserDialog::D1Click() {
     const int row = SelectedRow();
     if (row < 0 || !QFileInfo(LibraryPath(folder_)).isFile()) return;
     const QString name = ImageList1->data(ImageList1->index(row), Qt::DisplayRole).toString();

@@ -140,5 +140,25 @@ inline constexpr char kFileMenuSeparators[2][3] = {"N5", "N7"};  // after Open, 
 inline constexpr char kEditMenu[] = "E1";
 inline constexpr char kOptionsMenu[] = "H1";
 
+// The print dialog "画像の印刷"
+namespace print {
+inline constexpr char kDialog[] = "OrvanPrintForm";
+inline constexpr char kPrinterName[] = "Label1";
+inline constexpr char kPrinterSetupButton[] = "SpeedButton1";
+inline constexpr char kCopiesEdit[] = "Edit1";
+inline constexpr char kScaleEdit[] = "Edit2";
+inline constexpr char kPrintedSize[] = "SizeLabel";
+inline constexpr char kHeightCaption[] = "SizeCaption";
+inline constexpr char kHeightEdit[] = "EditSizeMm";
+inline constexpr char kPositionGroup[] = "RadioGroup1";
+inline constexpr char kTopLeftRadio[] = "RadioTopLeft";
+inline constexpr char kCentreRadio[] = "RadioCentre";
+inline constexpr char kTransparentBox[] = "CheckBox1";
+inline constexpr char kHighDefinitionBox[] = "CheckBox2";
+inline constexpr char kPrintButton[] = "BitBtn1";
+inline constexpr char kCancelButton[] = "BitBtn2";
+inline constexpr char kPreview[] = "Image1";
+}  // namespace print
+
 }  // namespace control
 }  // namespace orvan

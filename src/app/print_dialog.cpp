@@ -1,6 +1,7 @@
 #include "app/print_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "app/seal_document.h"
 #include "model/orvan_error.h"
@@ -56,9 +57,9 @@ QString PrinterLabel(const QPrinter& printer) {
     return printer.printerName();
 }
 
-QSpinBox* CountBox(QWidget* parent, const QString& name) {
+QSpinBox* CountBox(QWidget* parent, const char* name) {
     auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
+    box->setObjectName(QLatin1String(name));
     box->setRange(1, kMaxCount);
     box->setValue(100);
     box->setGeometry(10, 20, 80, 21);
@@ -86,104 +87,106 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design,
     if (settingsFolder_.isEmpty() && parent)
         if (const auto* document = parent->window()->findChild<SealDocument*>())
             settingsFolder_ = document->Folder();
-    setObjectName(QStringLiteral("OrvanPrintForm"));
+    setObjectName(QLatin1String(control::print::kDialog));
     setWindowTitle(QStringLiteral("画像の印刷"));
     setFont(WindowFont());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* printerGroup = new QGroupBox(QStringLiteral("プリンター"), this);
     printerGroup->setGeometry(8, 8, 209, 56);
-    Label1 = new QLabel(QStringLiteral("Printer名"), printerGroup);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 24, 120, 16);
-    SpeedButton1 = new QPushButton(QStringLiteral("印刷設定"), printerGroup);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setGeometry(134, 20, 67, 25);
+    printerName_ = new QLabel(QStringLiteral("Printer名"), printerGroup);
+    printerName_->setObjectName(QLatin1String(control::print::kPrinterName));
+    printerName_->setGeometry(10, 24, 120, 16);
+    printerSetupButton_ = new QPushButton(QStringLiteral("印刷設定"), printerGroup);
+    printerSetupButton_->setObjectName(QLatin1String(control::print::kPrinterSetupButton));
+    printerSetupButton_->setAutoDefault(false);
+    printerSetupButton_->setGeometry(134, 20, 67, 25);
 
     auto* copiesGroup = new QGroupBox(QStringLiteral("印刷部数"), this);
     copiesGroup->setGeometry(8, 70, 100, 50);
-    Edit1 = CountBox(copiesGroup, QStringLiteral("Edit1"));
-    Edit1->setValue(1);
+    copiesEdit_ = CountBox(copiesGroup, control::print::kCopiesEdit);
+    copiesEdit_->setValue(1);
     auto* scaleGroup = new QGroupBox(QStringLiteral("拡大率(%)"), this);
     scaleGroup->setGeometry(117, 70, 100, 50);
-    Edit2 = CountBox(scaleGroup, QStringLiteral("Edit2"));
+    scaleEdit_ = CountBox(scaleGroup, control::print::kScaleEdit);
 
     // Under the scale: the size on paper, and a height in millimetres to print at.
-    SizeLabel = new QLabel(this);
-    SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
-    SizeLabel->setGeometry(16, 126, 201, 16);
-    SizeLabel->setToolTip(QStringLiteral("縦 × 横"));
+    printedSizeLabel_ = new QLabel(this);
+    printedSizeLabel_->setObjectName(QLatin1String(control::print::kPrintedSize));
+    printedSizeLabel_->setGeometry(16, 126, 201, 16);
+    printedSizeLabel_->setToolTip(QStringLiteral("縦 × 横"));
     auto* sizeCaption = new QLabel(QStringLiteral("縦の大きさ(mm)"), this);
-    sizeCaption->setObjectName(QStringLiteral("SizeCaption"));
+    sizeCaption->setObjectName(QLatin1String(control::print::kHeightCaption));
     sizeCaption->setGeometry(16, 150, 105, 16);
-    EditSizeMm = new QDoubleSpinBox(this);
-    EditSizeMm->setObjectName(QStringLiteral("EditSizeMm"));
-    EditSizeMm->setDecimals(1);
-    EditSizeMm->setRange(0.1, 99999.9);
-    EditSizeMm->setGeometry(127, 147, 80, 21);
-    sizeCaption->setBuddy(EditSizeMm);
+    heightEdit_ = new QDoubleSpinBox(this);
+    heightEdit_->setObjectName(QLatin1String(control::print::kHeightEdit));
+    heightEdit_->setDecimals(1);
+    heightEdit_->setRange(0.1, 99999.9);
+    heightEdit_->setGeometry(127, 147, 80, 21);
+    sizeCaption->setBuddy(heightEdit_);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(8, 174, 209, 62);
-    RadioTopLeft = new QRadioButton(QStringLiteral("用紙の左上"), RadioGroup1);
-    RadioTopLeft->setGeometry(12, 18, 180, 18);
-    RadioTopLeft->setChecked(true);
-    RadioCentre = new QRadioButton(QStringLiteral("用紙の中央"), RadioGroup1);
-    RadioCentre->setGeometry(12, 38, 180, 18);
+    positionGroup_ = new QGroupBox(QStringLiteral("印刷位置"), this);
+    positionGroup_->setObjectName(QLatin1String(control::print::kPositionGroup));
+    positionGroup_->setGeometry(8, 174, 209, 62);
+    topLeftRadio_ = new QRadioButton(QStringLiteral("用紙の左上"), positionGroup_);
+    topLeftRadio_->setObjectName(QLatin1String(control::print::kTopLeftRadio));
+    topLeftRadio_->setGeometry(12, 18, 180, 18);
+    topLeftRadio_->setChecked(true);
+    centreRadio_ = new QRadioButton(QStringLiteral("用紙の中央"), positionGroup_);
+    centreRadio_->setObjectName(QLatin1String(control::print::kCentreRadio));
+    centreRadio_->setGeometry(12, 38, 180, 18);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("背景色を透過"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(16, 244, 190, 18);
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("高精細で印刷"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(16, 262, 190, 18);
-    CheckBox2->setChecked(settingsFolder_.isEmpty() || ReadHighDefinitionPrint(settingsFolder_));
+    transparentBox_ = new QCheckBox(QStringLiteral("背景色を透過"), this);
+    transparentBox_->setObjectName(QLatin1String(control::print::kTransparentBox));
+    transparentBox_->setGeometry(16, 244, 190, 18);
+    transparentBox_->setChecked(true);
+    highDefinitionBox_ = new QCheckBox(QStringLiteral("高精細で印刷"), this);
+    highDefinitionBox_->setObjectName(QLatin1String(control::print::kHighDefinitionBox));
+    highDefinitionBox_->setGeometry(16, 262, 190, 18);
+    highDefinitionBox_->setChecked(settingsFolder_.isEmpty() || ReadHighDefinitionPrint(settingsFolder_));
 
-    BitBtn1 = new QPushButton(QStringLiteral("印刷開始"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(16, 284, 90, 27);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("中止"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(118, 284, 90, 27);
-    BitBtn2->setAutoDefault(false);
+    printButton_ = new QPushButton(QStringLiteral("印刷開始"), this);
+    printButton_->setObjectName(QLatin1String(control::print::kPrintButton));
+    printButton_->setGeometry(16, 284, 90, 27);
+    printButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    cancelButton_->setObjectName(QLatin1String(control::print::kCancelButton));
+    cancelButton_->setGeometry(118, 284, 90, 27);
+    cancelButton_->setAutoDefault(false);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(225, 8, kPreviewWidth, kPreviewHeight);
+    previewLabel_ = new QLabel(this);
+    previewLabel_->setObjectName(QLatin1String(control::print::kPreview));
+    previewLabel_->setGeometry(225, 8, kPreviewWidth, kPreviewHeight);
 
     setFixedSize(482, 321);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &PrintDialog::SpeedButton1Click);
-    connect(Edit1, &QSpinBox::textChanged, this, &PrintDialog::Edit1Change);
-    connect(Edit2, &QSpinBox::textChanged, this, &PrintDialog::Edit1Change);
-    connect(EditSizeMm, &QDoubleSpinBox::valueChanged, this, &PrintDialog::EditSizeMmChange);
-    connect(EditSizeMm, &QDoubleSpinBox::editingFinished, this,
+    connect(printerSetupButton_, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
+    connect(copiesEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
+    connect(scaleEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
+    connect(heightEdit_, &QDoubleSpinBox::valueChanged, this, &PrintDialog::setPrintedHeight);
+    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this,
             &PrintDialog::ShowPrintedHeight);
-    connect(RadioTopLeft, &QRadioButton::toggled, this, &PrintDialog::Edit1Change);
-    connect(CheckBox1, &QCheckBox::toggled, this, &PrintDialog::Edit1Change);
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    connect(topLeftRadio_, &QRadioButton::toggled, this, &PrintDialog::redrawPreview);
+    connect(transparentBox_, &QCheckBox::toggled, this, &PrintDialog::redrawPreview);
+    connect(highDefinitionBox_, &QCheckBox::clicked, this, [this](bool on) {
         if (!settingsFolder_.isEmpty())
             RunGuarded(this, [&] { WriteHighDefinitionPrint(settingsFolder_, on); });
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &PrintDialog::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(printButton_, &QPushButton::clicked, this, &PrintDialog::printAndClose);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowPrinterName();
-    Edit1Change();
+    redrawPreview();
 }
 
 PrintDialog::~PrintDialog() = default;
 
 void PrintDialog::showEvent(QShowEvent* event) {
     ShowPrinterName();
-    Edit1Change();
+    redrawPreview();
     // On a screen of another scale factor the preview is made again at its pixels.
     if (QWindow* handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &PrintDialog::Edit1Change,
+        connect(handle, &QWindow::screenChanged, this, &PrintDialog::redrawPreview,
                 Qt::UniqueConnection);
     QDialog::showEvent(event);
 }
@@ -199,43 +202,43 @@ TPageSetup PrintDialog::PageSetup() const {
     s.OX = int(std::lround(offset.x()));
     s.OY = int(std::lround(offset.y()));
     s.SX = s.SY = ScreenLogicalDpi();
-    s.Scale = Edit2->value();
-    s.Position = RadioCentre->isChecked() ? TPrintPosition::Centre : TPrintPosition::TopLeft;
-    if (CheckBox1->isChecked()) s.Transparent = design_.BackColor;
+    s.Scale = scaleEdit_->value();
+    s.Position = centreRadio_->isChecked() ? TPrintPosition::Centre : TPrintPosition::TopLeft;
+    if (transparentBox_->isChecked()) s.Transparent = design_.BackColor;
     return s;
 }
 
 void PrintDialog::ShowPrinterName() {
-    Label1->setText(PrinterLabel(*printer_));
-    Label1->setToolTip(Label1->text());
+    printerName_->setText(PrinterLabel(*printer_));
+    printerName_->setToolTip(printerName_->text());
 }
 
 // Every change of copies, scale, position or background redraws the preview; copies do not
 // change it, but keeping one handler keeps the preview from ever lagging behind.
-void PrintDialog::Edit1Change() {
+void PrintDialog::redrawPreview() {
     const QColor face = palette().color(QPalette::Button);
     const TPageSetup setup = PageSetup();
     preview_ = ComposePreview(sealBitmap_, setup, FromQRgb(face.rgb()), devicePixelRatioF());
-    Image1->setPixmap(QPixmap::fromImage(preview_));
-    SizeLabel->setText(
+    previewLabel_->setPixmap(QPixmap::fromImage(preview_));
+    printedSizeLabel_->setText(
         PrintedSizeText(PrintedSize(setup, sealBitmap_.width(), sealBitmap_.height())));
     // While the user types a height, the box keeps what was typed.
     if (!typingSize_) ShowPrintedHeight();
 }
 
-void PrintDialog::EditSizeMmChange(double millimetres) {
+void PrintDialog::setPrintedHeight(double millimetres) {
     typingSize_ = true;
-    Edit2->setValue(ScaleForMillimetres(millimetres, sealBitmap_.height(), PageSetup().SY));
+    scaleEdit_->setValue(ScaleForMillimetres(millimetres, sealBitmap_.height(), PageSetup().SY));
     typingSize_ = false;
 }
 
 void PrintDialog::ShowPrintedHeight() {
     const TSizeMm printed = PrintedSize(PageSetup(), sealBitmap_.width(), sealBitmap_.height());
-    const QSignalBlocker block(EditSizeMm);
-    EditSizeMm->setValue(printed.Vertical);
+    const QSignalBlocker block(heightEdit_);
+    heightEdit_->setValue(printed.Vertical);
 }
 
-void PrintDialog::SpeedButton1Click() {
+void PrintDialog::setUpPrinter() {
     QPrintDialog setup(printer_, this);
     setup.setWindowTitle(QStringLiteral("印刷設定"));
     setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -245,17 +248,17 @@ void PrintDialog::SpeedButton1Click() {
             ok->setText(QStringLiteral("OK"));
     if (setup.exec() != QDialog::Accepted) return;
     ShowPrinterName();
-    Edit1Change();
+    redrawPreview();
 }
 
-void PrintDialog::BitBtn1Click() {
+void PrintDialog::printAndClose() {
     RunGuarded(this, [this] { PrintPage(); });
     // The button closes the dialog whether the printing system took the page or not.
     accept();
 }
 
 void PrintDialog::PrintPage() {
-    const TPrintPatch patch = CheckBox2->isChecked()
+    const TPrintPatch patch = highDefinitionBox_->isChecked()
                                   ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
                                   : ComposePrintPatch(sealBitmap_, PageSetup());
     if (patch.OnPage && patch.Pixels.isNull())
@@ -263,7 +266,7 @@ void PrintDialog::PrintPage() {
             "印刷する画像が大きすぎてメモリを確保できませんでした。拡大率を下げてください。"));
     const QString name = PrinterLabel(*printer_);
     printer_->setDocName(QStringLiteral("Orvan"));
-    printer_->setCopyCount(Edit1->value());
+    printer_->setCopyCount(copiesEdit_->value());
     QPainter painter;
     if (!painter.begin(printer_))
         throw OrvanError(WithReason(QStringLiteral("印刷を開始できませんでした。"), name));

@@ -98,7 +98,7 @@ TEST_F(WindowOutputTest, PrintFromTheMenu) {
     user.Then([&](QWidget* w) {
         auto* form = qobject_cast<PrintDialog*>(w);
         ASSERT_TRUE(form) << w->metaObject()->className();
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form, control::print::kPrintButton), Qt::LeftButton);
     });
     Find<QAction>(window, control::kPrintAction)->trigger();
     EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("画像の印刷")});

@@ -1,4 +1,5 @@
 #include "app/print_dialog.h"
+#include "find_control.h"
 
 #include "model/sjis.h"
 #include "output/crop.h"
@@ -147,38 +148,38 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("画像の印刷"));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
-    EXPECT_EQ(form.SpeedButton1->text(), QStringLiteral("印刷設定"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(), QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrinterSetupButton)->text(), QStringLiteral("印刷設定"));
     QStringList groups;
     for (const QGroupBox* g : form.findChildren<QGroupBox*>()) groups << g->title();
     for (const char* title : {"プリンター", "印刷部数", "拡大率(%)", "印刷位置"})
         EXPECT_TRUE(groups.contains(QString::fromUtf8(title))) << title;
-    for (const QSpinBox* box : {form.Edit1, form.Edit2}) {
+    for (const QSpinBox* box : {Find<QSpinBox>(form, control::print::kCopiesEdit), Find<QSpinBox>(form, control::print::kScaleEdit)}) {
         EXPECT_EQ(box->minimum(), 1);
         EXPECT_EQ(box->maximum(), 10000);
     }
-    EXPECT_EQ(form.Edit1->value(), 1);
-    EXPECT_EQ(form.Edit2->value(), 100);
-    EXPECT_EQ(form.RadioTopLeft->text(), QStringLiteral("用紙の左上"));
-    EXPECT_EQ(form.RadioCentre->text(), QStringLiteral("用紙の中央"));
-    EXPECT_TRUE(form.RadioTopLeft->isChecked());
-    EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("背景色を透過"));
-    EXPECT_TRUE(form.CheckBox1->isChecked());
-    EXPECT_EQ(form.CheckBox2->text(), QStringLiteral("高精細で印刷"));
-    EXPECT_TRUE(form.CheckBox2->isChecked());
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kCopiesEdit)->value(), 1);
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 100);
+    EXPECT_EQ(Find<QRadioButton>(form, control::print::kTopLeftRadio)->text(), QStringLiteral("用紙の左上"));
+    EXPECT_EQ(Find<QRadioButton>(form, control::print::kCentreRadio)->text(), QStringLiteral("用紙の中央"));
+    EXPECT_TRUE(Find<QRadioButton>(form, control::print::kTopLeftRadio)->isChecked());
+    EXPECT_EQ(Find<QCheckBox>(form, control::print::kTransparentBox)->text(), QStringLiteral("背景色を透過"));
+    EXPECT_TRUE(Find<QCheckBox>(form, control::print::kTransparentBox)->isChecked());
+    EXPECT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->text(), QStringLiteral("高精細で印刷"));
+    EXPECT_TRUE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
     // It has a place of its own inside the dialog, under "背景色を透過".
-    EXPECT_TRUE(form.rect().contains(form.CheckBox2->geometry()));
-    EXPECT_GT(form.CheckBox2->y(), form.CheckBox1->y());
+    EXPECT_TRUE(form.rect().contains(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()));
+    EXPECT_GT(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->y(), Find<QCheckBox>(form, control::print::kTransparentBox)->y());
     for (const QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != form.CheckBox2) {
-            EXPECT_FALSE(other->geometry().intersects(form.CheckBox2->geometry()))
+        if (other != Find<QCheckBox>(form, control::print::kHighDefinitionBox)) {
+            EXPECT_FALSE(other->geometry().intersects(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()))
                 << other->objectName().toStdString();
         }
     }
-    EXPECT_EQ(form.Image1->size(), QSize(249, 257));
-    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("印刷開始"));
-    EXPECT_TRUE(form.BitBtn1->isDefault());
-    EXPECT_EQ(form.BitBtn2->text(), QStringLiteral("中止"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)->size(), QSize(249, 257));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrintButton)->text(), QStringLiteral("印刷開始"));
+    EXPECT_TRUE(Find<QPushButton>(form, control::print::kPrintButton)->isDefault());
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kCancelButton)->text(), QStringLiteral("中止"));
 
     // The page figures come from the printer: A4 at 600 dpi with its margins as offsets.
     const TPageSetup s = form.PageSetup();
@@ -192,7 +193,7 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
     EXPECT_NEAR(s.OY, 354, 6);  // 15 mm
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, s, FromQRgb(FaceOf(form))));
     EXPECT_EQ(form.Preview().devicePixelRatio(), form.devicePixelRatioF());
-    EXPECT_EQ(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               form.Preview());
 }
 
@@ -221,29 +222,29 @@ TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
     EXPECT_FALSE(hasYellow());
 
     const QImage before = form.Preview();
-    TypeInto(form.Edit1, QStringLiteral("3"));
-    EXPECT_EQ(form.Edit1->value(), 3);
+    TypeInto(Find<QSpinBox>(form, control::print::kCopiesEdit), QStringLiteral("3"));
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kCopiesEdit)->value(), 3);
     EXPECT_EQ(form.Preview(), before);
 
-    TypeInto(form.Edit2, QStringLiteral("300"));
-    EXPECT_EQ(form.Edit2->value(), 300);
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("300"));
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 300);
     const QRect at300 = sealInPreview();
     EXPECT_NEAR(at300.width(), 3 * at100.width(), 3);
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
 
-    QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
-    ASSERT_TRUE(form.RadioCentre->isChecked());
+    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {}, QPoint(5, 9));
+    ASSERT_TRUE(Find<QRadioButton>(form, control::print::kCentreRadio)->isChecked());
     const QRect centred = sealInPreview();
     EXPECT_NEAR(centred.center().x(), shown.width() / 2 - 1, 2);
     EXPECT_NEAR(centred.center().y(), shown.height() / 2 - 1, 2);
 
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {}, QPoint(5, 9));
-    ASSERT_FALSE(form.CheckBox1->isChecked());
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kTransparentBox), Qt::LeftButton, {}, QPoint(5, 9));
+    ASSERT_FALSE(Find<QCheckBox>(form, control::print::kTransparentBox)->isChecked());
     EXPECT_TRUE(hasYellow());
 
     // Typing out of range does not get past the box's limits.
-    TypeInto(form.Edit2, QStringLiteral("99999"));
-    EXPECT_LE(form.Edit2->value(), 10000);
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("99999"));
+    EXPECT_LE(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 10000);
 }
 
 // A real job through Qt's printer into a PDF file: one page, the copy count on the job, and
@@ -252,11 +253,11 @@ TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
 TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
-    ASSERT_FALSE(form.CheckBox2->isChecked());
-    TypeInto(form.Edit1, QStringLiteral("3"));
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
+    ASSERT_FALSE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
+    TypeInto(Find<QSpinBox>(form, control::print::kCopiesEdit), QStringLiteral("3"));
     const TPageSetup s = form.PageSetup();
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(printer_.copyCount(), 3);
@@ -305,11 +306,11 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
         QFile::remove(pdf());
         PrintDialog form(crop, yamada, nullptr, &printer_, folder_.path());
         form.show();
-        if (form.CheckBox2->isChecked() != high)
-            QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
-        ASSERT_EQ(form.CheckBox2->isChecked(), high);
+        if (Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked() != high)
+            QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));
+        ASSERT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked(), high);
         const TPageSetup s = form.PageSetup();
-        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
         ASSERT_EQ(s.PX, 600);
 
         // The seal's rectangle on the page, two pixels more all round.
@@ -352,28 +353,28 @@ TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
     {
         PrintDialog form(seal_, design_, nullptr, &printer_, folder_.path());
         form.show();
-        EXPECT_TRUE(form.CheckBox2->isChecked());
+        EXPECT_TRUE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
         EXPECT_FALSE(QFile::exists(ini));  // opening writes nothing
-        QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+        QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("[Print]"));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=0"));
     }
     PrintDialog again(seal_, design_, nullptr, &printer_, folder_.path());
     again.show();
-    EXPECT_FALSE(again.CheckBox2->isChecked());
-    QTest::mouseClick(again.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_FALSE(Find<QCheckBox>(again, control::print::kHighDefinitionBox)->isChecked());
+    QTest::mouseClick(Find<QCheckBox>(again, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));
     EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=1"));
-    EXPECT_TRUE(PrintDialog(seal_, design_, nullptr, &printer_, folder_.path())
-                    .CheckBox2->isChecked());
+    const PrintDialog third(seal_, design_, nullptr, &printer_, folder_.path());
+    EXPECT_TRUE(Find<QCheckBox>(third, control::print::kHighDefinitionBox)->isChecked());
 }
 
 TEST_F(PrintFormTest, CentredAtHalfScale) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
-    TypeInto(form.Edit2, QStringLiteral("50"));
-    QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("50"));
+    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
     const QImage page = RenderPdfPage(pdf(), 72, folder_.file(QStringLiteral("page")));
     if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
     const QRect seal = DarkBounds(page);
@@ -385,7 +386,7 @@ TEST_F(PrintFormTest, CentredAtHalfScale) {
 TEST_F(PrintFormTest, CancelPrintsNothing) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kCancelButton), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(pdf()));
 }
@@ -400,15 +401,15 @@ TEST_F(PrintFormTest, PrinterSetupDialog) {
         EXPECT_TRUE(qobject_cast<QPrintDialog*>(w)) << w->metaObject()->className();
         qobject_cast<QDialog*>(w)->reject();
     });
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrinterSetupButton), Qt::LeftButton);
     EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("印刷設定")});
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(), QStringLiteral("page.pdf (PDF)"));
 
-    form.Label1->setText(QString());
+    Find<QLabel>(form, control::print::kPrinterName)->setText(QString());
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrinterSetupButton), Qt::LeftButton);
     EXPECT_EQ(user.seen.size(), 2u);
-    EXPECT_FALSE(form.Label1->text().isEmpty());
+    EXPECT_FALSE(Find<QLabel>(form, control::print::kPrinterName)->text().isEmpty());
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
 }
 
@@ -421,7 +422,7 @@ TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
         ASSERT_TRUE(form) << w->metaObject()->className();
         EXPECT_EQ(form->Preview(),
                   ComposePreview(seal_, form->PageSetup(), FromQRgb(FaceOf(*form))));
-        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form, control::print::kCancelButton), Qt::LeftButton);
     });
     PrintSeal(&window, sealImage_, design_, &printer_);
     EXPECT_EQ(user.seen.size(), 1u);

@@ -254,24 +254,24 @@ protected:
 TEST_F(PrintSizeTest, AHeightInMillimetresSetsTheScale) {
     PrintDialog form(seal, TSealDesign{}, nullptr, &printer);
     form.show();
-    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
-    EXPECT_NEAR(form.EditSizeMm->value(), 11.9, 1e-9);
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(), QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
+    EXPECT_NEAR(Find<QDoubleSpinBox>(form, control::print::kHeightEdit)->value(), 11.9, 1e-9);
 
-    TypeInto(form.EditSizeMm, QStringLiteral("15"));
-    EXPECT_EQ(form.Edit2->value(), 126);
+    TypeInto(Find<QDoubleSpinBox>(form, control::print::kHeightEdit), QStringLiteral("15"));
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 126);
     EXPECT_EQ(form.PageSetup().Scale, 126);
-    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(), QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
     const QColor face = form.palette().color(QPalette::Button);
     EXPECT_EQ(form.Preview(), ComposePreview(seal, form.PageSetup(), FromQRgb(face.rgb())));
 
     // The scale typed: the size follows (45 × 200 % = 562 printer pixels, 23.8 mm).
-    TypeInto(form.Edit2, QStringLiteral("200"));
-    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
-    EXPECT_NEAR(form.EditSizeMm->value(), 23.8, 1e-9);
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("200"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(), QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
+    EXPECT_NEAR(Find<QDoubleSpinBox>(form, control::print::kHeightEdit)->value(), 23.8, 1e-9);
 
     // The new controls stand clear of the others.
-    for (QWidget* added : {static_cast<QWidget*>(form.SizeLabel),
-                           static_cast<QWidget*>(form.EditSizeMm)}) {
+    for (QWidget* added : {static_cast<QWidget*>(Find<QLabel>(form, control::print::kPrintedSize)),
+                           static_cast<QWidget*>(Find<QDoubleSpinBox>(form, control::print::kHeightEdit))}) {
         for (QWidget* other : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (other == added || other->objectName() == QStringLiteral("SizeCaption")) continue;
             EXPECT_FALSE(added->geometry().intersects(other->geometry()))

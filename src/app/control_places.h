@@ -160,5 +160,14 @@ inline constexpr char kCancelButton[] = "BitBtn2";
 inline constexpr char kPreview[] = "Image1";
 }  // namespace print
 
+// The library browser, for Open and Save as
+namespace browser {
+inline constexpr char kDeleteButton[] = "SpeedButton1";
+inline constexpr char kRecordList[] = "ListView1";
+inline constexpr char kOkButton[] = "Button1";
+inline constexpr char kCancelButton[] = "Button2";
+inline constexpr char kNameEdit[] = "LabeledEdit1";
+}  // namespace browser
+
 }  // namespace control
 }  // namespace orvan

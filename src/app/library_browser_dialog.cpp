@@ -1,6 +1,7 @@
 #include "app/library_browser_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "app/library_list_model.h"
 #include "app/library_ui.h"
@@ -85,82 +86,82 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& 
 
     const QIcon deleteIcon = style()->standardIcon(QStyle::SP_TrashIcon);
 
-    SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("削除"));
-    SpeedButton1->setIcon(deleteIcon);
-    SpeedButton1->setIconSize(QSize(16, 16));
-    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton1->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
-    Place(SpeedButton1, QRect(483, 8, 71, 22), Qt::TopEdge | Qt::RightEdge);
+    deleteButton_ = new QToolButton(this);
+    deleteButton_->setObjectName(QLatin1String(control::browser::kDeleteButton));
+    deleteButton_->setText(QStringLiteral("削除"));
+    deleteButton_->setIcon(deleteIcon);
+    deleteButton_->setIconSize(QSize(16, 16));
+    deleteButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    deleteButton_->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
+    Place(deleteButton_, QRect(483, 8, 71, 22), Qt::TopEdge | Qt::RightEdge);
 
-    ImageList1 = new TLibraryListModel(this);
-    ListView1 = new QListView(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
+    records_ = new TLibraryListModel(this);
+    recordList_ = new QListView(this);
+    recordList_->setObjectName(QLatin1String(control::browser::kRecordList));
     // Icons in rows, left to right and wrapping: the list mode of the view lays thousands
     // of them out in rows that scroll one row at a time (its icon mode scrolls by pixels).
-    ListView1->setViewMode(QListView::ListMode);
-    ListView1->setFlow(QListView::LeftToRight);
-    ListView1->setMovement(QListView::Static);
-    ListView1->setResizeMode(QListView::Adjust);
-    ListView1->setWrapping(true);
-    ListView1->setUniformItemSizes(true);
-    ListView1->setIconSize(QSize(64, 64));
-    ListView1->setGridSize(kGridSize);
-    ListView1->setWordWrap(true);
-    ListView1->setTextElideMode(Qt::ElideRight);
-    ListView1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    ListView1->setItemDelegate(new TIconItemDelegate(ListView1));
-    ListView1->setModel(ImageList1);
-    Place(ListView1, QRect(8, 32, 568, 276),
+    recordList_->setViewMode(QListView::ListMode);
+    recordList_->setFlow(QListView::LeftToRight);
+    recordList_->setMovement(QListView::Static);
+    recordList_->setResizeMode(QListView::Adjust);
+    recordList_->setWrapping(true);
+    recordList_->setUniformItemSizes(true);
+    recordList_->setIconSize(QSize(64, 64));
+    recordList_->setGridSize(kGridSize);
+    recordList_->setWordWrap(true);
+    recordList_->setTextElideMode(Qt::ElideRight);
+    recordList_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    recordList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    recordList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    recordList_->setContextMenuPolicy(Qt::CustomContextMenu);
+    recordList_->setItemDelegate(new TIconItemDelegate(recordList_));
+    recordList_->setModel(records_);
+    Place(recordList_, QRect(8, 32, 568, 276),
           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    Button1 = new QPushButton(QStringLiteral("決　定"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    Button1->setEnabled(false);
-    Place(Button1, QRect(495, 315, 75, 25), Qt::RightEdge | Qt::BottomEdge);
+    okButton_ = new QPushButton(QStringLiteral("決　定"), this);
+    okButton_->setObjectName(QLatin1String(control::browser::kOkButton));
+    okButton_->setDefault(true);
+    okButton_->setEnabled(false);
+    Place(okButton_, QRect(495, 315, 75, 25), Qt::RightEdge | Qt::BottomEdge);
 
-    Button2 = new QPushButton(QStringLiteral("中　止"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setAutoDefault(false);
-    Place(Button2, QRect(495, 347, 75, 25), Qt::RightEdge | Qt::BottomEdge);
+    cancelButton_ = new QPushButton(QStringLiteral("中　止"), this);
+    cancelButton_->setObjectName(QLatin1String(control::browser::kCancelButton));
+    cancelButton_->setAutoDefault(false);
+    Place(cancelButton_, QRect(495, 347, 75, 25), Qt::RightEdge | Qt::BottomEdge);
 
-    LabeledEdit1 = new QLineEdit(this);
-    LabeledEdit1->setObjectName(QStringLiteral("LabeledEdit1"));
-    Place(LabeledEdit1, QRect(12, 342, 472, 20), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-    LabeledEdit1Label = new QLabel(QStringLiteral("登録名"), this);
-    LabeledEdit1Label->setBuddy(LabeledEdit1);
+    nameEdit_ = new QLineEdit(this);
+    nameEdit_->setObjectName(QLatin1String(control::browser::kNameEdit));
+    Place(nameEdit_, QRect(12, 342, 472, 20), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
+    nameLabel_ = new QLabel(QStringLiteral("登録名"), this);
+    nameLabel_->setBuddy(nameEdit_);
     // The label sits just above its entry and moves with it.
-    const int labelHeight = LabeledEdit1Label->sizeHint().height();
-    Place(LabeledEdit1Label, QRect(12, 342 - 3 - labelHeight, 200, labelHeight),
+    const int labelHeight = nameLabel_->sizeHint().height();
+    Place(nameLabel_, QRect(12, 342 - 3 - labelHeight, 200, labelHeight),
           Qt::LeftEdge | Qt::BottomEdge);
 
-    PopupMenu1 = new QMenu(this);
-    D1 = new QAction(deleteIcon, QStringLiteral("削除(&D)"), this);
-    D1->setShortcut(QKeySequence(Qt::Key_Delete));
+    popupMenu_ = new QMenu(this);
+    deleteAction_ = new QAction(deleteIcon, QStringLiteral("削除(&D)"), this);
+    deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
     // Del deletes only while the list has the keyboard focus, not while typing a name.
-    D1->setShortcutContext(Qt::WidgetShortcut);
-    PopupMenu1->addAction(D1);
-    ListView1->addAction(D1);
+    deleteAction_->setShortcutContext(Qt::WidgetShortcut);
+    popupMenu_->addAction(deleteAction_);
+    recordList_->addAction(deleteAction_);
 
-    setTabOrder(ListView1, LabeledEdit1);
-    setTabOrder(LabeledEdit1, Button1);
-    setTabOrder(Button1, Button2);
+    setTabOrder(recordList_, nameEdit_);
+    setTabOrder(nameEdit_, okButton_);
+    setTabOrder(okButton_, cancelButton_);
 
-    connect(ListView1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &LibraryBrowserDialog::ListView1Click);
-    connect(ListView1, &QListView::doubleClicked, this, &LibraryBrowserDialog::ListView1DblClick);
-    connect(ListView1, &QWidget::customContextMenuRequested, this,
+    connect(recordList_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &LibraryBrowserDialog::takeSelectedName);
+    connect(recordList_, &QListView::doubleClicked, this, &LibraryBrowserDialog::acceptRecord);
+    connect(recordList_, &QWidget::customContextMenuRequested, this,
             &LibraryBrowserDialog::ShowPopupMenu);
-    connect(LabeledEdit1, &QLineEdit::textChanged, this, &LibraryBrowserDialog::LabeledEdit1Change);
-    connect(D1, &QAction::triggered, this, &LibraryBrowserDialog::D1Click);
-    connect(SpeedButton1, &QToolButton::clicked, this, &LibraryBrowserDialog::D1Click);
-    connect(Button1, &QPushButton::clicked, this, &LibraryBrowserDialog::accept);
-    connect(Button2, &QPushButton::clicked, this, &LibraryBrowserDialog::reject);
+    connect(nameEdit_, &QLineEdit::textChanged, this, &LibraryBrowserDialog::enableOk);
+    connect(deleteAction_, &QAction::triggered, this, &LibraryBrowserDialog::deleteSelected);
+    connect(deleteButton_, &QToolButton::clicked, this, &LibraryBrowserDialog::deleteSelected);
+    connect(okButton_, &QPushButton::clicked, this, &LibraryBrowserDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &LibraryBrowserDialog::reject);
 
     SetDeleteAvailable(false);
     resize(kOpenedSize);
@@ -191,69 +192,69 @@ void LibraryBrowserDialog::showEvent(QShowEvent* event) {
     }
     RunGuarded(this, [this] { LoadList(); });
     // A name can be typed at once; a click on the list takes one from there.
-    LabeledEdit1->setFocus();
+    nameEdit_->setFocus();
 }
 
 void LibraryBrowserDialog::LoadList() {
-    ImageList1->Clear();
+    records_->Clear();
     SetDeleteAvailable(false);
     if (!QFileInfo(LibraryPath(folder_)).isFile()) return;
-    ImageList1->SetRecords(ReadLibraryListing(folder_));
-    ListView1->scrollToTop();
-    LabeledEdit1->clear();
+    records_->SetRecords(ReadLibraryListing(folder_));
+    recordList_->scrollToTop();
+    nameEdit_->clear();
 }
 
-std::string LibraryBrowserDialog::NameSjis() const { return ToSjis(LabeledEdit1->text()); }
+std::string LibraryBrowserDialog::NameSjis() const { return ToSjis(nameEdit_->text()); }
 
 void LibraryBrowserDialog::accept() {
-    const QString name = LabeledEdit1->text();
+    const QString name = nameEdit_->text();
     if (name.isEmpty()) return;
     std::string bytes;
     QString badChar;
     if (!TryToSjis(name, bytes, &badChar)) {
         QMessageBox::critical(this, QStringLiteral("Orvan"), NotSjisMessage(badChar));
-        LabeledEdit1->setFocus();
+        nameEdit_->setFocus();
         return;
     }
     QDialog::accept();
 }
 
 int LibraryBrowserDialog::SelectedRow() const {
-    const QModelIndexList selected = ListView1->selectionModel()->selectedIndexes();
+    const QModelIndexList selected = recordList_->selectionModel()->selectedIndexes();
     return selected.size() == 1 ? selected.front().row() : -1;
 }
 
 void LibraryBrowserDialog::SetDeleteAvailable(bool available) {
-    SpeedButton1->setEnabled(available);
-    D1->setVisible(available);
+    deleteButton_->setEnabled(available);
+    deleteAction_->setVisible(available);
 }
 
-void LibraryBrowserDialog::ListView1Click() {
+void LibraryBrowserDialog::takeSelectedName() {
     const int row = SelectedRow();
     if (row >= 0)
-        LabeledEdit1->setText(ImageList1->data(ImageList1->index(row), Qt::DisplayRole).toString());
+        nameEdit_->setText(records_->data(records_->index(row), Qt::DisplayRole).toString());
     SetDeleteAvailable(row >= 0);
 }
 
-void LibraryBrowserDialog::LabeledEdit1Change() { Button1->setEnabled(!LabeledEdit1->text().isEmpty()); }
+void LibraryBrowserDialog::enableOk() { okButton_->setEnabled(!nameEdit_->text().isEmpty()); }
 
-void LibraryBrowserDialog::ListView1DblClick(const QModelIndex& index) {
+void LibraryBrowserDialog::acceptRecord(const QModelIndex& index) {
     if (index.isValid() && SelectedRow() >= 0) accept();
 }
 
 void LibraryBrowserDialog::ShowPopupMenu(const QPoint& position) {
-    if (D1->isVisible()) PopupMenu1->popup(ListView1->viewport()->mapToGlobal(position));
+    if (deleteAction_->isVisible()) popupMenu_->popup(recordList_->viewport()->mapToGlobal(position));
 }
 
-void LibraryBrowserDialog::D1Click() {
+void LibraryBrowserDialog::deleteSelected() {
     const int row = SelectedRow();
     if (row < 0 || !QFileInfo(LibraryPath(folder_)).isFile()) return;
-    const QString name = ImageList1->data(ImageList1->index(row), Qt::DisplayRole).toString();
+    const QString name = records_->data(records_->index(row), Qt::DisplayRole).toString();
     if (!AskYesNo(this, name + QStringLiteral("を削除してもよろしいですか？"))) return;
     // The list may be older than the file (another copy of the program saved or deleted
     // since): the record goes only while it still has the name the user was asked about.
     // A failed deletion leaves the list as it was; the error box says why.
-    const std::string stored = ImageList1->StoredName(row);
+    const std::string stored = records_->StoredName(row);
     bool deleted = false;
     if (!RunGuarded(this, [&] { deleted = DeleteLibraryRecord(folder_, row, stored, state_); }))
         return;

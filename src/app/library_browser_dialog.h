@@ -53,10 +53,10 @@ private:
         Qt::Edges Edges;
     };
 
-    void ListView1Click();
-    void ListView1DblClick(const QModelIndex& index);
-    void LabeledEdit1Change();
-    void D1Click();
+    void takeSelectedName();
+    void acceptRecord(const QModelIndex& index);
+    void enableOk();
+    void deleteSelected();
     void ShowPopupMenu(const QPoint& position);
     void SetDeleteAvailable(bool available);
     int SelectedRow() const;  // -1 unless exactly one item is selected
@@ -66,15 +66,15 @@ private:
     TEditorState& state_;
     std::vector<TAnchored> anchored_;
 
-    QToolButton* SpeedButton1;
-    QListView* ListView1;
-    TLibraryListModel* ImageList1;  // the icons and names of the list
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* LabeledEdit1Label;
-    QLineEdit* LabeledEdit1;
-    QMenu* PopupMenu1;
-    QAction* D1;
+    QToolButton* deleteButton_;
+    QListView* recordList_;
+    TLibraryListModel* records_;  // the icons and names of the list
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QLabel* nameLabel_;
+    QLineEdit* nameEdit_;
+    QMenu* popupMenu_;
+    QAction* deleteAction_;
 };
 
 }  // namespace orvan

@@ -1,3 +1,4 @@
+#include "app/control_places.h"
 #include "app/library_browser_dialog.h"
 #include "library/library_file.h"
 
@@ -55,10 +56,10 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    QListView* List() const { return Child<QListView>("ListView1"); }
-    QLineEdit* NameEntry() const { return Child<QLineEdit>("LabeledEdit1"); }
-    QPushButton* OkButton() const { return Child<QPushButton>("Button1"); }
-    QToolButton* DeleteButton() const { return Child<QToolButton>("SpeedButton1"); }
+    QListView* List() const { return Child<QListView>(control::browser::kRecordList); }
+    QLineEdit* NameEntry() const { return Child<QLineEdit>(control::browser::kNameEdit); }
+    QPushButton* OkButton() const { return Child<QPushButton>(control::browser::kOkButton); }
+    QToolButton* DeleteButton() const { return Child<QToolButton>(control::browser::kDeleteButton); }
     QAction* DeleteItem() const {
         const QList<QAction*> actions = List()->actions();
         return actions.size() == 1 ? actions.front() : nullptr;
@@ -98,7 +99,7 @@ TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
     EXPECT_EQ(DeleteButton()->text(), QStringLiteral("削除"));
     EXPECT_FALSE(DeleteButton()->icon().isNull());
     EXPECT_EQ(OkButton()->text(), QStringLiteral("決\u3000定"));
-    EXPECT_EQ(Child<QPushButton>("Button2")->text(), QStringLiteral("中\u3000止"));
+    EXPECT_EQ(Child<QPushButton>(control::browser::kCancelButton)->text(), QStringLiteral("中\u3000止"));
     EXPECT_TRUE(OkButton()->isDefault());
     EXPECT_FALSE(OkButton()->isEnabled());
     EXPECT_FALSE(DeleteButton()->isEnabled());
@@ -123,7 +124,7 @@ TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
         {DeleteButton(), {483, 8, 71, 22}, {583, 8, 71, 22}},
         {List(), {8, 32, 568, 276}, {8, 32, 668, 326}},
         {OkButton(), {495, 315, 75, 25}, {595, 365, 75, 25}},
-        {Child<QPushButton>("Button2"), {495, 347, 75, 25}, {595, 397, 75, 25}},
+        {Child<QPushButton>(control::browser::kCancelButton), {495, 347, 75, 25}, {595, 397, 75, 25}},
         {NameEntry(), {12, 342, 472, 20}, {12, 392, 572, 20}},
     };
     for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.opened) << c.control->objectName().toStdString();

@@ -169,5 +169,22 @@ inline constexpr char kCancelButton[] = "Button2";
 inline constexpr char kNameEdit[] = "LabeledEdit1";
 }  // namespace browser
 
+// The options dialog: the character box percentages, width and height of each case
+namespace options {
+inline constexpr char kOneCharWidth[] = "LabeledEdit1";
+inline constexpr char kOneCharHeight[] = "LabeledEdit2";
+inline constexpr char kTwoCharWidth[] = "Edit1";
+inline constexpr char kTwoCharHeight[] = "Edit3";
+inline constexpr char kThreeCharWidth[] = "Edit2";
+inline constexpr char kThreeCharHeight[] = "Edit4";
+inline constexpr char kMultiLineWidth[] = "Edit5";
+inline constexpr char kMultiLineHeight[] = "Edit6";
+inline constexpr char kRectWidth[] = "Edit7";
+inline constexpr char kRectHeight[] = "Edit8";
+inline constexpr char kRememberBox[] = "CheckBox1";
+inline constexpr char kOkButton[] = "BitBtn1";
+inline constexpr char kCancelButton[] = "BitBtn2";
+}  // namespace options
+
 }  // namespace control
 }  // namespace orvan

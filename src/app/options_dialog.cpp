@@ -1,6 +1,7 @@
 #include "app/options_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "model/init_settings.h"
 
@@ -30,14 +31,14 @@ struct TRow {
 };
 
 const TRow kRows[] = {
-    {u"１文字の場合", 40, 68, "LabeledEdit1", &TCharBoxOptions::OneCharWidth, "LabeledEdit2",
+    {u"１文字の場合", 40, 68, control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth, control::options::kOneCharHeight,
      &TCharBoxOptions::OneCharHeight},
-    {u"２文字の場合", 40, 100, "Edit1", &TCharBoxOptions::TwoCharWidth, "Edit3", &TCharBoxOptions::TwoCharHeight},
-    {u"３文字の場合", 40, 132, "Edit2", &TCharBoxOptions::ThreeCharWidth, "Edit4",
+    {u"２文字の場合", 40, 100, control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth, control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight},
+    {u"３文字の場合", 40, 132, control::options::kThreeCharWidth, &TCharBoxOptions::ThreeCharWidth, control::options::kThreeCharHeight,
      &TCharBoxOptions::ThreeCharHeight},
-    {u"２行以上の場合", 24, 172, "Edit5", &TCharBoxOptions::MultiLineWidth, "Edit6",
+    {u"２行以上の場合", 24, 172, control::options::kMultiLineWidth, &TCharBoxOptions::MultiLineWidth, control::options::kMultiLineHeight,
      &TCharBoxOptions::MultiLineHeight},
-    {u"枠が四角形の場合", 24, 204, "Edit7", &TCharBoxOptions::RectWidth, "Edit8", &TCharBoxOptions::RectHeight},
+    {u"枠が四角形の場合", 24, 204, control::options::kRectWidth, &TCharBoxOptions::RectWidth, control::options::kRectHeight, &TCharBoxOptions::RectHeight},
 };
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top) {
@@ -86,16 +87,16 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     AddLabel(this, QStringLiteral("高さ"), kHeightColumn, 52)->setBuddy(spins_[1]);
 
     remember_ = new QCheckBox(QStringLiteral("終了時の状態を記憶する"), this);
-    remember_->setObjectName(QStringLiteral("CheckBox1"));
+    remember_->setObjectName(QLatin1String(control::options::kRememberBox));
     remember_->setGeometry(24, 252, 220, 17);
     remember_->setChecked(ReadInitFlag(folder_, true));
 
     auto* ok = new QPushButton(QStringLiteral("決定"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QLatin1String(control::options::kOkButton));
     ok->setGeometry(88, 300, 81, 25);
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("中止"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setObjectName(QLatin1String(control::options::kCancelButton));
     cancel->setGeometry(192, 300, 81, 25);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
     // Escape and the close box reject the dialog as well: nothing is written then.

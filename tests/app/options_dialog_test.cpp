@@ -1,3 +1,4 @@
+#include "app/control_places.h"
 #include "app/options_dialog.h"
 #include "model/char_box_options.h"
 #include "model/init_settings.h"
@@ -23,9 +24,9 @@ namespace {
 
 // The spins in the order of the settings keys, with the keys they edit.
 const std::pair<const char*, const char*> kSpinKeys[] = {
-    {"LabeledEdit1", "1sei_wd"}, {"LabeledEdit2", "1sei_ht"}, {"Edit1", "2sei_wd"}, {"Edit3", "2sei_ht"},
-    {"Edit2", "3sei_wd"},        {"Edit4", "3sei_ht"},        {"Edit5", "seimei_wd"}, {"Edit6", "seimei_ht"},
-    {"Edit7", "rect_wd"},        {"Edit8", "rect_ht"},
+    {control::options::kOneCharWidth, "1sei_wd"}, {control::options::kOneCharHeight, "1sei_ht"}, {control::options::kTwoCharWidth, "2sei_wd"}, {control::options::kTwoCharHeight, "2sei_ht"},
+    {control::options::kThreeCharWidth, "3sei_wd"},        {control::options::kThreeCharHeight, "3sei_ht"},        {control::options::kMultiLineWidth, "seimei_wd"}, {control::options::kMultiLineHeight, "seimei_ht"},
+    {control::options::kRectWidth, "rect_wd"},        {control::options::kRectHeight, "rect_ht"},
 };
 
 QSpinBox* Spin(const QDialog& dialog, const char* name) {
@@ -87,11 +88,11 @@ TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
     OptionsDialog dialog(dir.path());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QSpinBox* spin = Spin(dialog, "Edit4");  // 3sei_ht
+    QSpinBox* spin = Spin(dialog, control::options::kThreeCharHeight);  // 3sei_ht
     spin->setFocus();
     spin->findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(spin, QStringLiteral("42"));
-    QTest::keyClick(Spin(dialog, "Edit7"), Qt::Key_Up);  // rect_wd 98 -> 99
+    QTest::keyClick(Spin(dialog, control::options::kRectWidth), Qt::Key_Up);  // rect_wd 98 -> 99
     QTest::mouseClick(dialog.findChild<QCheckBox*>(), Qt::LeftButton);
     QTest::mouseClick(Button(dialog, QStringLiteral("決定")), Qt::LeftButton);
 
@@ -113,7 +114,7 @@ TEST(OptionsDialog, CancelEscapeAndCloseBoxWriteNothing) {
         OptionsDialog dialog(dir.path());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        Spin(dialog, "LabeledEdit1")->setValue(10);
+        Spin(dialog, control::options::kOneCharWidth)->setValue(10);
         dialog.findChild<QCheckBox*>()->setChecked(false);
         leave(dialog);
         EXPECT_FALSE(dialog.isVisible());
@@ -180,8 +181,8 @@ TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
         ASSERT_NE(label, nullptr) << text.toStdString();
         EXPECT_EQ(label->pos(), p.topLeft) << text.toStdString();
     }
-    EXPECT_EQ(Label(dialog, QStringLiteral("横幅"))->buddy(), Spin(dialog, "LabeledEdit1"));
-    EXPECT_EQ(Label(dialog, QStringLiteral("高さ"))->buddy(), Spin(dialog, "LabeledEdit2"));
+    EXPECT_EQ(Label(dialog, QStringLiteral("横幅"))->buddy(), Spin(dialog, control::options::kOneCharWidth));
+    EXPECT_EQ(Label(dialog, QStringLiteral("高さ"))->buddy(), Spin(dialog, control::options::kOneCharHeight));
 
     const int rowTops[] = {68, 68, 100, 100, 132, 132, 172, 172, 204, 204};
     int i = 0;

@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "app/control_places.h"
 #include "app/main_window.h"
 #include "app/memo_edit.h"
-#include "app/text_page.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void BM_TypeOneCharacter(benchmark::State& state) {
     QTemporaryDir folder;
     MainWindow window(folder.path());
     window.show();
-    TMemoEdit* memo = window.TabSheet1->Memo1;
+    auto* memo = window.findChild<MemoEdit*>(QLatin1String(control::kTextBox.Name));
     int n = 0;
     for (auto _ : state) {
         if (++n % 8 == 0) memo->clear();

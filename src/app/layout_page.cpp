@@ -31,14 +31,14 @@ void SetChecked(QCheckBox* box, bool on) {
     box->setChecked(on);
 }
 
-void SetNumber(TSpinField* field, int value) {
+void SetNumber(SpinField* field, int value) {
     // A box whose text is not a valid number keeps showing it while its value holds.
     if (field->Value() != value) field->SetValue(value);
 }
 
 }  // namespace
 
-TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
+LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
     directionGroup_ =
         Placed(new QGroupBox(QStringLiteral("文字配置方向"), this), control::kDirectionGroup);
@@ -80,7 +80,7 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
     sizeList_->setPlaceholderText(QStringLiteral("標準の大きさ"));
     sizeList_->setToolTip(
         QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
-    connect(sizeList_, &QComboBox::activated, this, &TLayoutPage::chooseSize);
+    connect(sizeList_, &QComboBox::activated, this, &LayoutPage::chooseSize);
     matchDiameterBox_ = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), frameGroup_),
                        control::kMatchDiameterBox);
     connect(matchDiameterBox_, &QCheckBox::toggled, this,
@@ -97,34 +97,34 @@ TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
 
     colourGroup_ = Placed(new QGroupBox(QStringLiteral("色調"), this), control::kColourGroup);
     PlacedLabel(colourGroup_, control::kInkColorCaption, QStringLiteral("インク色"));
-    inkColorPanel_ = Placed(new TColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
+    inkColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
                       control::kInkColorPanel);
     PlacedLabel(colourGroup_, control::kBackColorCaption, QStringLiteral("背景色"));
-    backColorPanel_ = Placed(new TColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
+    backColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
                       control::kBackColorPanel);
-    connect(inkColorPanel_, &TColorPanel::Clicked, this, [this] { chooseColor(inkColorPanel_); });
-    connect(backColorPanel_, &TColorPanel::Clicked, this, [this] { chooseColor(backColorPanel_); });
+    connect(inkColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(inkColorPanel_); });
+    connect(backColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(backColorPanel_); });
     backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox, QStringLiteral("背景色は枠内のみ"),
                         &TSealDesign::BackInsideOnly);
     invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, QStringLiteral("凹凸を反転"),
                         &TSealDesign::Inverted);
 }
 
-TSpinField* TLayoutPage::NumberBox(QWidget* parent, const ControlPlace& place,
+SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place,
                                    const QString& caption, int minimum, int maximum,
                                    int TSealDesign::*field) {
-    auto* box = Placed(new TSpinField(minimum, maximum, parent), place);
+    auto* box = Placed(new SpinField(minimum, maximum, parent), place);
     // The caption stands right above its box, as the shape list's label does.
     QLabel* label = PlacedLabel(parent, (std::string(place.Name) + "Label").c_str(), caption,
                                 place.Left, place.Top - 15);
     label->setBuddy(box);
-    connect(box, &TSpinField::Edited, this, [this, field](int value) {
+    connect(box, &SpinField::Edited, this, [this, field](int value) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*field = value; }); });
     });
     return box;
 }
 
-QCheckBox* TLayoutPage::FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+QCheckBox* LayoutPage::FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
                                 bool TSealDesign::*field) {
     auto* box = Placed(new QCheckBox(caption, parent), place);
     connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
@@ -133,7 +133,7 @@ QCheckBox* TLayoutPage::FlagBox(QWidget* parent, const ControlPlace& place, cons
     return box;
 }
 
-QLabel* TLayoutPage::SizeReadout(const ControlPlace& box, const char* name) {
+QLabel* LayoutPage::SizeReadout(const ControlPlace& box, const char* name) {
     const auto* caption = frameGroup_->findChild<QLabel*>(QString::fromLatin1(box.Name) + "Label");
     // Wide enough for "≈ 400.0 mm" up to the next box or the group's edge.
     const int left = caption->geometry().right() + 7;
@@ -145,7 +145,7 @@ QLabel* TLayoutPage::SizeReadout(const ControlPlace& box, const char* name) {
     return readout;
 }
 
-void TLayoutPage::chooseSize(int index) {
+void LayoutPage::chooseSize(int index) {
     const int size = sizeList_->itemData(index).toInt();
     RunGuarded(this, [&] {
         if (size >= 0 && size < int(StandardSizes().size())) {
@@ -159,7 +159,7 @@ void TLayoutPage::chooseSize(int index) {
     Refresh();
 }
 
-void TLayoutPage::OtherSize() {
+void LayoutPage::OtherSize() {
     const TSealDesign& d = document_.Design();
     const int dpi = ScreenLogicalDpi();
     const TSizeMm now{Millimetres(d.DiameterV, dpi), Millimetres(d.DiameterH, dpi)};
@@ -181,7 +181,7 @@ void TLayoutPage::OtherSize() {
     document_.SetSize(*size);
 }
 
-void TLayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
+void LayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
     const std::vector<TStandardSize>& sizes = StandardSizes();
     std::vector<int> wanted;
     for (std::size_t i = 0; i < sizes.size(); ++i)
@@ -213,7 +213,7 @@ void TLayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
     sizeList_->setCurrentIndex(current);
 }
 
-void TLayoutPage::chooseColor(TColorPanel* panel) {
+void LayoutPage::chooseColor(ColorPanel* panel) {
     RunGuarded(this, [&] {
         QColorDialog dialog(QColor::fromRgb(ToQRgb(panel->Color())), this);
         // Qt's own dialog: it shows the custom colours and speaks the translated texts.
@@ -227,7 +227,7 @@ void TLayoutPage::chooseColor(TColorPanel* panel) {
     });
 }
 
-void TLayoutPage::Refresh() {
+void LayoutPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
     if (QAbstractButton* button = directionButtonGroup_->button(d.Direction)) {

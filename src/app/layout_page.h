@@ -16,28 +16,28 @@ class QToolButton;
 namespace orvan {
 
 class SealDocument;
-class TColorPanel;
-class TSpinField;
+class ColorPanel;
+class SpinField;
 
 // The page "レイアウト": direction, frame and colours. Each control edits the document;
 // Refresh mirrors the document into the controls without their signals.
-class TLayoutPage : public QWidget {
+class LayoutPage : public QWidget {
     Q_OBJECT
 
 public:
-    TLayoutPage(SealDocument& document, QWidget* parent = nullptr);
+    LayoutPage(SealDocument& document, QWidget* parent = nullptr);
 
     void Refresh();
 
 private:
     // A number box with its caption above it, editing one field of the design.
-    TSpinField* NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+    SpinField* NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
                           int minimum, int maximum, int TSealDesign::*field);
     // A check box editing one flag of the design through the edit handler.
     QCheckBox* FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
                        bool TSealDesign::*field);
     // A colour panel clicked: the colour dialog, and the chosen colour into the design.
-    void chooseColor(TColorPanel* panel);
+    void chooseColor(ColorPanel* panel);
     // The readout of the box's real size, on the line of its caption.
     QLabel* SizeReadout(const ControlPlace& box, const char* name);
     void chooseSize(int index);
@@ -52,9 +52,9 @@ private:
     QCheckBox* halfWordUnitsBox_;
     QGroupBox* frameGroup_;
     QComboBox* shapeList_;
-    TSpinField* frameWidthEdit_;
-    TSpinField* diameterVEdit_;
-    TSpinField* diameterHEdit_;
+    SpinField* frameWidthEdit_;
+    SpinField* diameterVEdit_;
+    SpinField* diameterHEdit_;
     // Beside each diameter's caption: its size on paper at 100 %, "≈ 11.9 mm".
     QLabel* diameterVMillimetres_;
     QLabel* diameterHMillimetres_;
@@ -63,12 +63,12 @@ private:
     QComboBox* sizeList_;
     QCheckBox* matchDiameterBox_;
     QWidget* cornerPanel_;
-    TSpinField* cornerVEdit_;
-    TSpinField* cornerHEdit_;
+    SpinField* cornerVEdit_;
+    SpinField* cornerHEdit_;
     QCheckBox* matchCornerBox_;
     QGroupBox* colourGroup_;
-    TColorPanel* inkColorPanel_;
-    TColorPanel* backColorPanel_;
+    ColorPanel* inkColorPanel_;
+    ColorPanel* backColorPanel_;
     QCheckBox* backInsideOnlyBox_;
     QCheckBox* invertedBox_;
 };

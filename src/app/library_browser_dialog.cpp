@@ -36,7 +36,7 @@ constexpr QSize kItemSize(96, 100);
 // Every item as large as an icon with two lines of name, so that long names wrap once
 // before they are cut, while the list still lays out thousands of items without measuring
 // each one.
-class TIconItemDelegate : public QStyledItemDelegate {
+class IconItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -95,7 +95,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& 
     deleteButton_->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
     Place(deleteButton_, QRect(483, 8, 71, 22), Qt::TopEdge | Qt::RightEdge);
 
-    records_ = new TLibraryListModel(this);
+    records_ = new LibraryListModel(this);
     recordList_ = new QListView(this);
     recordList_->setObjectName(QLatin1String(control::browser::kRecordList));
     // Icons in rows, left to right and wrapping: the list mode of the view lays thousands
@@ -114,7 +114,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& 
     recordList_->setSelectionMode(QAbstractItemView::SingleSelection);
     recordList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     recordList_->setContextMenuPolicy(Qt::CustomContextMenu);
-    recordList_->setItemDelegate(new TIconItemDelegate(recordList_));
+    recordList_->setItemDelegate(new IconItemDelegate(recordList_));
     recordList_->setModel(records_);
     Place(recordList_, QRect(8, 32, 568, 276),
           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
@@ -165,7 +165,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& 
 
     SetDeleteAvailable(false);
     resize(kOpenedSize);
-    for (const TAnchored& a : anchored_) a.Widget->setGeometry(a.Place);
+    for (const AnchoredControl& a : anchored_) a.Widget->setGeometry(a.Place);
 }
 
 LibraryBrowserDialog::~LibraryBrowserDialog() = default;
@@ -177,7 +177,7 @@ void LibraryBrowserDialog::Place(QWidget* widget, const QRect& place, Qt::Edges 
 
 void LibraryBrowserDialog::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    for (const TAnchored& a : anchored_)
+    for (const AnchoredControl& a : anchored_)
         a.Widget->setGeometry(Anchored(a.Place, a.Edges, event->size()));
 }
 

@@ -18,7 +18,7 @@ class QToolButton;
 
 namespace orvan {
 
-class TLibraryListModel;
+class LibraryListModel;
 
 // The library browser: every record of the library of a folder as an icon with its name,
 // a name entry the user picks or types, and deletion of records. It closes with OK only
@@ -47,7 +47,7 @@ protected:
 
 private:
     // A control at its place in the dialog as opened, following the edges it is anchored to.
-    struct TAnchored {
+    struct AnchoredControl {
         QWidget* Widget;
         QRect Place;
         Qt::Edges Edges;
@@ -64,11 +64,11 @@ private:
 
     QString folder_;
     TEditorState& state_;
-    std::vector<TAnchored> anchored_;
+    std::vector<AnchoredControl> anchored_;
 
     QToolButton* deleteButton_;
     QListView* recordList_;
-    TLibraryListModel* records_;  // the icons and names of the list
+    LibraryListModel* records_;  // the icons and names of the list
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QLabel* nameLabel_;

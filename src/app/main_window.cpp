@@ -51,13 +51,13 @@ MainWindow::MainWindow(const QString& folder, QWidget* parent)
     setCentralWidget(clientArea_);
 
     pages_ = Placed(new QTabWidget(clientArea_), control::kPages);
-    textPage_ = new TTextPage(*document_);
+    textPage_ = new TextPage(*document_);
     textPage_->setObjectName(QLatin1String(control::kTextPage));
-    layoutPage_ = new TLayoutPage(*document_);
+    layoutPage_ = new LayoutPage(*document_);
     layoutPage_->setObjectName(QLatin1String(control::kLayoutPage));
     pages_->addTab(textPage_, QStringLiteral("文字列"));
     pages_->addTab(layoutPage_, QStringLiteral("レイアウト"));
-    previewArea_ = new TPreviewArea(*document_, clientArea_);
+    previewArea_ = new PreviewArea(*document_, clientArea_);
 
     CreateMenu();
     connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
@@ -85,28 +85,28 @@ void MainWindow::CreateMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QLatin1String(control::kFileMenu));
     auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                      void (MainWindow::*handler)(), TMenuIcon icon) {
+                      void (MainWindow::*handler)(), MenuIconKind icon) {
         QAction* action = menu->addAction(MenuIcon(icon), caption, this, handler);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
     add(file, control::kNewAction, QStringLiteral("新規作成(&N)"), &MainWindow::newDesign,
-        TMenuIcon::New);
+        MenuIconKind::New);
     add(file, control::kNewDateStampAction, QStringLiteral("日付印を新規作成(&D)"),
-        &MainWindow::newDateStamp, TMenuIcon::New);
+        &MainWindow::newDateStamp, MenuIconKind::New);
     add(file, control::kSaveAsAction, QStringLiteral("名前を付けて保存(&A)"),
-        &MainWindow::saveDesignAs, TMenuIcon::SaveAs);
+        &MainWindow::saveDesignAs, MenuIconKind::SaveAs);
     add(file, control::kSaveAction, QStringLiteral("上書き保存(&S)"), &MainWindow::saveDesign,
-        TMenuIcon::Save);
+        MenuIconKind::Save);
     add(file, control::kOpenAction, QStringLiteral("開く(&O)"), &MainWindow::openDesign,
-        TMenuIcon::Open);
+        MenuIconKind::Open);
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[0]));
     add(file, control::kExportAction, QStringLiteral("画像ファイルの出力(&B)"),
-        &MainWindow::exportImage, TMenuIcon::Export);
+        &MainWindow::exportImage, MenuIconKind::Export);
     add(file, control::kPrintAction, QStringLiteral("画像の印刷(&P)"), &MainWindow::printSeal,
-        TMenuIcon::Print);
+        MenuIconKind::Print);
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
-    add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit, TMenuIcon::Exit);
+    add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit, MenuIconKind::Exit);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QLatin1String(control::kEditMenu));
     QAction* copy = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
@@ -116,9 +116,9 @@ void MainWindow::CreateMenu() {
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QLatin1String(control::kOptionsMenu));
     add(options, control::kOptionsAction, QStringLiteral("オプション設定(&O)"),
-        &MainWindow::showOptions, TMenuIcon::Options);
+        &MainWindow::showOptions, MenuIconKind::Options);
     add(options, control::kAboutAction, QStringLiteral("バージョン情報(&V)"), &MainWindow::showAbout,
-        TMenuIcon::Version);
+        MenuIconKind::Version);
 }
 
 void MainWindow::RefreshControls() {
@@ -235,7 +235,7 @@ void MainWindow::openDesign() {
 }
 
 void MainWindow::exportImage() {
-    TImageExport::Of(this).Run(document_->SealImage(), document_->Design());
+    ImageExport::Of(this).Run(document_->SealImage(), document_->Design());
 }
 
 void MainWindow::printSeal() { PrintSeal(this, document_->SealImage(), document_->Design()); }

@@ -7,9 +7,9 @@ namespace orvan {
 
 class SealDocument;
 struct TLibraryContext;
-class TLayoutPage;
-class TPreviewArea;
-class TTextPage;
+class LayoutPage;
+class PreviewArea;
+class TextPage;
 
 // The program's one window: the two pages of design controls on the left, the preview with
 // its sliders on the right, and the menu. The document holds the design; the controls show it.
@@ -65,9 +65,9 @@ private:
     SealDocument* document_;
     QWidget* clientArea_;
     QTabWidget* pages_;
-    TTextPage* textPage_;
-    TLayoutPage* layoutPage_;
-    TPreviewArea* previewArea_;
+    TextPage* textPage_;
+    LayoutPage* layoutPage_;
+    PreviewArea* previewArea_;
     bool shown_ = false;
     // The record whose name the caption shows, so that typing does not read the library.
     int titleNr_ = -1;

@@ -20,7 +20,7 @@ constexpr int kSpinWidth = 65;
 constexpr int kSpinHeight = 21;
 
 // One row of the grid: its caption, where it stands, and the two percentages it edits.
-struct TRow {
+struct Row {
     const char16_t* caption;
     int captionLeft;
     int top;
@@ -30,7 +30,7 @@ struct TRow {
     std::int16_t TCharBoxOptions::*height;
 };
 
-const TRow kRows[] = {
+const Row kRows[] = {
     {u"１文字の場合", 40, 68, control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth, control::options::kOneCharHeight,
      &TCharBoxOptions::OneCharHeight},
     {u"２文字の場合", 40, 100, control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth, control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight},
@@ -77,7 +77,7 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
 
     const TCharBoxOptions options = LoadCharBoxOptions(folder_);
     std::size_t next = 0;
-    for (const TRow& row : kRows) {
+    for (const Row& row : kRows) {
         AddLabel(this, QString::fromUtf16(row.caption), row.captionLeft, row.top + 4);
         spins_[next++] = AddSpin(this, row.widthName, kWidthColumn, row.top, options.*row.width);
         spins_[next++] = AddSpin(this, row.heightName, kHeightColumn, row.top, options.*row.height);
@@ -106,7 +106,7 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
 TCharBoxOptions OptionsDialog::Options() const {
     TCharBoxOptions options;
     std::size_t next = 0;
-    for (const TRow& row : kRows) {
+    for (const Row& row : kRows) {
         options.*row.width = static_cast<std::int16_t>(spins_[next++]->value());
         options.*row.height = static_cast<std::int16_t>(spins_[next++]->value());
     }

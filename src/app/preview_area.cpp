@@ -30,9 +30,9 @@ constexpr const char16_t* kSliderCaptions[6] = {u"行間", u"詰める", u"開�
 
 }  // namespace
 
-TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
+PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
     : QObject(clientArea), document_(document) {
-    preview_ = Placed(new TSealPreview(clientArea), control::kPreview);
+    preview_ = Placed(new SealPreview(clientArea), control::kPreview);
     for (int i = 0; i < kSliderCount; ++i) {
         const SliderLook& p = kSliderLooks[i];
         QSlider* slider = Placed(new QSlider(p.Orientation, clientArea), control::kSliders[i]);
@@ -61,7 +61,7 @@ TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
     }
 }
 
-void TPreviewArea::Refresh() {
+void PreviewArea::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
     for (int i = 0; i < kSliderCount; ++i) {

@@ -12,17 +12,17 @@ class QWidget;
 namespace orvan {
 
 class SealDocument;
-class TSealPreview;
+class SealPreview;
 
 // The preview and what stands around it in the window's client area: the seal's picture in
 // its panel, the six sliders with their captions, and the twelve slider pictures. The controls are
 // children of the client area (their places are the client area's); this object wires them
 // to the document and mirrors the document into them.
-class TPreviewArea : public QObject {
+class PreviewArea : public QObject {
     Q_OBJECT
 
 public:
-    TPreviewArea(SealDocument& document, QWidget* clientArea);
+    PreviewArea(SealDocument& document, QWidget* clientArea);
 
     // Slider ranges (each maximum before its minimum), slider values and the preview image
     // from the document, without the sliders' signals.
@@ -30,7 +30,7 @@ public:
 
 private:
     SealDocument& document_;
-    TSealPreview* preview_;
+    SealPreview* preview_;
     std::array<QSlider*, kSliderCount> sliders_;  // in the order of control::kSliders
 };
 

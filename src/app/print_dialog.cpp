@@ -38,10 +38,10 @@ namespace {
 constexpr int kMaxCount = 10000;
 
 // The window's printer for the run, owned by the window.
-class TPrinterHolder : public QObject {
+class PrinterHolder : public QObject {
 public:
     static constexpr const char* kName = "OrvanCurrentPrinter";
-    explicit TPrinterHolder(QObject* owner) : QObject(owner), printer(QPrinter::HighResolution) {
+    explicit PrinterHolder(QObject* owner) : QObject(owner), printer(QPrinter::HighResolution) {
         setObjectName(QLatin1String(kName));
         if (QPrinterInfo::defaultPrinter().isNull()) {
             const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
@@ -279,10 +279,10 @@ void PrintDialog::PrintPage() {
 
 QPrinter& CurrentPrinter(QWidget* window) {
     QWidget* owner = window->window();
-    if (auto* found = owner->findChild<QObject*>(QLatin1String(TPrinterHolder::kName),
+    if (auto* found = owner->findChild<QObject*>(QLatin1String(PrinterHolder::kName),
                                                  Qt::FindDirectChildrenOnly))
-        return static_cast<TPrinterHolder*>(found)->printer;
-    return (new TPrinterHolder(owner))->printer;
+        return static_cast<PrinterHolder*>(found)->printer;
+    return (new PrinterHolder(owner))->printer;
 }
 
 QString NoPrinterMessage() {

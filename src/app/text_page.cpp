@@ -26,10 +26,10 @@ const char16_t* const kStyleCaptions[4] = {u"太字", u"斜体", u"下線", u"�
 
 }  // namespace
 
-TTextPage::TTextPage(SealDocument& document, QWidget* parent)
+TextPage::TextPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
     PlacedLabel(this, control::kTextCaption, QStringLiteral("印字する文字列"));
-    textBox_ = Placed(new TMemoEdit(this), control::kTextBox);
+    textBox_ = Placed(new MemoEdit(this), control::kTextBox);
     PlacedLabel(this, control::kDateCaption, QStringLiteral("日付"));
     dateBox_ = Placed(new QLineEdit(this), control::kDateBox);
     dateBox_->setPlaceholderText(QStringLiteral("今日"));
@@ -37,11 +37,11 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     dateNotice_ = Placed(new QLabel(this), control::kDateNotice);
     dateNotice_->setStyleSheet(QStringLiteral("color: #C00000"));
     PlacedLabel(this, control::kFullFontCaption, QStringLiteral("フォント（全角文字）"));
-    fullFontList_ = Placed(new TFontListView(this), control::kFullFontList);
+    fullFontList_ = Placed(new FontListView(this), control::kFullFontList);
     PlacedLabel(this, control::kHalfFontCaption, QStringLiteral("フォント（半角文字）"));
     halfSameAsFullBox_ =
         Placed(new QCheckBox(QStringLiteral("全角と同一"), this), control::kHalfSameAsFullBox);
-    halfFontList_ = Placed(new TFontListView(this), control::kHalfFontList);
+    halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
     for (int i = 0; i < 8; ++i) {
         styleBoxes_[std::size_t(i)] = Placed(
             new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this), control::kStyleBoxes[i]);
@@ -52,15 +52,15 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     fullFontList_->SelectFace(FirstFace(document_.Fonts().Full));
     halfFontList_->SelectFace(FirstFace(document_.Fonts().Half));
 
-    connect(textBox_, &QTextEdit::textChanged, this, &TTextPage::OnTextChanged);
-    connect(dateBox_, &QLineEdit::textChanged, this, &TTextPage::OnDateChanged);
-    connect(fullFontList_, &TFontListView::faceClicked, this, [this] {
+    connect(textBox_, &QTextEdit::textChanged, this, &TextPage::OnTextChanged);
+    connect(dateBox_, &QLineEdit::textChanged, this, &TextPage::OnDateChanged);
+    connect(fullFontList_, &FontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
             const std::string face = fullFontList_->SelectedFace();
             document_.Edit([&](TSealDesign& d) { d.FullFont = face; });
         });
     });
-    connect(halfFontList_, &TFontListView::faceClicked, this, [this] {
+    connect(halfFontList_, &FontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
             const std::string face = halfFontList_->SelectedFace();
             document_.Edit([&](TSealDesign& d) { d.HalfFont = face; });
@@ -77,7 +77,7 @@ TTextPage::TTextPage(SealDocument& document, QWidget* parent)
     });
 }
 
-void TTextPage::OnTextChanged() {
+void TextPage::OnTextChanged() {
     const QString text = textBox_->Text();
     // What reached the box past the key, input-method and paste checks (a drop, say) is
     // still refused here: the box goes back to the design's text.
@@ -88,13 +88,13 @@ void TTextPage::OnTextChanged() {
     RunGuarded(this, [&] { document_.EditText(text); });
 }
 
-void TTextPage::OnDateChanged() {
+void TextPage::OnDateChanged() {
     // A date being typed is not one yet: until it is, the fields show today.
     const std::optional<TCalendarDate> date = ParseDate(dateBox_->text());
     RunGuarded(this, [&] { document_.SetStampDate(date); });
 }
 
-void TTextPage::ShowDateNotice() {
+void TextPage::ShowDateNotice() {
     QString notice;
     QString detail;
     const QString typed = dateBox_->text().trimmed();
@@ -113,7 +113,7 @@ void TTextPage::ShowDateNotice() {
     dateNotice_->setToolTip(detail);
 }
 
-void TTextPage::Refresh() {
+void TextPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
     textBox_->SetText(document_.Text());
@@ -132,6 +132,6 @@ void TTextPage::Refresh() {
     ShowDateNotice();
 }
 
-void TTextPage::FocusText() { textBox_->setFocus(); }
+void TextPage::FocusText() { textBox_->setFocus(); }
 
 }  // namespace orvan

@@ -10,17 +10,17 @@ class QLineEdit;
 namespace orvan {
 
 class SealDocument;
-class TFontListView;
-class TMemoEdit;
+class FontListView;
+class MemoEdit;
 
 // The page "文字列": the text box, the date box, the two font lists with their style boxes
 // and the "same as full-width" box. Each control edits the document; Refresh mirrors the document
 // into the controls without their signals.
-class TTextPage : public QWidget {
+class TextPage : public QWidget {
     Q_OBJECT
 
 public:
-    TTextPage(SealDocument& document, QWidget* parent = nullptr);
+    TextPage(SealDocument& document, QWidget* parent = nullptr);
 
     void Refresh();
     // The keyboard focus into the text box.
@@ -32,9 +32,9 @@ private:
     void ShowDateNotice();
 
     SealDocument& document_;
-    TMemoEdit* textBox_;
-    TFontListView* fullFontList_;
-    TFontListView* halfFontList_;
+    MemoEdit* textBox_;
+    FontListView* fullFontList_;
+    FontListView* halfFontList_;
     // Bold, italic, underline, strike-out of the full-width font, then of the half-width one.
     std::array<QCheckBox*, 8> styleBoxes_;
     QCheckBox* halfSameAsFullBox_;

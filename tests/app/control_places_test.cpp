@@ -131,7 +131,7 @@ TEST_F(ControlPlacesTest, EveryControlStandsWhereTheTableSays) {
         }
     }
     // The seal's picture fills the panel inside its one-pixel border.
-    const auto* preview = Find<TSealPreview>(window, control::kPreview);
+    const auto* preview = Find<SealPreview>(window, control::kPreview);
     EXPECT_EQ(preview->contentsRect(), preview->rect().adjusted(1, 1, -1, -1));
     // The captions of the number boxes stand right above them.
     for (const NumberBox& n : kNumberBoxes) {

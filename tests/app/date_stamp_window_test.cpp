@@ -63,7 +63,7 @@ TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
     EXPECT_FALSE(window.Document().Edited());
     EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(),
               QStringLiteral("日付印"));
-    EXPECT_EQ(Find<TMemoEdit>(window, control::kTextBox)->Text(),
+    EXPECT_EQ(Find<MemoEdit>(window, control::kTextBox)->Text(),
               QStringLiteral("営業部\n{日付:yy.mm.dd}\n山田"));
 
     // An edited design is offered for saving first; "No" discards it.
@@ -111,7 +111,7 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
 
     // A field that cannot be read: told beside the text, no box at every key.
     for (const QChar c : QStringLiteral("{日付:xx}"))
-        QTest::sendKeyEvent(QTest::Click, Find<TMemoEdit>(window, control::kTextBox), Qt::Key_unknown, QString(c),
+        QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(window, control::kTextBox), Qt::Key_unknown, QString(c),
                             Qt::NoModifier);
     EXPECT_TRUE(DateNotice()->text().contains(QStringLiteral("{日付:xx}")));
     EXPECT_TRUE(DateNotice()->toolTip().contains(QStringLiteral("{日付:和暦}")));

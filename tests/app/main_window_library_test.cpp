@@ -39,13 +39,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     SealDocument& doc() { return window->Document(); }
-    TTextPage& text() { return *Find<TTextPage>(*window, control::kTextPage); }
+    TextPage& text() { return *Find<TextPage>(*window, control::kTextPage); }
 
     // Types into the text box as a user does, which makes the design edited.
     void TypeText(const QString& typed) {
-        Find<TMemoEdit>(text(), control::kTextBox)->setFocus();
+        Find<MemoEdit>(text(), control::kTextBox)->setFocus();
         for (const QChar c : typed)
-            QTest::sendKeyEvent(QTest::Click, Find<TMemoEdit>(text(), control::kTextBox), Qt::Key_unknown, QString(c),
+            QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(text(), control::kTextBox), Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
     }
     void SetRememberFlag(bool on) {
@@ -77,10 +77,10 @@ TEST_F(WindowLibrary, OpenOfTheSecondRecordLoadsItAndSelectsItsFacesInBothLists)
     Find<QAction>(*window, control::kOpenAction)->trigger();
     EXPECT_EQ(user.seen, (Texts{QStringLiteral("Orvanデータの読み込み")}));
     EXPECT_EQ(doc().Design().Lines, "text two");
-    EXPECT_EQ(Find<TFontListView>(text(), control::kFullFontList)->SelectedFace(), full[1]);
-    EXPECT_EQ(Find<TFontListView>(text(), control::kHalfFontList)->SelectedFace(), half[2]);
-    EXPECT_EQ(Find<TMemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("text two"));
-    EXPECT_EQ(Find<QTabWidget>(*window, control::kPages)->currentWidget(), Find<TTextPage>(*window, control::kTextPage));
+    EXPECT_EQ(Find<FontListView>(text(), control::kFullFontList)->SelectedFace(), full[1]);
+    EXPECT_EQ(Find<FontListView>(text(), control::kHalfFontList)->SelectedFace(), half[2]);
+    EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("text two"));
+    EXPECT_EQ(Find<QTabWidget>(*window, control::kPages)->currentWidget(), Find<TextPage>(*window, control::kTextPage));
     EXPECT_EQ(doc().EditingNr(), 1);
     EXPECT_FALSE(doc().Edited());
 }
@@ -95,7 +95,7 @@ TEST_F(WindowLibrary, NewWhileEditedAsksOnce) {
         Find<QAction>(*window, control::kNewAction)->trigger();
         EXPECT_EQ(user.seen, (Texts{kSavePrompt}));
     }
-    EXPECT_EQ(Find<TMemoEdit>(text(), control::kTextBox)->toPlainText(), QString());
+    EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QString());
     EXPECT_FALSE(doc().Edited());
     ScriptedUser none;
     Find<QAction>(*window, control::kNewAction)->trigger();
@@ -225,7 +225,7 @@ TEST_P(ClosingTheWindow, WithTheFlagOnStoresTheStateAndTheNextStartRestoresItEdi
     window.reset();
     Start();
     EXPECT_EQ(FromSjis(doc().Design().Lines), QStringLiteral("山"));
-    EXPECT_EQ(Find<TMemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("山"));
+    EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("山"));
     EXPECT_TRUE(doc().Edited());  // so the next close asks again
     EXPECT_EQ(doc().EditingNr(), -1);
 }

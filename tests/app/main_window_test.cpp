@@ -50,13 +50,13 @@ protected:
 
     SealDocument& doc() { return window.Document(); }
     const TSealDesign& design() { return window.Document().Design(); }
-    TTextPage& text() { return *Find<TTextPage>(window, control::kTextPage); }
-    TLayoutPage& layout() { return *Find<TLayoutPage>(window, control::kLayoutPage); }
+    TextPage& text() { return *Find<TextPage>(window, control::kTextPage); }
+    LayoutPage& layout() { return *Find<LayoutPage>(window, control::kLayoutPage); }
 
-    void ShowLayoutPage() { Find<QTabWidget>(window, control::kPages)->setCurrentWidget(Find<TLayoutPage>(window, control::kLayoutPage)); }
+    void ShowLayoutPage() { Find<QTabWidget>(window, control::kPages)->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage)); }
 
     // Replaces the number box's text as a user would: select all, then type.
-    static void TypeInto(TSpinField* box, const QString& text) {
+    static void TypeInto(SpinField* box, const QString& text) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
@@ -66,7 +66,7 @@ protected:
     }
 
     // Replaces the number box's text in one stroke, by pasting.
-    static void PasteInto(TSpinField* box, const QString& text) {
+    static void PasteInto(SpinField* box, const QString& text) {
         box->setFocus();
         QApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -77,13 +77,13 @@ protected:
     void ExpectPreviewIsTheRender() {
         QImage expected;
         RenderSeal(expected, design(), folder.path());
-        const QImage shown = Find<TSealPreview>(window, control::kPreview)->Image();
+        const QImage shown = Find<SealPreview>(window, control::kPreview)->Image();
         ASSERT_EQ(shown.size(), expected.size());
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                     expected.convertToFormat(QImage::Format_RGB32));
         // And the panel paints it inside its frame.
         const QImage grabbed =
-            Find<TSealPreview>(window, control::kPreview)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            Find<SealPreview>(window, control::kPreview)->grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(grabbed.copy(1, 1, kSealWidth, kSealHeight),
                   expected.convertToFormat(QImage::Format_RGB32));
     }
@@ -98,17 +98,17 @@ TEST_F(MainWindowTest, StartsWithANewDesignNotEdited) {
     EXPECT_EQ(design(), NewDesign(FirstFace(doc().Fonts().Full), FirstFace(doc().Fonts().Half)));
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(doc().EditingNr(), -1);
-    EXPECT_EQ(Find<QTabWidget>(window, control::kPages)->currentWidget(), Find<TTextPage>(window, control::kTextPage));
-    EXPECT_FALSE(Find<TSpinField>(layout(), control::kDiameterHBox)->isEnabled());
-    EXPECT_FALSE(Find<TSpinField>(layout(), control::kCornerHBox)->isEnabled());
+    EXPECT_EQ(Find<QTabWidget>(window, control::kPages)->currentWidget(), Find<TextPage>(window, control::kTextPage));
+    EXPECT_FALSE(Find<SpinField>(layout(), control::kDiameterHBox)->isEnabled());
+    EXPECT_FALSE(Find<SpinField>(layout(), control::kCornerHBox)->isEnabled());
     EXPECT_TRUE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isHidden());
     EXPECT_TRUE(Find<QWidget>(layout(), control::kCornerPanel)->isHidden());
     EXPECT_TRUE(Find<QToolButton>(layout(), control::kDirectionButtons[0])->isChecked());
     EXPECT_TRUE(Find<QCheckBox>(layout(), control::kMatchDiameterBox)->isChecked());
     EXPECT_TRUE(Find<QCheckBox>(layout(), control::kMatchCornerBox)->isChecked());
     EXPECT_TRUE(Find<QCheckBox>(layout(), control::kBackInsideOnlyBox)->isChecked());
-    EXPECT_EQ(Find<TSpinField>(layout(), control::kDiameterVBox)->text(), QStringLiteral("45"));
-    EXPECT_EQ(Find<TSpinField>(layout(), control::kFrameWidthBox)->text(), QStringLiteral("2"));
+    EXPECT_EQ(Find<SpinField>(layout(), control::kDiameterVBox)->text(), QStringLiteral("45"));
+    EXPECT_EQ(Find<SpinField>(layout(), control::kFrameWidthBox)->text(), QStringLiteral("2"));
     // The sliders' working range follows the 45-pixel diameters.
     for (const ControlPlace& place : control::kSliders) {
         const QSlider* slider = Find<QSlider>(window, place);
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, StartsWithANewDesignNotEdited) {
 }
 
 TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
-    TMemoEdit* memo = Find<TMemoEdit>(text(), control::kTextBox);
+    MemoEdit* memo = Find<MemoEdit>(text(), control::kTextBox);
     memo->setFocus();
     TypeText(memo, QStringLiteral("山田"));
     QTest::keyClick(memo, Qt::Key_Return);
@@ -133,7 +133,7 @@ TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
     TSealDesign blank = design();
     blank.Lines.clear();
     RenderSeal(empty, blank, folder.path());
-    EXPECT_NE(Find<TSealPreview>(window, control::kPreview)->Image(), empty);
+    EXPECT_NE(Find<SealPreview>(window, control::kPreview)->Image(), empty);
 
     window.SetDefaults();
     EXPECT_FALSE(doc().Edited());
@@ -142,7 +142,7 @@ TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
 }
 
 TEST_F(MainWindowTest, ACharacterOutsideShiftJisIsRefusedWithTheMessage) {
-    TMemoEdit* memo = Find<TMemoEdit>(text(), control::kTextBox);
+    MemoEdit* memo = Find<MemoEdit>(text(), control::kTextBox);
     memo->setFocus();
     TypeText(memo, QStringLiteral("山"));
     const std::string before = design().Lines;
@@ -189,25 +189,25 @@ TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
     ASSERT_TRUE(Find<QWidget>(layout(), control::kCornerPanel)->isVisible());
     struct Match {
         QCheckBox* box;
-        TSpinField* follower;
+        SpinField* follower;
         int TSealDesign::*followed;
         int TSealDesign::*following;
         bool TSealDesign::*flag;
     };
     const Match matches[] = {
-        {Find<QCheckBox>(layout(), control::kMatchDiameterBox), Find<TSpinField>(layout(), control::kDiameterHBox), &TSealDesign::DiameterV,
+        {Find<QCheckBox>(layout(), control::kMatchDiameterBox), Find<SpinField>(layout(), control::kDiameterHBox), &TSealDesign::DiameterV,
          &TSealDesign::DiameterH, &TSealDesign::MatchDiameter},
-        {Find<QCheckBox>(layout(), control::kMatchCornerBox), Find<TSpinField>(layout(), control::kCornerHBox), &TSealDesign::CornerV, &TSealDesign::CornerH,
+        {Find<QCheckBox>(layout(), control::kMatchCornerBox), Find<SpinField>(layout(), control::kCornerHBox), &TSealDesign::CornerV, &TSealDesign::CornerH,
          &TSealDesign::MatchCorner},
     };
     for (const Match& m : matches) {
         SCOPED_TRACE(m.box->objectName().toStdString());
         doc().State().Edited = false;
-        const QImage before = Find<TSealPreview>(window, control::kPreview)->Image();
+        const QImage before = Find<SealPreview>(window, control::kPreview)->Image();
         QTest::mouseClick(m.box, Qt::LeftButton);
         EXPECT_FALSE(design().*m.flag);
         EXPECT_FALSE(doc().Edited());
-        EXPECT_EQ(Find<TSealPreview>(window, control::kPreview)->Image(), before);
+        EXPECT_EQ(Find<SealPreview>(window, control::kPreview)->Image(), before);
         EXPECT_TRUE(m.follower->isEnabled());
 
         TypeInto(m.follower, QStringLiteral("9"));
@@ -225,7 +225,7 @@ TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
 
 TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     ShowLayoutPage();
-    TSpinField* box = Find<TSpinField>(layout(), control::kDiameterVBox);
+    SpinField* box = Find<SpinField>(layout(), control::kDiameterVBox);
     // Each case replaces the text key by key, so every prefix is typed too: "401" passes
     // through 4 and 40, and the 401 that follows leaves 40 in effect.
     struct Case {
@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     }
     // Leaving a box keeps what was typed in it.
     TypeInto(box, QStringLiteral("4x"));
-    Find<TSpinField>(layout(), control::kFrameWidthBox)->setFocus();
+    Find<SpinField>(layout(), control::kFrameWidthBox)->setFocus();
     ASSERT_FALSE(box->hasFocus());
     EXPECT_EQ(box->text(), QStringLiteral("4x"));
     EXPECT_EQ(design().DiameterV, 4);
@@ -265,7 +265,7 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     EXPECT_EQ(Find<QSlider>(window, control::kSliders[1])->minimum(), 0);
     EXPECT_EQ(Find<QSlider>(window, control::kSliders[1])->maximum(), 0);
     EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
-    EXPECT_TRUE(Find<TMemoEdit>(text(), control::kTextBox)->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(Find<MemoEdit>(text(), control::kTextBox)->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(MainWindowTest, LoweringTheDiameterPullsASliderIntoItsRange) {
@@ -274,7 +274,7 @@ TEST_F(MainWindowTest, LoweringTheDiameterPullsASliderIntoItsRange) {
     QTest::keyClick(shiftY, Qt::Key_End);  // the vertical slider's far end: its maximum
     EXPECT_EQ(design().ShiftY, 15);
     ShowLayoutPage();
-    PasteInto(Find<TSpinField>(layout(), control::kDiameterVBox), QStringLiteral("30"));
+    PasteInto(Find<SpinField>(layout(), control::kDiameterVBox), QStringLiteral("30"));
     EXPECT_EQ(design().DiameterV, 30);
     EXPECT_EQ(design().ShiftY, 10);
     EXPECT_EQ(shiftY->value(), 10);
@@ -291,7 +291,7 @@ TEST_F(MainWindowTest, ChoosingTheSameColourStillSetsEdited) {
         EXPECT_EQ(dialog->currentColor(), QColor(Qt::red));
         dialog->accept();
     });
-    QTest::mouseClick(Find<TColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
+    QTest::mouseClick(Find<ColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
     EXPECT_FALSE(user.seen.empty());
     EXPECT_EQ(design().InkColor, clRed);
     EXPECT_TRUE(doc().Edited());
@@ -308,7 +308,7 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
         dialog->setCurrentColor(QColor(0, 0, 255));
         dialog->accept();
     });
-    QTest::mouseClick(Find<TColorPanel>(layout(), control::kBackColorPanel), Qt::LeftButton);
+    QTest::mouseClick(Find<ColorPanel>(layout(), control::kBackColorPanel), Qt::LeftButton);
     EXPECT_EQ(design().BackColor, MakeColor(0, 0, 255));
     EXPECT_EQ(design().DiameterH, 80);
     EXPECT_TRUE(doc().Edited());
@@ -316,7 +316,7 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
 
     doc().State().Edited = false;
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(Find<TColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
+    QTest::mouseClick(Find<ColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
     EXPECT_EQ(user.seen.size(), 2u);
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(design().InkColor, clRed);
@@ -357,10 +357,10 @@ TEST_F(MainWindowTest, SameAsFullCopiesTheFaceAndStylesAndDisablesTheHalfControl
     EXPECT_EQ(design().HalfFont, design().FullFont);
     EXPECT_TRUE(design().HalfBold);
     EXPECT_TRUE(Find<QCheckBox>(text(), control::kStyleBoxes[4])->isChecked());
-    EXPECT_FALSE(Find<TFontListView>(text(), control::kHalfFontList)->isEnabled());
+    EXPECT_FALSE(Find<FontListView>(text(), control::kHalfFontList)->isEnabled());
     EXPECT_FALSE(Find<QCheckBox>(text(), control::kStyleBoxes[4])->isEnabled());
     QTest::mouseClick(Find<QCheckBox>(text(), control::kHalfSameAsFullBox), Qt::LeftButton);
-    EXPECT_TRUE(Find<TFontListView>(text(), control::kHalfFontList)->isEnabled());
+    EXPECT_TRUE(Find<FontListView>(text(), control::kHalfFontList)->isEnabled());
     EXPECT_TRUE(design().HalfBold);
 }
 
@@ -374,7 +374,7 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
     EXPECT_FALSE(doc().Edited());
     EXPECT_TRUE(Find<QCheckBox>(text(), control::kHalfSameAsFullBox)->isChecked());
     // The window goes on: picking a face mends the design.
-    QListWidget* list = Find<TFontListView>(text(), control::kFullFontList);
+    QListWidget* list = Find<FontListView>(text(), control::kFullFontList);
     ASSERT_GT(list->count(), 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
@@ -385,11 +385,11 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
 
 TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
     struct List {
-        TFontListView* view;
+        FontListView* view;
         const std::vector<std::string>& faces;
     };
     for (const List& list :
-         {List{Find<TFontListView>(text(), control::kFullFontList), doc().Fonts().Full}, List{Find<TFontListView>(text(), control::kHalfFontList), doc().Fonts().Half}}) {
+         {List{Find<FontListView>(text(), control::kFullFontList), doc().Fonts().Full}, List{Find<FontListView>(text(), control::kHalfFontList), doc().Fonts().Half}}) {
         ASSERT_EQ(std::size_t(list.view->count()), list.faces.size());
         ASSERT_FALSE(list.faces.empty());
         EXPECT_EQ(list.view->SelectedFace(), list.faces.front());
@@ -402,7 +402,7 @@ TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
 }
 
 TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
-    TFontListView* list = Find<TFontListView>(text(), control::kHalfFontList);
+    FontListView* list = Find<FontListView>(text(), control::kHalfFontList);
     ASSERT_GT(list->count(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
@@ -412,10 +412,10 @@ TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
 }
 
 TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
-    Find<TMemoEdit>(text(), control::kTextBox)->setFocus();
-    TypeText(Find<TMemoEdit>(text(), control::kTextBox), QStringLiteral("山"));
+    Find<MemoEdit>(text(), control::kTextBox)->setFocus();
+    TypeText(Find<MemoEdit>(text(), control::kTextBox), QStringLiteral("山"));
     doc().State().Edited = false;
-    const QImage before = Find<TSealPreview>(window, control::kPreview)->Image();
+    const QImage before = Find<SealPreview>(window, control::kPreview)->Image();
     ScriptedUser user;
     user.Then([](QWidget* w) {
         const QList<QSpinBox*> spins = w->findChildren<QSpinBox*>();
@@ -428,12 +428,12 @@ TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
     const QByteArray ini = folder.read(QStringLiteral("orvan.ini"));
     EXPECT_TRUE(ini.contains("1sei_wd=50"));
     EXPECT_TRUE(ini.contains("rect_ht=50"));
-    EXPECT_EQ(Find<TSealPreview>(window, control::kPreview)->Image(), before);
+    EXPECT_EQ(Find<SealPreview>(window, control::kPreview)->Image(), before);
     EXPECT_FALSE(doc().Edited());
     // The next edit lays the text out with them.
     QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]), Qt::LeftButton);
     QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]), Qt::LeftButton);
-    EXPECT_NE(Find<TSealPreview>(window, control::kPreview)->Image(), before);
+    EXPECT_NE(Find<SealPreview>(window, control::kPreview)->Image(), before);
     ExpectPreviewIsTheRender();
 }
 

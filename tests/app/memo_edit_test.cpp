@@ -18,7 +18,7 @@ TEST(MemoEditTest, TheTextBoxShowsTheLinesMemoLinesGives) {
     TempFolder folder;
     MainWindow window(folder.path());
     window.show();
-    TMemoEdit* memo = Find<TMemoEdit>(window, control::kTextBox);
+    MemoEdit* memo = Find<MemoEdit>(window, control::kTextBox);
     ASSERT_EQ(memo->width(), kMemoBoxWidth);
     // Its lines are as wide as MemoLines' and its view shows them whole.
     EXPECT_EQ(memo->document()->textWidth(), kMemoDocumentWidth);

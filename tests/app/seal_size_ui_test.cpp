@@ -34,12 +34,12 @@ protected:
     SealSizeTest() : window(folder.path()) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Find<QTabWidget>(window, control::kPages)->setCurrentWidget(Find<TLayoutPage>(window, control::kLayoutPage));
+        Find<QTabWidget>(window, control::kPages)->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage));
     }
 
     SealDocument& doc() { return window.Document(); }
     const TSealDesign& design() { return window.Document().Design(); }
-    TLayoutPage& page() { return *Find<TLayoutPage>(window, control::kLayoutPage); }
+    LayoutPage& page() { return *Find<LayoutPage>(window, control::kLayoutPage); }
 
     QStringList Listed() {
         QStringList items;
@@ -89,9 +89,9 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
     ASSERT_EQ(ScreenLogicalDpi(), 96);
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 11.9 mm"));
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 11.9 mm"));
-    Find<TSpinField>(page(), control::kDiameterVBox)->setFocus();
-    QTest::keyClick(Find<TSpinField>(page(), control::kDiameterVBox), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Find<TSpinField>(page(), control::kDiameterVBox), QStringLiteral("57"));
+    Find<SpinField>(page(), control::kDiameterVBox)->setFocus();
+    QTest::keyClick(Find<SpinField>(page(), control::kDiameterVBox), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Find<SpinField>(page(), control::kDiameterVBox), QStringLiteral("57"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 15.1 mm"));
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 15.1 mm"));
@@ -144,7 +144,7 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(design().DiameterV, 45);
     EXPECT_EQ(design().DiameterH, 45);
     EXPECT_TRUE(doc().Edited());
-    EXPECT_EQ(Find<TSpinField>(page(), control::kDiameterVBox)->Value(), 45);
+    EXPECT_EQ(Find<SpinField>(page(), control::kDiameterVBox)->Value(), 45);
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 11.9 mm"));
 
     Choose(QStringLiteral("銀行印 15.0"));
@@ -191,7 +191,7 @@ TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
     EXPECT_EQ(design().DiameterH, 45);
     EXPECT_FALSE(design().MatchDiameter);
     EXPECT_FALSE(Find<QCheckBox>(page(), control::kMatchDiameterBox)->isChecked());
-    EXPECT_TRUE(Find<TSpinField>(page(), control::kDiameterHBox)->isEnabled());
+    EXPECT_TRUE(Find<SpinField>(page(), control::kDiameterHBox)->isEnabled());
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 15.1 mm"));
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 11.9 mm"));
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);

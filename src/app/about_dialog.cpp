@@ -1,6 +1,7 @@
 #include "app/about_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/pictures.h"
 #include "library/library_file.h"
 #include "model/char_box_options.h"
@@ -35,7 +36,7 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     setFixedSize(337, 206);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QLatin1String(control::kAboutPanel));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, 0, 337, 137);
 

@@ -186,5 +186,11 @@ inline constexpr char kOkButton[] = "BitBtn1";
 inline constexpr char kCancelButton[] = "BitBtn2";
 }  // namespace options
 
+// The file dialog of "画像ファイルの出力"
+inline constexpr char kExportFileDialog[] = "SaveDialog1";
+
+// The about box's raised panel, which holds all but the folder line and the button
+inline constexpr char kAboutPanel[] = "Panel1";
+
 }  // namespace control
 }  // namespace orvan

@@ -1,5 +1,6 @@
 #include "app/image_export.h"
 
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "app/seal_document.h"
 #include "output/export_name.h"
@@ -18,7 +19,7 @@ namespace orvan {
 
 ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_ = new QFileDialog(window, QStringLiteral("BMPファイルの出力"));
-    dialog_->setObjectName(QStringLiteral("SaveDialog1"));
+    dialog_->setObjectName(QLatin1String(control::kExportFileDialog));
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog: the same on every desktop, and it asks before overwriting the name

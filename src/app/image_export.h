@@ -40,7 +40,7 @@ public:
     void Run(const QImage& sealImage, const TSealDesign& design);
     void Run(const QImage& sealImage, const TSealDesign& design, const QString& settingsFolder);
 
-    QFileDialog* SaveDialog1() const { return dialog_; }
+    QFileDialog* FileDialog() const { return dialog_; }
 
 private:
     QWidget* window_;

@@ -165,12 +165,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        StartWithLastDesign();
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (FormClose())
+    if (MayClose())
         event->accept();
     else
         event->ignore();
@@ -180,14 +180,14 @@ TLibraryContext MainWindow::LibraryContext() {
     return {Folder(), document_->Fonts(), MakeLibraryUi(this, Folder(), document_->State())};
 }
 
-void MainWindow::FormShow() {
+void MainWindow::StartWithLastDesign() {
     const TLibraryContext context = LibraryContext();
     RunGuarded(this, [&] { RestoreAtStartup(context, document_->State()); });
     // Also after a failure: the design may be partly loaded and must be shown as it stands.
     ReloadControls();
 }
 
-bool MainWindow::FormClose() {
+bool MainWindow::MayClose() {
     return RunCloseFlow(this, LibraryContext(), document_->State(), document_->SealImage());
 }
 

@@ -56,9 +56,9 @@ private:
     void UpdateTitle();
     void ShowTextPage();
     // The window's first show: the design to start with.
-    void FormShow();
+    void StartWithLastDesign();
     // Closing the window; false keeps it open.
-    bool FormClose();
+    bool MayClose();
     // The library operations' folder, fonts, boxes and browser for this window.
     TLibraryContext LibraryContext();
 

@@ -3,7 +3,7 @@
 
 namespace orvan {
 
-// Memo1: the text box of the seal's text. It wraps exactly as MemoLines does (same font, same
+// The text box of the seal's text. It wraps exactly as MemoLines does (same font, same
 // widths), has no scroll bars, takes Japanese input through the input method, and refuses a
 // typed, composed or pasted character that Shift-JIS cannot hold, telling the user which one.
 class MemoEdit : public QTextEdit {

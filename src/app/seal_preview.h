@@ -4,7 +4,7 @@
 
 namespace orvan {
 
-// Panel1 with Image1: a raised panel whose inside shows the seal raster unscaled.
+// The seal's preview: a raised panel whose inside shows the seal raster unscaled.
 class SealPreview : public QFrame {
     Q_OBJECT
 

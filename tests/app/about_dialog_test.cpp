@@ -1,4 +1,5 @@
 #include "app/about_dialog.h"
+#include "app/control_places.h"
 
 #include "orvan_version.h"
 
@@ -38,7 +39,7 @@ TEST(AboutBox, EveryPartAtItsPlace) {
         QRect rect;  // width and height 0: only the top left is fixed (labels fit their text)
     };
     const Place places[] = {
-        {"Panel1", {0, 0, 337, 137}},    {"ProgramIcon", {16, 16, 32, 32}}, {"ProductName", {64, 24, 0, 0}},
+        {control::kAboutPanel, {0, 0, 337, 137}},    {"ProgramIcon", {16, 16, 32, 32}}, {"ProductName", {64, 24, 0, 0}},
         {"Version", {136, 26, 0, 0}},    {"MadeOn", {8, 88, 0, 0}},         {"UpdatedOn", {8, 112, 0, 0}},
         {"Notice", {128, 61, 201, 66}},  {"FilesFolder", {8, 141, 321, 16}},
         {"CloseButton", {111, 166, 115, 25}},
@@ -52,7 +53,7 @@ TEST(AboutBox, EveryPartAtItsPlace) {
             EXPECT_EQ(w->geometry(), p.rect) << p.name;
     }
     // The panel's parts lie in the panel, the button below it.
-    EXPECT_EQ(Child<QWidget>(box, "Notice")->parentWidget(), Child<QWidget>(box, "Panel1"));
+    EXPECT_EQ(Child<QWidget>(box, "Notice")->parentWidget(), Child<QWidget>(box, control::kAboutPanel));
     EXPECT_EQ(Child<QWidget>(box, "CloseButton")->parentWidget(), &box);
 }
 

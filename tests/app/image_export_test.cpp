@@ -90,7 +90,7 @@ TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
     qputenv("HOME", home);
     EXPECT_EQ(&ImageExport::Of(&window), &exporter) << "one export object per window";
 
-    QFileDialog* dialog = exporter.SaveDialog1();
+    QFileDialog* dialog = exporter.FileDialog();
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));

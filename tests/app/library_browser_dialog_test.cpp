@@ -26,7 +26,7 @@ using namespace orvan;
 
 namespace {
 
-class SaveDialog : public ::testing::Test {
+class LibraryBrowserDialogTest : public ::testing::Test {
 protected:
     TempFolder dir;
     TEditorState state;
@@ -91,7 +91,7 @@ void TypeThroughInputMethod(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &event);
 }
 
-TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
+TEST_F(LibraryBrowserDialogTest, OpensAtItsSizeCentredWithItsControlsInPlace) {
     Open({"one"});
     EXPECT_EQ(dialog->size(), QSize(601, 418));
     EXPECT_EQ(dialog->geometry().center(), window.geometry().center());
@@ -135,7 +135,7 @@ TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
     EXPECT_EQ(label->y(), labelTop + 50);
 }
 
-TEST_F(SaveDialog, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
+TEST_F(LibraryBrowserDialogTest, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
     dir.write("orvan.dat", LibraryBytes({"one", "\x8e\x52\x93\x63", "three"}) + QByteArray(99, 'x'));
     Open();
     EXPECT_EQ(Names(), (Texts{"one", QStringLiteral("山田"), "three"}));
@@ -162,7 +162,7 @@ TEST_F(SaveDialog, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("typed"));
 }
 
-TEST_F(SaveDialog, ScrollsOneRowOfIconsAtATime) {
+TEST_F(LibraryBrowserDialogTest, ScrollsOneRowOfIconsAtATime) {
     std::vector<std::string> names;
     for (int n = 0; n < 60; ++n) names.push_back("seal " + std::to_string(n));
     Open(names);
@@ -179,7 +179,7 @@ TEST_F(SaveDialog, ScrollsOneRowOfIconsAtATime) {
     EXPECT_EQ(List()->indexAt(firstCell).row(), 2 * perRow);
 }
 
-TEST_F(SaveDialog, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
+TEST_F(LibraryBrowserDialogTest, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
     Open({"one", "two"});
     ClickItem(1);
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("two"));
@@ -196,7 +196,7 @@ TEST_F(SaveDialog, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
 }
 
 // Save as: the user types the new name as soon as the browser opens.
-TEST_F(SaveDialog, TypingRightAfterOpeningGoesIntoTheNameEntry) {
+TEST_F(LibraryBrowserDialogTest, TypingRightAfterOpeningGoesIntoTheNameEntry) {
     Open({"one", "two"});
     QApplication::setActiveWindow(dialog.get());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new"));
@@ -204,7 +204,7 @@ TEST_F(SaveDialog, TypingRightAfterOpeningGoesIntoTheNameEntry) {
     EXPECT_TRUE(OkButton()->isEnabled());
 }
 
-TEST_F(SaveDialog, ADoubleClickClosesWithOkAndTheItemsName) {
+TEST_F(LibraryBrowserDialogTest, ADoubleClickClosesWithOkAndTheItemsName) {
     Open({"one", "two"});
     ClickItem(0);
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, ItemCentre(0));
@@ -213,7 +213,7 @@ TEST_F(SaveDialog, ADoubleClickClosesWithOkAndTheItemsName) {
     EXPECT_EQ(dialog->NameSjis(), "one");
 }
 
-TEST_F(SaveDialog, EscapeCancels) {
+TEST_F(LibraryBrowserDialogTest, EscapeCancels) {
     Open({"one"});
     ClickItem(0);
     QTest::keyClick(List(), Qt::Key_Escape);
@@ -221,7 +221,7 @@ TEST_F(SaveDialog, EscapeCancels) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-TEST_F(SaveDialog, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
+TEST_F(LibraryBrowserDialogTest, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
     Open();
     TypeThroughInputMethod(NameEntry(), QStringLiteral("한"));
     ScriptedUser script;
@@ -235,7 +235,7 @@ TEST_F(SaveDialog, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
 // The three ways to delete: the button, the context menu item and Del on the list.
 enum class Route { Button, Menu, DelKey };
 
-class DeleteRoute : public SaveDialog, public ::testing::WithParamInterface<Route> {
+class DeleteRoute : public LibraryBrowserDialogTest, public ::testing::WithParamInterface<Route> {
 protected:
     void Delete() {
         switch (GetParam()) {
@@ -295,10 +295,10 @@ TEST_P(DeleteRoute, AnsweringNoChangesNothing) {
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("two"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveDialog, DeleteRoute,
+INSTANTIATE_TEST_SUITE_P(LibraryBrowserDialogTest, DeleteRoute,
                          ::testing::Values(Route::Button, Route::Menu, Route::DelKey));
 
-TEST_F(SaveDialog, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
+TEST_F(LibraryBrowserDialogTest, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
     Open({"one", "two"});
     ScriptedUser script;  // no question may come
     List()->setFocus();
@@ -313,7 +313,7 @@ TEST_F(SaveDialog, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
     EXPECT_TRUE(script.seen.empty());
 }
 
-TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
+TEST_F(LibraryBrowserDialogTest, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
     Open({"one", "two", "three"});
     const QByteArray before = dir.read("orvan.dat");
     MakeReadOnlyForOthers(dir, "orvan.dat");
@@ -336,7 +336,7 @@ TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
 
 // Another copy of the program deleted a record after the list was read: the row the user
 // picks now holds another design, which must survive; the list is read again.
-TEST_F(SaveDialog, AListOlderThanTheFileNeverDeletesAnotherDesign) {
+TEST_F(LibraryBrowserDialogTest, AListOlderThanTheFileNeverDeletesAnotherDesign) {
     Open({"one", "two", "three"});
     TEditorState elsewhere;
     ASSERT_TRUE(DeleteLibraryRecord(dir.path(), 0, elsewhere));  // "one" goes behind its back

@@ -117,9 +117,9 @@ void TypeInto(QSpinBox* box, const QString& text) {
 
 QRgb FaceOf(const QWidget& w) { return w.palette().color(QPalette::Button).rgb(); }
 
-class PrintFormTest : public testing::Test {
+class PrintDialogTest : public testing::Test {
 protected:
-    PrintFormTest()
+    PrintDialogTest()
         : design_(ColourDesign(clBlack, kYellow, false)),
           // A wide frame, so that it still shows when the page is scaled into the preview.
           sealImage_(PaintSealLike(design_, QRect(100, 100, 200, 200), 20)),
@@ -143,7 +143,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
+TEST_F(PrintDialogTest, OpensWithItsControlsAndDefaults) {
     ASSERT_EQ(seal_.size(), QSize(200, 200));
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
@@ -199,7 +199,7 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
 
 // Each change redraws the preview: scale and position move and grow the seal, the
 // background choice shows or hides the yellow, the copy count leaves it as it was.
-TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
+TEST_F(PrintDialogTest, PreviewFollowsEveryChange) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     const QRect shown = QRect(33, 1, 182, 255);  // A4 portrait in the preview
@@ -250,7 +250,7 @@ TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
 // A real job through Qt's printer into a PDF file: one page, the copy count on the job, and
 // the seal, drawn back by poppler, 200 screen pixels at 96 dpi = 1250 printer pixels at
 // 600 dpi = 150 points, its corner at the printable area's corner (10 mm, 15 mm).
-TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
+TEST_F(PrintDialogTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
@@ -292,7 +292,7 @@ TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
 // 600-dpi export (the transparent high-resolution PNG on white) within a pixel; unticked it
 // is the screen's pixels enlarged, as ComposePrintPatch gives them, within a pixel too; and
 // the two prints differ.
-TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
+TEST_F(PrintDialogTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
     TSealDesign yamada = NewDesign("IPAMincho", "IPAGothic");
     yamada.Lines = ToSjis(QStringLiteral("山田"));
     QImage raster = NewRaster(kSealWidth, kSealHeight);
@@ -348,7 +348,7 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
 
 // "高精細で印刷" is kept in the settings file: each click writes it, the next dialog opens
 // with it.
-TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
+TEST_F(PrintDialogTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
     const QString ini = folder_.file(QStringLiteral("orvan.ini"));
     {
         PrintDialog form(seal_, design_, nullptr, &printer_, folder_.path());
@@ -368,7 +368,7 @@ TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
     EXPECT_TRUE(Find<QCheckBox>(third, control::print::kHighDefinitionBox)->isChecked());
 }
 
-TEST_F(PrintFormTest, CentredAtHalfScale) {
+TEST_F(PrintDialogTest, CentredAtHalfScale) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
@@ -383,7 +383,7 @@ TEST_F(PrintFormTest, CentredAtHalfScale) {
     EXPECT_NEAR(seal.center().y(), page.height() / 2.0, 1.5);
 }
 
-TEST_F(PrintFormTest, CancelPrintsNothing) {
+TEST_F(PrintDialogTest, CancelPrintsNothing) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     QTest::mouseClick(Find<QPushButton>(form, control::print::kCancelButton), Qt::LeftButton);
@@ -393,7 +393,7 @@ TEST_F(PrintFormTest, CancelPrintsNothing) {
 
 // The setup button opens the printer setup; cancelling it changes nothing, confirming it
 // shows the printer's name again and redraws.
-TEST_F(PrintFormTest, PrinterSetupDialog) {
+TEST_F(PrintDialogTest, PrinterSetupDialog) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     ScriptedUser user;
@@ -414,7 +414,7 @@ TEST_F(PrintFormTest, PrinterSetupDialog) {
 }
 
 // From the window: the dialog opens on the cropped seal.
-TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
+TEST_F(PrintDialogTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
     QWidget window;
     ScriptedUser user;
     user.Then([&](QWidget* w) {
@@ -429,7 +429,7 @@ TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
-TEST_F(PrintFormTest, NothingToPrintIsReportedWithoutADialog) {
+TEST_F(PrintDialogTest, NothingToPrintIsReportedWithoutADialog) {
     QWidget window;
     design_ = ColourDesign(kYellow, kYellow, false);
     sealImage_.fill(ToQRgb(kYellow));
@@ -441,7 +441,7 @@ TEST_F(PrintFormTest, NothingToPrintIsReportedWithoutADialog) {
 }
 
 // Without any printer the user hears so in Japanese and no print dialog stays open.
-TEST_F(PrintFormTest, NoPrinterIsReportedWithoutADialog) {
+TEST_F(PrintDialogTest, NoPrinterIsReportedWithoutADialog) {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has printers";
     QWidget window;

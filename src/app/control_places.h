@@ -57,7 +57,7 @@ inline constexpr ControlPlace kFrameGroup{"GroupBox2", kLayoutPage, 8, 168, 241,
 inline constexpr ControlPlace kShapeCaption{"Label1", "GroupBox2", 16, 22, 0, 0};
 inline constexpr ControlPlace kShapeList{"ComboBox1", "GroupBox2", 16, 37, 97, 20};
 // A number box's caption stands right above it, named after it with "Label"; a diameter's
-// size on paper follows its caption, named after the box with "Mm".
+// size on paper (its readout) follows its caption.
 inline constexpr ControlPlace kFrameWidthBox{"LabeledEdit4", "GroupBox2", 129, 37, 81, 20};
 inline constexpr ControlPlace kDiameterVBox{"LabeledEdit1", "GroupBox2", 17, 82, 81, 20};
 inline constexpr ControlPlace kDiameterHBox{"LabeledEdit5", "GroupBox2", 129, 82, 81, 20};

@@ -61,7 +61,7 @@ TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
     EXPECT_EQ(d.FrameWidth, 2);
     EXPECT_EQ(d.InkColor, clRed);
     EXPECT_FALSE(window.Document().Edited());
-    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(),
+    EXPECT_EQ(Find<QComboBox>(window, control::kShapeList)->currentText(),
               QStringLiteral("日付印"));
     EXPECT_EQ(Find<MemoEdit>(window, control::kTextBox)->Text(),
               QStringLiteral("営業部\n{日付:yy.mm.dd}\n山田"));

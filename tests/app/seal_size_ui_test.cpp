@@ -100,9 +100,13 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
         SCOPED_TRACE(shape);
         Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(shape);
         EXPECT_EQ(Find<QWidget>(page(), control::kCornerPanel)->isVisible(), shape == FrameRectangle);
-        for (const char* box : {"LabeledEdit1", "LabeledEdit5"}) {
-            const auto* caption = Find<QGroupBox>(page(), control::kFrameGroup)->findChild<QLabel*>(QString(box) + "Label");
-            const auto* readout = Find<QGroupBox>(page(), control::kFrameGroup)->findChild<QLabel*>(QString(box) + "Mm");
+        const std::pair<const char*, const char*> boxes[] = {
+            {control::kDiameterVBox.Name, control::kDiameterVReadout},
+            {control::kDiameterHBox.Name, control::kDiameterHReadout}};
+        for (const auto& [box, readoutName] : boxes) {
+            const auto* group = Find<QGroupBox>(page(), control::kFrameGroup);
+            const auto* caption = group->findChild<QLabel*>(QString(box) + "Label");
+            const auto* readout = group->findChild<QLabel*>(QString::fromLatin1(readoutName));
             ASSERT_TRUE(caption && readout) << box;
             EXPECT_EQ(readout->y(), caption->y()) << box;
             EXPECT_GT(readout->x(), caption->geometry().right()) << box;

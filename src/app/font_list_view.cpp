@@ -157,7 +157,7 @@ void FontListView::keyPressEvent(QKeyEvent* event) {
 }
 
 QItemSelectionModel::SelectionFlags FontListView::selectionCommand(const QModelIndex& index,
-                                                                    const QEvent* event) const {
+                                                                   const QEvent* event) const {
     // Like a list box: a click (also with Ctrl) or a click below the last item never takes
     // the selection away; the user only moves it.
     const auto command = QListWidget::selectionCommand(index, event);

@@ -73,7 +73,7 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
 }
 
 void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
-                       const QString& settingsFolder) {
+                      const QString& settingsFolder) {
     if (!dialog_) return;
     QString typed;
     for (;;) {

@@ -45,7 +45,8 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     directionButtonGroup_ = new QButtonGroup(this);
     directionButtonGroup_->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
-        directionButtons_[i] = Placed(new QToolButton(directionGroup_), control::kDirectionButtons[i]);
+        directionButtons_[i] =
+            Placed(new QToolButton(directionGroup_), control::kDirectionButtons[i]);
         directionButtons_[i]->setCheckable(true);
         directionButtons_[i]->setIconSize(QSize(45, 45));
         directionButtons_[i]->setIcon(QIcon(DirectionPicture(i + 1)));
@@ -55,23 +56,26 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     connect(directionButtonGroup_, &QButtonGroup::idClicked, this, [this](int direction) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.Direction = direction; }); });
     });
-    halfWordUnitsBox_ = FlagBox(directionGroup_, control::kHalfWordUnitsBox,
-                        QStringLiteral("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
+    halfWordUnitsBox_ =
+        FlagBox(directionGroup_, control::kHalfWordUnitsBox,
+                QStringLiteral("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
 
     frameGroup_ = Placed(new QGroupBox(QStringLiteral("外枠"), this), control::kFrameGroup);
     PlacedLabel(frameGroup_, control::kShapeCaption, QStringLiteral("形状"));
     shapeList_ = Placed(new QComboBox(frameGroup_), control::kShapeList);
-    shapeList_->addItems({QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印")});
+    shapeList_->addItems(
+        {QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印")});
     shapeList_->setEditable(false);
     connect(shapeList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.FrameShape = index; }); });
     });
-    frameWidthEdit_ = NumberBox(frameGroup_, control::kFrameWidthBox, QStringLiteral("枠線の太さ"),
-                             kFrameWidthRange.Min, kFrameWidthRange.Max, &TSealDesign::FrameWidth);
+    frameWidthEdit_ =
+        NumberBox(frameGroup_, control::kFrameWidthBox, QStringLiteral("枠線の太さ"),
+                  kFrameWidthRange.Min, kFrameWidthRange.Max, &TSealDesign::FrameWidth);
     diameterVEdit_ = NumberBox(frameGroup_, control::kDiameterVBox, QStringLiteral("縦径"),
-                             kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
+                               kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
     diameterHEdit_ = NumberBox(frameGroup_, control::kDiameterHBox, QStringLiteral("横径"),
-                             kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
+                               kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
     diameterVMillimetres_ = SizeReadout(control::kDiameterVBox, control::kDiameterVReadout);
     diameterHMillimetres_ = SizeReadout(control::kDiameterHBox, control::kDiameterHReadout);
     // Under the vertical diameter, where neither the match box nor the corner panel is.
@@ -82,7 +86,7 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
         QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
     connect(sizeList_, &QComboBox::activated, this, &LayoutPage::chooseSize);
     matchDiameterBox_ = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), frameGroup_),
-                       control::kMatchDiameterBox);
+                               control::kMatchDiameterBox);
     connect(matchDiameterBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchDiameter(on); }); });
     cornerPanel_ = Placed(new QWidget(frameGroup_), control::kCornerPanel);
@@ -91,28 +95,27 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     cornerHEdit_ = NumberBox(cornerPanel_, control::kCornerHBox, QStringLiteral("角丸長・横"),
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerH);
     matchCornerBox_ = Placed(new QCheckBox(QStringLiteral("縦長に合わせる"), cornerPanel_),
-                       control::kMatchCornerBox);
+                             control::kMatchCornerBox);
     connect(matchCornerBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchCorner(on); }); });
 
     colourGroup_ = Placed(new QGroupBox(QStringLiteral("色調"), this), control::kColourGroup);
     PlacedLabel(colourGroup_, control::kInkColorCaption, QStringLiteral("インク色"));
     inkColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
-                      control::kInkColorPanel);
+                            control::kInkColorPanel);
     PlacedLabel(colourGroup_, control::kBackColorCaption, QStringLiteral("背景色"));
     backColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
-                      control::kBackColorPanel);
+                             control::kBackColorPanel);
     connect(inkColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(inkColorPanel_); });
     connect(backColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(backColorPanel_); });
-    backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox, QStringLiteral("背景色は枠内のみ"),
-                        &TSealDesign::BackInsideOnly);
+    backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox,
+                                 QStringLiteral("背景色は枠内のみ"), &TSealDesign::BackInsideOnly);
     invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, QStringLiteral("凹凸を反転"),
-                        &TSealDesign::Inverted);
+                           &TSealDesign::Inverted);
 }
 
-SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place,
-                                   const QString& caption, int minimum, int maximum,
-                                   int TSealDesign::*field) {
+SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+                                 int minimum, int maximum, int TSealDesign::*field) {
     auto* box = Placed(new SpinField(minimum, maximum, parent), place);
     // The caption stands right above its box, as the shape list's label does.
     QLabel* label = PlacedLabel(parent, (std::string(place.Name) + "Label").c_str(), caption,
@@ -125,7 +128,7 @@ SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place,
 }
 
 QCheckBox* LayoutPage::FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
-                                bool TSealDesign::*field) {
+                               bool TSealDesign::*field) {
     auto* box = Placed(new QCheckBox(caption, parent), place);
     connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*field = on; }); });
@@ -193,9 +196,8 @@ void LayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
     if (listed != wanted) {
         sizeList_->clear();
         for (const int i : wanted)
-            sizeList_->addItem(i >= 0 ? StandardSizeName(sizes[std::size_t(i)])
-                                     : QStringLiteral("その他…"),
-                              i);
+            sizeList_->addItem(
+                i >= 0 ? StandardSizeName(sizes[std::size_t(i)]) : QStringLiteral("その他…"), i);
     }
     auto isTheSize = [&](int k) {
         const int i = sizeList_->itemData(k).toInt();

@@ -32,7 +32,7 @@ public:
 private:
     // A number box with its caption above it, editing one field of the design.
     SpinField* NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
-                          int minimum, int maximum, int TSealDesign::*field);
+                         int minimum, int maximum, int TSealDesign::*field);
     // A check box editing one flag of the design through the edit handler.
     QCheckBox* FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
                        bool TSealDesign::*field);

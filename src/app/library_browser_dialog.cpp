@@ -78,7 +78,8 @@ QRect Anchored(const QRect& place, Qt::Edges edges, const QSize& size) {
 
 }  // namespace
 
-LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& state, QWidget* parent)
+LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& state,
+                                           QWidget* parent)
     : QDialog(parent), folder_(folder), state_(state) {
     setFont(WindowFont());
     setSizeGripEnabled(true);
@@ -243,7 +244,8 @@ void LibraryBrowserDialog::acceptRecord(const QModelIndex& index) {
 }
 
 void LibraryBrowserDialog::ShowPopupMenu(const QPoint& position) {
-    if (deleteAction_->isVisible()) popupMenu_->popup(recordList_->viewport()->mapToGlobal(position));
+    if (deleteAction_->isVisible())
+        popupMenu_->popup(recordList_->viewport()->mapToGlobal(position));
 }
 
 void LibraryBrowserDialog::deleteSelected() {
@@ -262,7 +264,8 @@ void LibraryBrowserDialog::deleteSelected() {
     if (!deleted)
         QMessageBox::information(
             this, QStringLiteral("Orvan"),
-            QStringLiteral("%1は他のプログラムが変更したため削除しませんでした。一覧を読み直しました。")
+            QStringLiteral(
+                "%1は他のプログラムが変更したため削除しませんでした。一覧を読み直しました。")
                 .arg(name));
 }
 

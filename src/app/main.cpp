@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     orvan::MainWindow window(folder);
     const QString probe = qEnvironmentVariable("ORVAN_STARTUP_PROBE");
     if (!probe.isEmpty()) {
-        const auto* preview = window.findChild<orvan::SealPreview*>(
-            QLatin1String(orvan::control::kPreview.Name));
+        const auto* preview =
+            window.findChild<orvan::SealPreview*>(QLatin1String(orvan::control::kPreview.Name));
         QObject::connect(preview, &orvan::SealPreview::FirstSealPainted,
                          [probe] { WriteStartupProbe(probe); });
     }

@@ -106,7 +106,8 @@ void MainWindow::CreateMenu() {
     add(file, control::kPrintAction, QStringLiteral("画像の印刷(&P)"), &MainWindow::printSeal,
         MenuIconKind::Print);
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
-    add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit, MenuIconKind::Exit);
+    add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit,
+        MenuIconKind::Exit);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QLatin1String(control::kEditMenu));
     QAction* copy = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
@@ -117,8 +118,8 @@ void MainWindow::CreateMenu() {
     options->setObjectName(QLatin1String(control::kOptionsMenu));
     add(options, control::kOptionsAction, QStringLiteral("オプション設定(&O)"),
         &MainWindow::showOptions, MenuIconKind::Options);
-    add(options, control::kAboutAction, QStringLiteral("バージョン情報(&V)"), &MainWindow::showAbout,
-        MenuIconKind::Version);
+    add(options, control::kAboutAction, QStringLiteral("バージョン情報(&V)"),
+        &MainWindow::showAbout, MenuIconKind::Version);
 }
 
 void MainWindow::RefreshControls() {

@@ -31,14 +31,17 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {u"１文字の場合", 40, 68, control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth, control::options::kOneCharHeight,
-     &TCharBoxOptions::OneCharHeight},
-    {u"２文字の場合", 40, 100, control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth, control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight},
-    {u"３文字の場合", 40, 132, control::options::kThreeCharWidth, &TCharBoxOptions::ThreeCharWidth, control::options::kThreeCharHeight,
-     &TCharBoxOptions::ThreeCharHeight},
-    {u"２行以上の場合", 24, 172, control::options::kMultiLineWidth, &TCharBoxOptions::MultiLineWidth, control::options::kMultiLineHeight,
+    {u"１文字の場合", 40, 68, control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth,
+     control::options::kOneCharHeight, &TCharBoxOptions::OneCharHeight},
+    {u"２文字の場合", 40, 100, control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth,
+     control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight},
+    {u"３文字の場合", 40, 132, control::options::kThreeCharWidth, &TCharBoxOptions::ThreeCharWidth,
+     control::options::kThreeCharHeight, &TCharBoxOptions::ThreeCharHeight},
+    {u"２行以上の場合", 24, 172, control::options::kMultiLineWidth,
+     &TCharBoxOptions::MultiLineWidth, control::options::kMultiLineHeight,
      &TCharBoxOptions::MultiLineHeight},
-    {u"枠が四角形の場合", 24, 204, control::options::kRectWidth, &TCharBoxOptions::RectWidth, control::options::kRectHeight, &TCharBoxOptions::RectHeight},
+    {u"枠が四角形の場合", 24, 204, control::options::kRectWidth, &TCharBoxOptions::RectWidth,
+     control::options::kRectHeight, &TCharBoxOptions::RectHeight},
 };
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top) {

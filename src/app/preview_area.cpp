@@ -53,7 +53,8 @@ PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
         sliders_[std::size_t(i)] = slider;
     }
     for (int i = 0; i < 6; ++i)
-        PlacedLabel(clientArea, control::kSliderCaptions[i], QString::fromUtf16(kSliderCaptions[i]));
+        PlacedLabel(clientArea, control::kSliderCaptions[i],
+                    QString::fromUtf16(kSliderCaptions[i]));
     for (int i = 0; i < 12; ++i) {
         QLabel* picture = Placed(new QLabel(clientArea), control::kSliderPictures[i]);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -68,9 +68,8 @@ QSpinBox* CountBox(QWidget* parent, const char* name) {
 
 }  // namespace
 
-PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design,
-                                 QWidget* parent, QPrinter* printer,
-                                 const QString& settingsFolder)
+PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
+                         QPrinter* printer, const QString& settingsFolder)
     : QDialog(parent),
       sealBitmap_(sealBitmap.copy()),
       design_(design),
@@ -143,7 +142,8 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design,
     highDefinitionBox_ = new QCheckBox(QStringLiteral("高精細で印刷"), this);
     highDefinitionBox_->setObjectName(QLatin1String(control::print::kHighDefinitionBox));
     highDefinitionBox_->setGeometry(16, 262, 190, 18);
-    highDefinitionBox_->setChecked(settingsFolder_.isEmpty() || ReadHighDefinitionPrint(settingsFolder_));
+    highDefinitionBox_->setChecked(settingsFolder_.isEmpty() ||
+                                   ReadHighDefinitionPrint(settingsFolder_));
 
     printButton_ = new QPushButton(QStringLiteral("印刷開始"), this);
     printButton_->setObjectName(QLatin1String(control::print::kPrintButton));
@@ -164,8 +164,7 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design,
     connect(copiesEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
     connect(scaleEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
     connect(heightEdit_, &QDoubleSpinBox::valueChanged, this, &PrintDialog::setPrintedHeight);
-    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this,
-            &PrintDialog::ShowPrintedHeight);
+    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this, &PrintDialog::ShowPrintedHeight);
     connect(topLeftRadio_, &QRadioButton::toggled, this, &PrintDialog::redrawPreview);
     connect(transparentBox_, &QCheckBox::toggled, this, &PrintDialog::redrawPreview);
     connect(highDefinitionBox_, &QCheckBox::clicked, this, [this](bool on) {
@@ -297,8 +296,8 @@ void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& desi
             seal = CropToContent(sealImage, design);
             if (!seal) throw OrvanError(NothingToOutputMessage());
             const QPrinter& target = printer ? *printer : CurrentPrinter(window);
-            const bool toFile = target.outputFormat() == QPrinter::PdfFormat &&
-                                !target.outputFileName().isEmpty();
+            const bool toFile =
+                target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty();
             if (!toFile && QPrinterInfo::availablePrinters().isEmpty())
                 throw OrvanError(NoPrinterMessage());
         }))

@@ -36,7 +36,7 @@ public:
     // settings file, for the proportions of the fresh drawing and the kept choice; by
     // default the folder of the window's document (none: nothing is kept).
     PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
-                    QPrinter* printer = nullptr, const QString& settingsFolder = QString());
+                QPrinter* printer = nullptr, const QString& settingsFolder = QString());
     ~PrintDialog() override;
 
     // The page as the controls and the printer describe it now.

@@ -26,8 +26,7 @@ const char16_t* const kStyleCaptions[4] = {u"太字", u"斜体", u"下線", u"�
 
 }  // namespace
 
-TextPage::TextPage(SealDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
+TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
     PlacedLabel(this, control::kTextCaption, QStringLiteral("印字する文字列"));
     textBox_ = Placed(new MemoEdit(this), control::kTextBox);
     PlacedLabel(this, control::kDateCaption, QStringLiteral("日付"));
@@ -43,8 +42,9 @@ TextPage::TextPage(SealDocument& document, QWidget* parent)
         Placed(new QCheckBox(QStringLiteral("全角と同一"), this), control::kHalfSameAsFullBox);
     halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
     for (int i = 0; i < 8; ++i) {
-        styleBoxes_[std::size_t(i)] = Placed(
-            new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this), control::kStyleBoxes[i]);
+        styleBoxes_[std::size_t(i)] =
+            Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
+                   control::kStyleBoxes[i]);
     }
 
     fullFontList_->SetFaces(document_.Fonts().Full);
@@ -108,8 +108,8 @@ void TextPage::ShowDateNotice() {
         detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
     }
     // Told once, where it stays until mended, rather than in a box at every key.
-    dateNotice_->setText(dateNotice_->fontMetrics().elidedText(notice, Qt::ElideRight,
-                                                             dateNotice_->width()));
+    dateNotice_->setText(
+        dateNotice_->fontMetrics().elidedText(notice, Qt::ElideRight, dateNotice_->width()));
     dateNotice_->setToolTip(detail);
 }
 

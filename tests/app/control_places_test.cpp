@@ -76,7 +76,8 @@ QString CaptionOf(const QWidget* w) {
 }
 
 QString Describe(const QWidget* w) {
-    return w->objectName() + QStringLiteral(" (%1)").arg(QString::fromLatin1(w->metaObject()->className()));
+    return w->objectName() +
+           QStringLiteral(" (%1)").arg(QString::fromLatin1(w->metaObject()->className()));
 }
 
 std::string Rect(const QWidget* w) {
@@ -112,7 +113,8 @@ protected:
         std::set<std::string> names;
         for (const ControlPlace* place : control::kWindowControls) names.insert(place->Parent);
         std::vector<QWidget*> parents;
-        for (const std::string& name : names) parents.push_back(Find<QWidget>(window, name.c_str()));
+        for (const std::string& name : names)
+            parents.push_back(Find<QWidget>(window, name.c_str()));
         return parents;
     }
 
@@ -138,7 +140,8 @@ TEST_F(ControlPlacesTest, EveryControlStandsWhereTheTableSays) {
         SCOPED_TRACE(n.control.Name);
         const auto* box = Find<QWidget>(window, n.control);
         const auto* label = box->parentWidget()->findChild<QLabel*>(
-            QString::fromLatin1(n.control.Name) + QStringLiteral("Label"), Qt::FindDirectChildrenOnly);
+            QString::fromLatin1(n.control.Name) + QStringLiteral("Label"),
+            Qt::FindDirectChildrenOnly);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->x(), box->x());
         EXPECT_LE(label->geometry().bottom(), box->y());
@@ -153,8 +156,7 @@ TEST_F(ControlPlacesTest, EveryControlStandsWhereTheTableSays) {
 TEST_F(ControlPlacesTest, NoTwoControlsOfAParentOverlap) {
     for (QWidget* parent : Parents()) {
         SCOPED_TRACE(parent->objectName().toStdString());
-        const QList<QWidget*> children =
-            parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (qsizetype i = 0; i < children.size(); ++i) {
             for (qsizetype j = i + 1; j < children.size(); ++j) {
                 if (MeantToOverlap(children[i], children[j])) continue;
@@ -220,10 +222,9 @@ TEST_F(ControlPlacesTest, CaptionsAreExactlyTheWindowsTexts) {
     EXPECT_EQ(pages->tabText(0), QStringLiteral("文字列"));
     EXPECT_EQ(pages->tabText(1), QStringLiteral("レイアウト"));
     QStringList menu;
-    for (const char* name :
-         {control::kNewAction, control::kSaveAsAction, control::kSaveAction, control::kOpenAction,
-          control::kExportAction, control::kPrintAction, control::kQuitAction,
-          control::kOptionsAction, control::kAboutAction})
+    for (const char* name : {control::kNewAction, control::kSaveAsAction, control::kSaveAction,
+                             control::kOpenAction, control::kExportAction, control::kPrintAction,
+                             control::kQuitAction, control::kOptionsAction, control::kAboutAction})
         menu << Find<QAction>(window, name)->text();
     EXPECT_EQ(menu, (QStringList{"新規作成(&N)", "名前を付けて保存(&A)", "上書き保存(&S)",
                                  "開く(&O)", "画像ファイルの出力(&B)", "画像の印刷(&P)", "終了(&X)",

@@ -51,7 +51,8 @@ protected:
 };
 
 TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
-    EXPECT_EQ(Find<QAction>(window, control::kNewDateStampAction)->text(), QStringLiteral("日付印を新規作成(&D)"));
+    EXPECT_EQ(Find<QAction>(window, control::kNewDateStampAction)->text(),
+              QStringLiteral("日付印を新規作成(&D)"));
     Find<QAction>(window, control::kNewDateStampAction)->trigger();
     const TSealDesign& d = window.Document().Design();
     EXPECT_EQ(FromSjis(d.Lines), QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
@@ -111,8 +112,8 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
 
     // A field that cannot be read: told beside the text, no box at every key.
     for (const QChar c : QStringLiteral("{日付:xx}"))
-        QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(window, control::kTextBox), Qt::Key_unknown, QString(c),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(window, control::kTextBox),
+                            Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_TRUE(DateNotice()->text().contains(QStringLiteral("{日付:xx}")));
     EXPECT_TRUE(DateNotice()->toolTip().contains(QStringLiteral("{日付:和暦}")));
 }

@@ -21,7 +21,6 @@
 #include <QTest>
 #include <QToolButton>
 
-
 using namespace orvan;
 
 namespace {
@@ -59,7 +58,9 @@ protected:
     QListView* List() const { return Child<QListView>(control::browser::kRecordList); }
     QLineEdit* NameEntry() const { return Child<QLineEdit>(control::browser::kNameEdit); }
     QPushButton* OkButton() const { return Child<QPushButton>(control::browser::kOkButton); }
-    QToolButton* DeleteButton() const { return Child<QToolButton>(control::browser::kDeleteButton); }
+    QToolButton* DeleteButton() const {
+        return Child<QToolButton>(control::browser::kDeleteButton);
+    }
     QAction* DeleteItem() const {
         const QList<QAction*> actions = List()->actions();
         return actions.size() == 1 ? actions.front() : nullptr;
@@ -79,7 +80,9 @@ protected:
         QTest::mouseClick(List()->viewport(), button, {}, ItemCentre(row));
     }
     bool NothingSelected() const { return !List()->selectionModel()->hasSelection(); }
-    bool DeleteAvailable() const { return DeleteButton()->isEnabled() && DeleteItem()->isVisible(); }
+    bool DeleteAvailable() const {
+        return DeleteButton()->isEnabled() && DeleteItem()->isVisible();
+    }
 };
 
 using Texts = std::vector<QString>;
@@ -99,7 +102,8 @@ TEST_F(LibraryBrowserDialogTest, OpensAtItsSizeCentredWithItsControlsInPlace) {
     EXPECT_EQ(DeleteButton()->text(), QStringLiteral("削除"));
     EXPECT_FALSE(DeleteButton()->icon().isNull());
     EXPECT_EQ(OkButton()->text(), QStringLiteral("決\u3000定"));
-    EXPECT_EQ(Child<QPushButton>(control::browser::kCancelButton)->text(), QStringLiteral("中\u3000止"));
+    EXPECT_EQ(Child<QPushButton>(control::browser::kCancelButton)->text(),
+              QStringLiteral("中\u3000止"));
     EXPECT_TRUE(OkButton()->isDefault());
     EXPECT_FALSE(OkButton()->isEnabled());
     EXPECT_FALSE(DeleteButton()->isEnabled());
@@ -124,19 +128,24 @@ TEST_F(LibraryBrowserDialogTest, OpensAtItsSizeCentredWithItsControlsInPlace) {
         {DeleteButton(), {483, 8, 71, 22}, {583, 8, 71, 22}},
         {List(), {8, 32, 568, 276}, {8, 32, 668, 326}},
         {OkButton(), {495, 315, 75, 25}, {595, 365, 75, 25}},
-        {Child<QPushButton>(control::browser::kCancelButton), {495, 347, 75, 25}, {595, 397, 75, 25}},
+        {Child<QPushButton>(control::browser::kCancelButton),
+         {495, 347, 75, 25},
+         {595, 397, 75, 25}},
         {NameEntry(), {12, 342, 472, 20}, {12, 392, 572, 20}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.opened) << c.control->objectName().toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.opened) << c.control->objectName().toStdString();
     const int labelTop = label->y();
     dialog->resize(701, 468);
     QCoreApplication::processEvents();
-    for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.grown) << c.control->objectName().toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.grown) << c.control->objectName().toStdString();
     EXPECT_EQ(label->y(), labelTop + 50);
 }
 
 TEST_F(LibraryBrowserDialogTest, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
-    dir.write("orvan.dat", LibraryBytes({"one", "\x8e\x52\x93\x63", "three"}) + QByteArray(99, 'x'));
+    dir.write("orvan.dat",
+              LibraryBytes({"one", "\x8e\x52\x93\x63", "three"}) + QByteArray(99, 'x'));
     Open();
     EXPECT_EQ(Names(), (Texts{"one", QStringLiteral("山田"), "three"}));
     for (int row = 0; row < 3; ++row) {
@@ -172,7 +181,8 @@ TEST_F(LibraryBrowserDialogTest, ScrollsOneRowOfIconsAtATime) {
     ASSERT_GT(perRow, 1);
     ASSERT_LT(perRow, 60);
     QScrollBar* bar = List()->verticalScrollBar();
-    const QPoint firstCell = List()->visualRect(List()->model()->index(0, 0)).topLeft() + QPoint(5, 5);
+    const QPoint firstCell =
+        List()->visualRect(List()->model()->index(0, 0)).topLeft() + QPoint(5, 5);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(List()->indexAt(firstCell).row(), perRow);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -325,7 +335,8 @@ TEST_F(LibraryBrowserDialogTest, AFailedDeletionShowsTheFileAndReasonAndKeepsThe
         QTest::mouseClick(DeleteButton(), Qt::LeftButton);
     }
     ASSERT_EQ(script.seen.size(), 2u);
-    EXPECT_TRUE(script.seen[1].contains(QStringLiteral("orvan.dat"))) << script.seen[1].toStdString();
+    EXPECT_TRUE(script.seen[1].contains(QStringLiteral("orvan.dat")))
+        << script.seen[1].toStdString();
     EXPECT_TRUE(script.seen[1].contains(QStringLiteral("アクセスが拒否されました。")))
         << script.seen[1].toStdString();
     EXPECT_EQ(dir.read("orvan.dat"), before);

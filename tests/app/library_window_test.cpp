@@ -26,7 +26,9 @@ const QString kSaved = QStringLiteral("保存しました");
 // The browser: the user presses Cancel.
 ScriptedUser::Step Cancel() {
     return [](QWidget* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(control::browser::kCancelButton)), Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QLatin1String(control::browser::kCancelButton)),
+            Qt::LeftButton);
     };
 }
 

@@ -45,8 +45,8 @@ protected:
     void TypeText(const QString& typed) {
         Find<MemoEdit>(text(), control::kTextBox)->setFocus();
         for (const QChar c : typed)
-            QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(text(), control::kTextBox), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(text(), control::kTextBox),
+                                Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     void SetRememberFlag(bool on) {
         IniWriteBool(SettingsPath(folder.path()), "Init", "Init", on);
@@ -80,7 +80,8 @@ TEST_F(WindowLibrary, OpenOfTheSecondRecordLoadsItAndSelectsItsFacesInBothLists)
     EXPECT_EQ(Find<FontListView>(text(), control::kFullFontList)->SelectedFace(), full[1]);
     EXPECT_EQ(Find<FontListView>(text(), control::kHalfFontList)->SelectedFace(), half[2]);
     EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("text two"));
-    EXPECT_EQ(Find<QTabWidget>(*window, control::kPages)->currentWidget(), Find<TextPage>(*window, control::kTextPage));
+    EXPECT_EQ(Find<QTabWidget>(*window, control::kPages)->currentWidget(),
+              Find<TextPage>(*window, control::kTextPage));
     EXPECT_EQ(doc().EditingNr(), 1);
     EXPECT_FALSE(doc().Edited());
 }
@@ -116,7 +117,8 @@ TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
     TypeText(QStringLiteral("太"));
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
-    Find<QAction>(*window, control::kSaveAction)->trigger();  // into record 0 under its name, without asking for one
+    Find<QAction>(*window, control::kSaveAction)
+        ->trigger();  // into record 0 under its name, without asking for one
     EXPECT_EQ(user.seen, (Texts{QStringLiteral("保存しました")}));
     EXPECT_EQ(folder.read("orvan.dat").size(), kRawRecordSize);
     EXPECT_FALSE(doc().Edited());

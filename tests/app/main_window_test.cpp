@@ -53,7 +53,10 @@ protected:
     TextPage& text() { return *Find<TextPage>(window, control::kTextPage); }
     LayoutPage& layout() { return *Find<LayoutPage>(window, control::kLayoutPage); }
 
-    void ShowLayoutPage() { Find<QTabWidget>(window, control::kPages)->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage)); }
+    void ShowLayoutPage() {
+        Find<QTabWidget>(window, control::kPages)
+            ->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage));
+    }
 
     // Replaces the number box's text as a user would: select all, then type.
     static void TypeInto(SpinField* box, const QString& text) {
@@ -82,8 +85,10 @@ protected:
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                     expected.convertToFormat(QImage::Format_RGB32));
         // And the panel paints it inside its frame.
-        const QImage grabbed =
-            Find<SealPreview>(window, control::kPreview)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage grabbed = Find<SealPreview>(window, control::kPreview)
+                                   ->grab()
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(grabbed.copy(1, 1, kSealWidth, kSealHeight),
                   expected.convertToFormat(QImage::Format_RGB32));
     }
@@ -98,7 +103,8 @@ TEST_F(MainWindowTest, StartsWithANewDesignNotEdited) {
     EXPECT_EQ(design(), NewDesign(FirstFace(doc().Fonts().Full), FirstFace(doc().Fonts().Half)));
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(doc().EditingNr(), -1);
-    EXPECT_EQ(Find<QTabWidget>(window, control::kPages)->currentWidget(), Find<TextPage>(window, control::kTextPage));
+    EXPECT_EQ(Find<QTabWidget>(window, control::kPages)->currentWidget(),
+              Find<TextPage>(window, control::kTextPage));
     EXPECT_FALSE(Find<SpinField>(layout(), control::kDiameterHBox)->isEnabled());
     EXPECT_FALSE(Find<SpinField>(layout(), control::kCornerHBox)->isEnabled());
     EXPECT_TRUE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isHidden());
@@ -195,10 +201,12 @@ TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
         bool TSealDesign::*flag;
     };
     const Match matches[] = {
-        {Find<QCheckBox>(layout(), control::kMatchDiameterBox), Find<SpinField>(layout(), control::kDiameterHBox), &TSealDesign::DiameterV,
+        {Find<QCheckBox>(layout(), control::kMatchDiameterBox),
+         Find<SpinField>(layout(), control::kDiameterHBox), &TSealDesign::DiameterV,
          &TSealDesign::DiameterH, &TSealDesign::MatchDiameter},
-        {Find<QCheckBox>(layout(), control::kMatchCornerBox), Find<SpinField>(layout(), control::kCornerHBox), &TSealDesign::CornerV, &TSealDesign::CornerH,
-         &TSealDesign::MatchCorner},
+        {Find<QCheckBox>(layout(), control::kMatchCornerBox),
+         Find<SpinField>(layout(), control::kCornerHBox), &TSealDesign::CornerV,
+         &TSealDesign::CornerH, &TSealDesign::MatchCorner},
     };
     for (const Match& m : matches) {
         SCOPED_TRACE(m.box->objectName().toStdString());
@@ -265,7 +273,8 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     EXPECT_EQ(Find<QSlider>(window, control::kSliders[1])->minimum(), 0);
     EXPECT_EQ(Find<QSlider>(window, control::kSliders[1])->maximum(), 0);
     EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
-    EXPECT_TRUE(Find<MemoEdit>(text(), control::kTextBox)->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(
+        Find<MemoEdit>(text(), control::kTextBox)->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(MainWindowTest, LoweringTheDiameterPullsASliderIntoItsRange) {
@@ -351,7 +360,8 @@ TEST_F(MainWindowTest, DirectionButtonsShowTheWordBoxOnlyForRows) {
 }
 
 TEST_F(MainWindowTest, SameAsFullCopiesTheFaceAndStylesAndDisablesTheHalfControls) {
-    QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]), Qt::LeftButton);  // full bold
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]),
+                      Qt::LeftButton);  // full bold
     QTest::mouseClick(Find<QCheckBox>(text(), control::kHalfSameAsFullBox), Qt::LeftButton);
     EXPECT_TRUE(design().HalfSameAsFull);
     EXPECT_EQ(design().HalfFont, design().FullFont);
@@ -389,7 +399,8 @@ TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
         const std::vector<std::string>& faces;
     };
     for (const List& list :
-         {List{Find<FontListView>(text(), control::kFullFontList), doc().Fonts().Full}, List{Find<FontListView>(text(), control::kHalfFontList), doc().Fonts().Half}}) {
+         {List{Find<FontListView>(text(), control::kFullFontList), doc().Fonts().Full},
+          List{Find<FontListView>(text(), control::kHalfFontList), doc().Fonts().Half}}) {
         ASSERT_EQ(std::size_t(list.view->count()), list.faces.size());
         ASSERT_FALSE(list.faces.empty());
         EXPECT_EQ(list.view->SelectedFace(), list.faces.front());

@@ -24,9 +24,16 @@ namespace {
 
 // The spins in the order of the settings keys, with the keys they edit.
 const std::pair<const char*, const char*> kSpinKeys[] = {
-    {control::options::kOneCharWidth, "1sei_wd"}, {control::options::kOneCharHeight, "1sei_ht"}, {control::options::kTwoCharWidth, "2sei_wd"}, {control::options::kTwoCharHeight, "2sei_ht"},
-    {control::options::kThreeCharWidth, "3sei_wd"},        {control::options::kThreeCharHeight, "3sei_ht"},        {control::options::kMultiLineWidth, "seimei_wd"}, {control::options::kMultiLineHeight, "seimei_ht"},
-    {control::options::kRectWidth, "rect_wd"},        {control::options::kRectHeight, "rect_ht"},
+    {control::options::kOneCharWidth, "1sei_wd"},
+    {control::options::kOneCharHeight, "1sei_ht"},
+    {control::options::kTwoCharWidth, "2sei_wd"},
+    {control::options::kTwoCharHeight, "2sei_ht"},
+    {control::options::kThreeCharWidth, "3sei_wd"},
+    {control::options::kThreeCharHeight, "3sei_ht"},
+    {control::options::kMultiLineWidth, "seimei_wd"},
+    {control::options::kMultiLineHeight, "seimei_ht"},
+    {control::options::kRectWidth, "rect_wd"},
+    {control::options::kRectHeight, "rect_ht"},
 };
 
 QSpinBox* Spin(const QDialog& dialog, const char* name) {
@@ -105,7 +112,9 @@ TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
 
 TEST(OptionsDialog, CancelEscapeAndCloseBoxWriteNothing) {
     const std::function<void(OptionsDialog&)> ways[] = {
-        [](OptionsDialog& d) { QTest::mouseClick(Button(d, QStringLiteral("中止")), Qt::LeftButton); },
+        [](OptionsDialog& d) {
+            QTest::mouseClick(Button(d, QStringLiteral("中止")), Qt::LeftButton);
+        },
         [](OptionsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
         [](OptionsDialog& d) { d.close(); },
     };
@@ -181,8 +190,10 @@ TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
         ASSERT_NE(label, nullptr) << text.toStdString();
         EXPECT_EQ(label->pos(), p.topLeft) << text.toStdString();
     }
-    EXPECT_EQ(Label(dialog, QStringLiteral("横幅"))->buddy(), Spin(dialog, control::options::kOneCharWidth));
-    EXPECT_EQ(Label(dialog, QStringLiteral("高さ"))->buddy(), Spin(dialog, control::options::kOneCharHeight));
+    EXPECT_EQ(Label(dialog, QStringLiteral("横幅"))->buddy(),
+              Spin(dialog, control::options::kOneCharWidth));
+    EXPECT_EQ(Label(dialog, QStringLiteral("高さ"))->buddy(),
+              Spin(dialog, control::options::kOneCharHeight));
 
     const int rowTops[] = {68, 68, 100, 100, 132, 132, 172, 172, 204, 204};
     int i = 0;

@@ -50,9 +50,9 @@ QRect DarkBounds(const QImage& image) {
 QImage RenderPdfPage(const QString& pdf, int dpi, const QString& outPrefix) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         pdf, outPrefix});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, outPrefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(outPrefix + QStringLiteral(".png"));
 }
@@ -92,7 +92,8 @@ int FartherThanAPixel(const InkMask& a, const InkMask& b) {
             for (int dy = -1; dy <= 1 && !near; ++dy)
                 for (int dx = -1; dx <= 1 && !near; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    near = nx >= 0 && ny >= 0 && nx < w && ny < h && b[std::size_t(ny)][std::size_t(nx)];
+                    near = nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                           b[std::size_t(ny)][std::size_t(nx)];
                 }
             if (!near) ++far;
         }
@@ -148,38 +149,50 @@ TEST_F(PrintDialogTest, OpensWithItsControlsAndDefaults) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("画像の印刷"));
-    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(), QStringLiteral("page.pdf (PDF)"));
-    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrinterSetupButton)->text(), QStringLiteral("印刷設定"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
+              QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrinterSetupButton)->text(),
+              QStringLiteral("印刷設定"));
     QStringList groups;
     for (const QGroupBox* g : form.findChildren<QGroupBox*>()) groups << g->title();
     for (const char* title : {"プリンター", "印刷部数", "拡大率(%)", "印刷位置"})
         EXPECT_TRUE(groups.contains(QString::fromUtf8(title))) << title;
-    for (const QSpinBox* box : {Find<QSpinBox>(form, control::print::kCopiesEdit), Find<QSpinBox>(form, control::print::kScaleEdit)}) {
+    for (const QSpinBox* box : {Find<QSpinBox>(form, control::print::kCopiesEdit),
+                                Find<QSpinBox>(form, control::print::kScaleEdit)}) {
         EXPECT_EQ(box->minimum(), 1);
         EXPECT_EQ(box->maximum(), 10000);
     }
     EXPECT_EQ(Find<QSpinBox>(form, control::print::kCopiesEdit)->value(), 1);
     EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 100);
-    EXPECT_EQ(Find<QRadioButton>(form, control::print::kTopLeftRadio)->text(), QStringLiteral("用紙の左上"));
-    EXPECT_EQ(Find<QRadioButton>(form, control::print::kCentreRadio)->text(), QStringLiteral("用紙の中央"));
+    EXPECT_EQ(Find<QRadioButton>(form, control::print::kTopLeftRadio)->text(),
+              QStringLiteral("用紙の左上"));
+    EXPECT_EQ(Find<QRadioButton>(form, control::print::kCentreRadio)->text(),
+              QStringLiteral("用紙の中央"));
     EXPECT_TRUE(Find<QRadioButton>(form, control::print::kTopLeftRadio)->isChecked());
-    EXPECT_EQ(Find<QCheckBox>(form, control::print::kTransparentBox)->text(), QStringLiteral("背景色を透過"));
+    EXPECT_EQ(Find<QCheckBox>(form, control::print::kTransparentBox)->text(),
+              QStringLiteral("背景色を透過"));
     EXPECT_TRUE(Find<QCheckBox>(form, control::print::kTransparentBox)->isChecked());
-    EXPECT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->text(), QStringLiteral("高精細で印刷"));
+    EXPECT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->text(),
+              QStringLiteral("高精細で印刷"));
     EXPECT_TRUE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
     // It has a place of its own inside the dialog, under "背景色を透過".
-    EXPECT_TRUE(form.rect().contains(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()));
-    EXPECT_GT(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->y(), Find<QCheckBox>(form, control::print::kTransparentBox)->y());
+    EXPECT_TRUE(form.rect().contains(
+        Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()));
+    EXPECT_GT(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->y(),
+              Find<QCheckBox>(form, control::print::kTransparentBox)->y());
     for (const QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (other != Find<QCheckBox>(form, control::print::kHighDefinitionBox)) {
-            EXPECT_FALSE(other->geometry().intersects(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()))
+            EXPECT_FALSE(other->geometry().intersects(
+                Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()))
                 << other->objectName().toStdString();
         }
     }
     EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)->size(), QSize(249, 257));
-    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrintButton)->text(), QStringLiteral("印刷開始"));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrintButton)->text(),
+              QStringLiteral("印刷開始"));
     EXPECT_TRUE(Find<QPushButton>(form, control::print::kPrintButton)->isDefault());
-    EXPECT_EQ(Find<QPushButton>(form, control::print::kCancelButton)->text(), QStringLiteral("中止"));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kCancelButton)->text(),
+              QStringLiteral("中止"));
 
     // The page figures come from the printer: A4 at 600 dpi with its margins as offsets.
     const TPageSetup s = form.PageSetup();
@@ -193,7 +206,10 @@ TEST_F(PrintDialogTest, OpensWithItsControlsAndDefaults) {
     EXPECT_NEAR(s.OY, 354, 6);  // 15 mm
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, s, FromQRgb(FaceOf(form))));
     EXPECT_EQ(form.Preview().devicePixelRatio(), form.devicePixelRatioF());
-    EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)
+                  ->pixmap()
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32),
               form.Preview());
 }
 
@@ -232,13 +248,15 @@ TEST_F(PrintDialogTest, PreviewFollowsEveryChange) {
     EXPECT_NEAR(at300.width(), 3 * at100.width(), 3);
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
 
-    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {},
+                      QPoint(5, 9));
     ASSERT_TRUE(Find<QRadioButton>(form, control::print::kCentreRadio)->isChecked());
     const QRect centred = sealInPreview();
     EXPECT_NEAR(centred.center().x(), shown.width() / 2 - 1, 2);
     EXPECT_NEAR(centred.center().y(), shown.height() / 2 - 1, 2);
 
-    QTest::mouseClick(Find<QCheckBox>(form, control::print::kTransparentBox), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kTransparentBox), Qt::LeftButton, {},
+                      QPoint(5, 9));
     ASSERT_FALSE(Find<QCheckBox>(form, control::print::kTransparentBox)->isChecked());
     EXPECT_TRUE(hasYellow());
 
@@ -253,7 +271,8 @@ TEST_F(PrintDialogTest, PreviewFollowsEveryChange) {
 TEST_F(PrintDialogTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {},
+                      QPoint(5, 9));  // the screen's pixels
     ASSERT_FALSE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
     TypeInto(Find<QSpinBox>(form, control::print::kCopiesEdit), QStringLiteral("3"));
     const TPageSetup s = form.PageSetup();
@@ -307,7 +326,8 @@ TEST_F(PrintDialogTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
         PrintDialog form(crop, yamada, nullptr, &printer_, folder_.path());
         form.show();
         if (Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked() != high)
-            QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));
+            QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox),
+                              Qt::LeftButton, {}, QPoint(5, 9));
         ASSERT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked(), high);
         const TPageSetup s = form.PageSetup();
         QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
@@ -315,8 +335,10 @@ TEST_F(PrintDialogTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
 
         // The seal's rectangle on the page, two pixels more all round.
         const TRect onPage = SealRect(s, crop.width(), crop.height());
-        const QRect window(onPage.Left - 2, onPage.Top - 2, onPage.Width() + 4, onPage.Height() + 4);
-        const QImage page = RenderPdfRegion(pdf(), 600, window, folder_.file(QStringLiteral("seal")));
+        const QRect window(onPage.Left - 2, onPage.Top - 2, onPage.Width() + 4,
+                           onPage.Height() + 4);
+        const QImage page =
+            RenderPdfRegion(pdf(), 600, window, folder_.file(QStringLiteral("seal")));
         if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
         ASSERT_EQ(page.size(), window.size());
         printed.push_back(
@@ -355,14 +377,16 @@ TEST_F(PrintDialogTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
         form.show();
         EXPECT_TRUE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
         EXPECT_FALSE(QFile::exists(ini));  // opening writes nothing
-        QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));
+        QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton,
+                          {}, QPoint(5, 9));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("[Print]"));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=0"));
     }
     PrintDialog again(seal_, design_, nullptr, &printer_, folder_.path());
     again.show();
     EXPECT_FALSE(Find<QCheckBox>(again, control::print::kHighDefinitionBox)->isChecked());
-    QTest::mouseClick(Find<QCheckBox>(again, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(Find<QCheckBox>(again, control::print::kHighDefinitionBox), Qt::LeftButton,
+                      {}, QPoint(5, 9));
     EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=1"));
     const PrintDialog third(seal_, design_, nullptr, &printer_, folder_.path());
     EXPECT_TRUE(Find<QCheckBox>(third, control::print::kHighDefinitionBox)->isChecked());
@@ -371,9 +395,11 @@ TEST_F(PrintDialogTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
 TEST_F(PrintDialogTest, CentredAtHalfScale) {
     PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {},
+                      QPoint(5, 9));  // the screen's pixels
     TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("50"));
-    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {},
+                      QPoint(5, 9));
     QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
     const QImage page = RenderPdfPage(pdf(), 72, folder_.file(QStringLiteral("page")));
     if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
@@ -403,7 +429,8 @@ TEST_F(PrintDialogTest, PrinterSetupDialog) {
     });
     QTest::mouseClick(Find<QPushButton>(form, control::print::kPrinterSetupButton), Qt::LeftButton);
     EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("印刷設定")});
-    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(), QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
+              QStringLiteral("page.pdf (PDF)"));
 
     Find<QLabel>(form, control::print::kPrinterName)->setText(QString());
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
@@ -442,8 +469,7 @@ TEST_F(PrintDialogTest, NothingToPrintIsReportedWithoutADialog) {
 
 // Without any printer the user hears so in Japanese and no print dialog stays open.
 TEST_F(PrintDialogTest, NoPrinterIsReportedWithoutADialog) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has printers";
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
     QWidget window;
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);

@@ -34,7 +34,8 @@ protected:
     SealSizeTest() : window(folder.path()) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        Find<QTabWidget>(window, control::kPages)->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage));
+        Find<QTabWidget>(window, control::kPages)
+            ->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage));
     }
 
     SealDocument& doc() { return window.Document(); }
@@ -43,7 +44,8 @@ protected:
 
     QStringList Listed() {
         QStringList items;
-        for (int i = 0; i < Find<QComboBox>(page(), control::kSizeList)->count(); ++i) items << Find<QComboBox>(page(), control::kSizeList)->itemText(i);
+        for (int i = 0; i < Find<QComboBox>(page(), control::kSizeList)->count(); ++i)
+            items << Find<QComboBox>(page(), control::kSizeList)->itemText(i);
         return items;
     }
 
@@ -87,19 +89,25 @@ const QStringList kSquareSizes = {"角印 21.0", "角印 24.0", "角印 30.0"};
 // list take room no control of the frame group had, with the corner panel hidden or shown.
 TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
     ASSERT_EQ(ScreenLogicalDpi(), 96);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 11.9 mm"));
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
     Find<SpinField>(page(), control::kDiameterVBox)->setFocus();
-    QTest::keyClick(Find<SpinField>(page(), control::kDiameterVBox), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Find<SpinField>(page(), control::kDiameterVBox), Qt::Key_A,
+                    Qt::ControlModifier);
     QTest::keyClicks(Find<SpinField>(page(), control::kDiameterVBox), QStringLiteral("57"));
     EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 15.1 mm"));
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
 
     for (const int shape : {int(FrameCircle), int(FrameRectangle)}) {
         SCOPED_TRACE(shape);
         Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(shape);
-        EXPECT_EQ(Find<QWidget>(page(), control::kCornerPanel)->isVisible(), shape == FrameRectangle);
+        EXPECT_EQ(Find<QWidget>(page(), control::kCornerPanel)->isVisible(),
+                  shape == FrameRectangle);
         const std::pair<const char*, const char*> boxes[] = {
             {control::kDiameterVBox.Name, control::kDiameterVReadout},
             {control::kDiameterHBox.Name, control::kDiameterHReadout}};
@@ -116,14 +124,17 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
                 << box;
         }
         // Every entry shows whole in the closed list.
-        EXPECT_LE(Find<QComboBox>(page(), control::kSizeList)->sizeHint().width(), Find<QComboBox>(page(), control::kSizeList)->width());
+        EXPECT_LE(Find<QComboBox>(page(), control::kSizeList)->sizeHint().width(),
+                  Find<QComboBox>(page(), control::kSizeList)->width());
         const QRect group = Find<QGroupBox>(page(), control::kFrameGroup)->contentsRect();
-        for (QWidget* added : {static_cast<QWidget*>(Find<QLabel>(page(), control::kDiameterVReadout)),
-                               static_cast<QWidget*>(Find<QLabel>(page(), control::kDiameterHReadout)),
-                               static_cast<QWidget*>(Find<QComboBox>(page(), control::kSizeList))}) {
+        for (QWidget* added :
+             {static_cast<QWidget*>(Find<QLabel>(page(), control::kDiameterVReadout)),
+              static_cast<QWidget*>(Find<QLabel>(page(), control::kDiameterHReadout)),
+              static_cast<QWidget*>(Find<QComboBox>(page(), control::kSizeList))}) {
             EXPECT_TRUE(group.contains(added->geometry())) << added->objectName().toStdString();
-            for (QWidget* other : Find<QGroupBox>(page(), control::kFrameGroup)->findChildren<QWidget*>(
-                     QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* other :
+                 Find<QGroupBox>(page(), control::kFrameGroup)
+                     ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (other == added || !other->isVisible()) continue;
                 EXPECT_FALSE(added->geometry().intersects(other->geometry()))
                     << added->objectName().toStdString() << " over "
@@ -138,7 +149,8 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
 // 15 mm are 57. The list shows the entry the diameters are.
 TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
-    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(), QStringLiteral("認印 12.0"));  // 45 px
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("認印 12.0"));  // 45 px
     doc().Edit([](TSealDesign& d) { d.DiameterV = 80; });
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
 
@@ -149,16 +161,19 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(design().DiameterH, 45);
     EXPECT_TRUE(doc().Edited());
     EXPECT_EQ(Find<SpinField>(page(), control::kDiameterVBox)->Value(), 45);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
 
     Choose(QStringLiteral("銀行印 15.0"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 57);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
     // 実印 15 mm is the same size: the list keeps the entry chosen.
     Choose(QStringLiteral("実印 15.0"));
     EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(), QStringLiteral("実印 15.0"));
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("実印 15.0"));
 
     // The rectangle adds the square company seals: 24 mm are 90.7 pixels.
     Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(FrameRectangle);
@@ -177,8 +192,10 @@ TEST_F(SealSizeTest, TheScreensResolutionDecides) {
     Choose(QStringLiteral("認印 12.0"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 57);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 12.1 mm"));
-    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(), QStringLiteral("認印 12.0"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 12.1 mm"));
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("認印 12.0"));
 }
 
 // "その他…" takes two sides for an ellipse: both diameters set, the match box off, in one
@@ -196,8 +213,10 @@ TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
     EXPECT_FALSE(design().MatchDiameter);
     EXPECT_FALSE(Find<QCheckBox>(page(), control::kMatchDiameterBox)->isChecked());
     EXPECT_TRUE(Find<SpinField>(page(), control::kDiameterHBox)->isEnabled());
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(), QStringLiteral("≈ 15.1 mm"));
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(), QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
     EXPECT_TRUE(doc().Edited());
 }
@@ -224,7 +243,8 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(design(), before);
         EXPECT_FALSE(doc().Edited());
-        EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(), QStringLiteral("認印 12.0"));
+        EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+                  QStringLiteral("認印 12.0"));
     }
 }
 
@@ -258,24 +278,28 @@ protected:
 TEST_F(PrintSizeTest, AHeightInMillimetresSetsTheScale) {
     PrintDialog form(seal, TSealDesign{}, nullptr, &printer);
     form.show();
-    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(), QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(),
+              QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
     EXPECT_NEAR(Find<QDoubleSpinBox>(form, control::print::kHeightEdit)->value(), 11.9, 1e-9);
 
     TypeInto(Find<QDoubleSpinBox>(form, control::print::kHeightEdit), QStringLiteral("15"));
     EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 126);
     EXPECT_EQ(form.PageSetup().Scale, 126);
-    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(), QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(),
+              QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
     const QColor face = form.palette().color(QPalette::Button);
     EXPECT_EQ(form.Preview(), ComposePreview(seal, form.PageSetup(), FromQRgb(face.rgb())));
 
     // The scale typed: the size follows (45 × 200 % = 562 printer pixels, 23.8 mm).
     TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("200"));
-    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(), QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(),
+              QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
     EXPECT_NEAR(Find<QDoubleSpinBox>(form, control::print::kHeightEdit)->value(), 23.8, 1e-9);
 
     // The new controls stand clear of the others.
-    for (QWidget* added : {static_cast<QWidget*>(Find<QLabel>(form, control::print::kPrintedSize)),
-                           static_cast<QWidget*>(Find<QDoubleSpinBox>(form, control::print::kHeightEdit))}) {
+    for (QWidget* added :
+         {static_cast<QWidget*>(Find<QLabel>(form, control::print::kPrintedSize)),
+          static_cast<QWidget*>(Find<QDoubleSpinBox>(form, control::print::kHeightEdit))}) {
         for (QWidget* other : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (other == added || other->objectName() == QStringLiteral("SizeCaption")) continue;
             EXPECT_FALSE(added->geometry().intersects(other->geometry()))

@@ -14,8 +14,8 @@ class FontListView;
 class MemoEdit;
 
 // The page "文字列": the text box, the date box, the two font lists with their style boxes
-// and the "same as full-width" box. Each control edits the document; Refresh mirrors the document
-// into the controls without their signals.
+// and the "same as full-width" box. Each control edits the document; Refresh mirrors the
+// document into the controls without their signals.
 class TextPage : public QWidget {
     Q_OBJECT
 

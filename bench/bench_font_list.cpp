@@ -25,7 +25,7 @@ std::vector<std::string> Names(int count) {
 
 void BM_FillShowAndSelectFirst(benchmark::State& state) {
     const std::vector<std::string> names = Names(int(state.range(0)));
-    TFontListView list;
+    FontListView list;
     list.resize(241, 165);
     list.show();
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // The library browser with a library that grows: LoadList (every name and thumbnail read
 // in one pass, the icons built, the list refilled) at 1,000 and 10,000 records, and the
 // same followed by the first paint of the list, which is what the user waits for.
-#include "app/save_dialog.h"
+#include "app/library_browser_dialog.h"
 #include "library/library_file.h"
 #include "library/library_listing.h"
 #include "library/record_file.h"
@@ -52,7 +52,7 @@ BENCHMARK(BM_ReadLibraryListing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillis
 void BM_LoadList(benchmark::State& state) {
     const QString folder = LibraryFolder(int(state.range(0)));
     orvan::TEditorState editor;
-    orvan::TOrvanSaveDialog dialog(folder, editor);
+    orvan::LibraryBrowserDialog dialog(folder, editor);
     for (auto _ : state) dialog.LoadList();
     auto* list = dialog.findChild<QListView*>();
     if (list->model()->rowCount() != state.range(0)) state.SkipWithError("wrong item count");
@@ -62,7 +62,7 @@ BENCHMARK(BM_LoadList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_LoadListAndPaint(benchmark::State& state) {
     const QString folder = LibraryFolder(int(state.range(0)));
     orvan::TEditorState editor;
-    orvan::TOrvanSaveDialog dialog(folder, editor);
+    orvan::LibraryBrowserDialog dialog(folder, editor);
     dialog.show();  // loads once
     auto* list = dialog.findChild<QListView*>();
     for (auto _ : state) {
@@ -77,7 +77,7 @@ BENCHMARK(BM_LoadListAndPaint)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisec
 void BM_ScrollThroughRows(benchmark::State& state) {
     const QString folder = LibraryFolder(10000);
     orvan::TEditorState editor;
-    orvan::TOrvanSaveDialog dialog(folder, editor);
+    orvan::LibraryBrowserDialog dialog(folder, editor);
     dialog.show();
     auto* list = dialog.findChild<QListView*>();
     QScrollBar* bar = list->verticalScrollBar();

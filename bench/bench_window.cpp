@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include "app/control_places.h"
 #include "app/main_window.h"
 #include "app/memo_edit.h"
-#include "app/text_page.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using namespace orvan;
 void BM_OpenWindowToFirstPreview(benchmark::State& state) {
     QTemporaryDir folder;
     for (auto _ : state) {
-        TOrvanMainform window(folder.path());
+        MainWindow window(folder.path());
         window.show();     // runs the first design's set-up and redraw
         window.repaint();  // paints every control and the preview
     }
@@ -28,9 +28,9 @@ BENCHMARK(BM_OpenWindowToFirstPreview)->Unit(benchmark::kMillisecond);
 
 void BM_TypeOneCharacter(benchmark::State& state) {
     QTemporaryDir folder;
-    TOrvanMainform window(folder.path());
+    MainWindow window(folder.path());
     window.show();
-    TMemoEdit* memo = window.TabSheet1->Memo1;
+    auto* memo = window.findChild<MemoEdit*>(QLatin1String(control::kTextBox.Name));
     int n = 0;
     for (auto _ : state) {
         if (++n % 8 == 0) memo->clear();

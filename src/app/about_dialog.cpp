@@ -1,6 +1,7 @@
 #include "app/about_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/pictures.h"
 #include "library/library_file.h"
 #include "model/char_box_options.h"
@@ -26,7 +27,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 
 }  // namespace
 
-TVersionForm::TVersionForm(const QString& dataFolder, QWidget* parent)
+AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setWindowTitle(QStringLiteral("バージョン情報"));
@@ -35,7 +36,7 @@ TVersionForm::TVersionForm(const QString& dataFolder, QWidget* parent)
     setFixedSize(337, 206);
 
     auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QLatin1String(control::kAboutPanel));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, 0, 337, 137);
 

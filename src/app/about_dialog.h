@@ -6,10 +6,10 @@ namespace orvan {
 // The about box: the program's icon, name, version, dates and a short free-software notice,
 // the folder the program keeps its files in (dataFolder), with one default button that
 // closes it. Fixed size, no minimise or maximise box.
-class TVersionForm : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TVersionForm(const QString& dataFolder = {}, QWidget* parent = nullptr);
+    explicit AboutDialog(const QString& dataFolder = {}, QWidget* parent = nullptr);
 };
 
 }  // namespace orvan

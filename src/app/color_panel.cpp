@@ -7,18 +7,18 @@
 
 namespace orvan {
 
-TColorPanel::TColorPanel(const QString& caption, QWidget* parent)
+ColorPanel::ColorPanel(const QString& caption, QWidget* parent)
     : QFrame(parent), caption_(caption) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
 }
 
-void TColorPanel::SetColor(TColor color) {
+void ColorPanel::SetColor(TColor color) {
     color_ = color;
     update();
 }
 
-void TColorPanel::paintEvent(QPaintEvent* event) {
+void ColorPanel::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.fillRect(contentsRect(), QColor::fromRgb(ToQRgb(color_)));
@@ -28,11 +28,11 @@ void TColorPanel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
 }
 
-void TColorPanel::mousePressEvent(QMouseEvent* event) {
+void ColorPanel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
 
-void TColorPanel::mouseReleaseEvent(QMouseEvent* event) {
+void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;

@@ -7,11 +7,11 @@ namespace orvan {
 
 // A raised panel whose face is a colour, with a caption on it in black or white, whichever
 // reads better on the colour; a mouse click on it emits Clicked().
-class TColorPanel : public QFrame {
+class ColorPanel : public QFrame {
     Q_OBJECT
 
 public:
-    TColorPanel(const QString& caption, QWidget* parent = nullptr);
+    ColorPanel(const QString& caption, QWidget* parent = nullptr);
 
     TColor Color() const { return color_; }
     void SetColor(TColor color);

@@ -19,9 +19,9 @@ namespace {
 
 // Paints each item in its own face and gives every item the one height of the list, with no
 // font work in sizeHint: that is what keeps filling and showing a long list cheap.
-class TFontItemDelegate : public QStyledItemDelegate {
+class FontItemDelegate : public QStyledItemDelegate {
 public:
-    explicit TFontItemDelegate(TFontListView* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit FontItemDelegate(FontListView* list) : QStyledItemDelegate(list), list_(list) {}
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         return {0, list_->ItemHeight()};
@@ -70,34 +70,34 @@ private:
         return *known;
     }
 
-    TFontListView* list_;
+    FontListView* list_;
     mutable QHash<QString, bool> drawsOwnName_;
 };
 
 }  // namespace
 
-TFontListView::TFontListView(QWidget* parent) : QListWidget(parent) {
+FontListView::FontListView(QWidget* parent) : QListWidget(parent) {
     QFont listFont = WindowFont();
     listFont.setPointSize(12);
     setFont(listFont);
-    setItemDelegate(new TFontItemDelegate(this));
+    setItemDelegate(new FontItemDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     // One item per step, as the lists scroll with smooth scrolling off.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QListWidget::itemSelectionChanged, this, &TFontListView::OnSelectionChanged);
-    connect(this, &QListWidget::itemClicked, this, &TFontListView::OnItemClicked);
+    connect(this, &QListWidget::itemSelectionChanged, this, &FontListView::OnSelectionChanged);
+    connect(this, &QListWidget::itemClicked, this, &FontListView::OnItemClicked);
 }
 
-int TFontListView::ItemHeight() const {
+int FontListView::ItemHeight() const {
     const QFont& listFont = font();
     const int points = listFont.pointSize() > 0 ? listFont.pointSize() : QFontInfo(listFont).pointSize();
     return FontListItemHeight(points, ScreenLogicalDpi());
 }
 
-void TFontListView::SetFaces(const std::vector<std::string>& sjisNames) {
+void FontListView::SetFaces(const std::vector<std::string>& sjisNames) {
     const QScopedValueRollback fromCode(userInput_, 0);  // also when called from a user's pick
     QStringList texts;
     texts.reserve(qsizetype(sjisNames.size()));
@@ -109,7 +109,7 @@ void TFontListView::SetFaces(const std::vector<std::string>& sjisNames) {
     setCurrentRow(-1);
 }
 
-void TFontListView::SelectFace(const std::string& sjisName) {
+void FontListView::SelectFace(const std::string& sjisName) {
     const QScopedValueRollback fromCode(userInput_, 0);  // also when called from a user's pick
     int found = -1;
     if (!sjisName.empty()) {
@@ -128,36 +128,36 @@ void TFontListView::SelectFace(const std::string& sjisName) {
     }
 }
 
-std::string TFontListView::SelectedFace() const {
+std::string FontListView::SelectedFace() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     if (selected.isEmpty()) return {};
     const int r = row(selected.front());
     return r >= 0 && std::size_t(r) < names_.size() ? names_[std::size_t(r)] : std::string();
 }
 
-void TFontListView::mousePressEvent(QMouseEvent* event) {
+void FontListView::mousePressEvent(QMouseEvent* event) {
     const QScopedValueRollback user(userInput_, userInput_ + 1);
     pickedByThisPress_ = false;
     QListWidget::mousePressEvent(event);
 }
 
-void TFontListView::mouseMoveEvent(QMouseEvent* event) {
+void FontListView::mouseMoveEvent(QMouseEvent* event) {
     const QScopedValueRollback user(userInput_, userInput_ + 1);
     QListWidget::mouseMoveEvent(event);
 }
 
-void TFontListView::mouseReleaseEvent(QMouseEvent* event) {
+void FontListView::mouseReleaseEvent(QMouseEvent* event) {
     const QScopedValueRollback user(userInput_, userInput_ + 1);
     QListWidget::mouseReleaseEvent(event);
 }
 
-void TFontListView::keyPressEvent(QKeyEvent* event) {
+void FontListView::keyPressEvent(QKeyEvent* event) {
     const QScopedValueRollback user(userInput_, userInput_ + 1);
     QListWidget::keyPressEvent(event);
 }
 
-QItemSelectionModel::SelectionFlags TFontListView::selectionCommand(const QModelIndex& index,
-                                                                    const QEvent* event) const {
+QItemSelectionModel::SelectionFlags FontListView::selectionCommand(const QModelIndex& index,
+                                                                   const QEvent* event) const {
     // Like a list box: a click (also with Ctrl) or a click below the last item never takes
     // the selection away; the user only moves it.
     const auto command = QListWidget::selectionCommand(index, event);
@@ -168,13 +168,13 @@ QItemSelectionModel::SelectionFlags TFontListView::selectionCommand(const QModel
     return command;
 }
 
-void TFontListView::OnSelectionChanged() {
+void FontListView::OnSelectionChanged() {
     if (userInput_ == 0 || selectedItems().isEmpty()) return;
     pickedByThisPress_ = true;
     emit faceClicked();
 }
 
-void TFontListView::OnItemClicked() {
+void FontListView::OnItemClicked() {
     // A click on the item that is already selected changes nothing, yet is still a pick.
     if (!pickedByThisPress_) emit faceClicked();
     pickedByThisPress_ = false;

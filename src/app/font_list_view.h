@@ -10,10 +10,10 @@ namespace orvan {
 // the list's font size (12 points), every item the same height by FontListItemHeight, so
 // that filling the list with hundreds of faces measures nothing per item. Names go in and
 // out as Shift-JIS byte strings, kept exactly as given.
-class TFontListView : public QListWidget {
+class FontListView : public QListWidget {
     Q_OBJECT
 public:
-    explicit TFontListView(QWidget* parent = nullptr);
+    explicit FontListView(QWidget* parent = nullptr);
 
     // Replaces the items by the names, in the order given; afterwards nothing is selected.
     void SetFaces(const std::vector<std::string>& sjisNames);

@@ -1,5 +1,6 @@
 #include "app/image_export.h"
 
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "app/seal_document.h"
 #include "output/export_name.h"
@@ -16,9 +17,9 @@
 
 namespace orvan {
 
-TImageExport::TImageExport(QWidget* window) : QObject(window), window_(window) {
+ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_ = new QFileDialog(window, QStringLiteral("BMPファイルの出力"));
-    dialog_->setObjectName(QStringLiteral("SaveDialog1"));
+    dialog_->setObjectName(QLatin1String(control::kExportFileDialog));
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
     // Qt's own dialog: the same on every desktop, and it asks before overwriting the name
@@ -32,47 +33,47 @@ TImageExport::TImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_->selectNameFilter(FileTypes().at(ExportTransparentPng - 1));
 }
 
-TImageExport& TImageExport::Of(QWidget* window) {
-    if (auto* existing = window->findChild<TImageExport*>(QString(), Qt::FindDirectChildrenOnly))
+ImageExport& ImageExport::Of(QWidget* window) {
+    if (auto* existing = window->findChild<ImageExport*>(QString(), Qt::FindDirectChildrenOnly))
         return *existing;
-    return *new TImageExport(window);
+    return *new ImageExport(window);
 }
 
 namespace {
 
 // The types after the export's own three, with what each writes.
-struct TScaledType {
+struct ScaledFileType {
     const char* Label;
     TScaledOutput Output;
 };
-const TScaledType kScaledTypes[] = {
+const ScaledFileType kScaledTypes[] = {
     {"高解像度ｐｎｇ (600dpi, 透過) ( *.png )", {TOutputKind::AlphaPng, 600, true}},
     {"PDF ( *.pdf )", {TOutputKind::Pdf, 0, true}},
     {"SVG ( *.svg )", {TOutputKind::Svg, 0, true}},
 };
 constexpr int kOwnTypes = ExportTransparentPng;
 
-const TScaledType* ScaledType(int index) {
+const ScaledFileType* ScaledType(int index) {
     const int i = index - kOwnTypes - 1;
     return i >= 0 && i < int(std::size(kScaledTypes)) ? &kScaledTypes[i] : nullptr;
 }
 
 }  // namespace
 
-QStringList TImageExport::FileTypes() {
+QStringList ImageExport::FileTypes() {
     QStringList types{QStringLiteral("ビットマップ ( *.bmp )"), QStringLiteral("透過なしｐｎｇ ( *.png )"),
                       QStringLiteral("背景色透過ｐｎｇ ( *.png )")};
-    for (const TScaledType& t : kScaledTypes) types.append(QString::fromUtf8(t.Label));
+    for (const ScaledFileType& t : kScaledTypes) types.append(QString::fromUtf8(t.Label));
     return types;
 }
 
-void TImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
+void ImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
     const auto* document = window_->findChild<SealDocument*>();
     Run(sealImage, design, document ? document->Folder() : QString());
 }
 
-void TImageExport::Run(const QImage& sealImage, const TSealDesign& design,
-                       const QString& settingsFolder) {
+void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
+                      const QString& settingsFolder) {
     if (!dialog_) return;
     QString typed;
     for (;;) {
@@ -90,7 +91,7 @@ void TImageExport::Run(const QImage& sealImage, const TSealDesign& design,
                 .arg(QDir::toNativeSeparators(folder)));
     }
     const int index = int(FileTypes().indexOf(dialog_->selectedNameFilter())) + 1;
-    const TScaledType* scaled = ScaledType(index);
+    const ScaledFileType* scaled = ScaledType(index);
     const QString fileName = scaled ? ForceExtensionTo(typed, OutputExtension(scaled->Output.Kind))
                                     : ForceExtension(typed, index);
     if (fileName != typed) {

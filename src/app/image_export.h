@@ -14,15 +14,15 @@ namespace orvan {
 // Writing the seal to an image file from the window. Lives as long as the window (a child
 // of it), and so does its file dialog: the folder, the file name and the file type chosen
 // last are offered again at the next export of the run.
-class TImageExport : public QObject {
+class ImageExport : public QObject {
     Q_OBJECT
 public:
     // The dialog starts in the user's desktop folder (when there is one) with the third
     // file type, the PNG whose background colour is transparent.
-    explicit TImageExport(QWidget* window);
+    explicit ImageExport(QWidget* window);
 
     // The window's one export object, made at its first use.
-    static TImageExport& Of(QWidget* window);
+    static ImageExport& Of(QWidget* window);
 
     // The file types, in the dialog's order: index 1 to 3 as TExportType counts them, then
     // the seal at 600 dpi with smooth edges and true alpha (PNG), PDF and SVG.
@@ -40,7 +40,7 @@ public:
     void Run(const QImage& sealImage, const TSealDesign& design);
     void Run(const QImage& sealImage, const TSealDesign& design, const QString& settingsFolder);
 
-    QFileDialog* SaveDialog1() const { return dialog_; }
+    QFileDialog* FileDialog() const { return dialog_; }
 
 private:
     QWidget* window_;

@@ -26,130 +26,130 @@
 namespace orvan {
 namespace {
 
-const char* const kHokoNames[4] = {"HokoBtn1", "HokoBtn2", "HokoBtn3", "HokoBtn4"};
-constexpr int kHokoLefts[4] = {14, 67, 120, 173};
-
 void SetChecked(QCheckBox* box, bool on) {
     const QSignalBlocker block(box);
     box->setChecked(on);
 }
 
-void SetNumber(TSpinField* field, int value) {
+void SetNumber(SpinField* field, int value) {
     // A box whose text is not a valid number keeps showing it while its value holds.
     if (field->Value() != value) field->SetValue(value);
 }
 
 }  // namespace
 
-TLayoutPage::TLayoutPage(SealDocument& document, QWidget* parent)
+LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
-    GroupBox1 =
-        Placed(new QGroupBox(QStringLiteral("文字配置方向"), this), "GroupBox1", 8, 24, 241, 121);
-    HokoGroup = new QButtonGroup(this);
-    HokoGroup->setExclusive(true);
+    directionGroup_ =
+        Placed(new QGroupBox(QStringLiteral("文字配置方向"), this), control::kDirectionGroup);
+    directionButtonGroup_ = new QButtonGroup(this);
+    directionButtonGroup_->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
-        HokoBtn[i] = Placed(new QToolButton(GroupBox1), kHokoNames[i], kHokoLefts[i], 19, 53, 53);
-        HokoBtn[i]->setCheckable(true);
-        HokoBtn[i]->setIconSize(QSize(45, 45));
-        HokoBtn[i]->setIcon(QIcon(DirectionPicture(i + 1)));
-        HokoGroup->addButton(HokoBtn[i], i + 1);
+        directionButtons_[i] =
+            Placed(new QToolButton(directionGroup_), control::kDirectionButtons[i]);
+        directionButtons_[i]->setCheckable(true);
+        directionButtons_[i]->setIconSize(QSize(45, 45));
+        directionButtons_[i]->setIcon(QIcon(DirectionPicture(i + 1)));
+        directionButtonGroup_->addButton(directionButtons_[i], i + 1);
     }
-    HokoBtn[0]->setChecked(true);
-    connect(HokoGroup, &QButtonGroup::idClicked, this, [this](int direction) {
+    directionButtons_[0]->setChecked(true);
+    connect(directionButtonGroup_, &QButtonGroup::idClicked, this, [this](int direction) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.Direction = direction; }); });
     });
-    CheckBox5 = FlagBox(GroupBox1, "CheckBox5", QStringLiteral("半角英数は単語単位で処理する"), 16,
-                        88, 201, &TSealDesign::HalfWordUnits);
+    halfWordUnitsBox_ =
+        FlagBox(directionGroup_, control::kHalfWordUnitsBox,
+                QStringLiteral("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
 
-    GroupBox2 = Placed(new QGroupBox(QStringLiteral("外枠"), this), "GroupBox2", 8, 168, 241, 201);
-    PlacedLabel(GroupBox2, "Label1", QStringLiteral("形状"), 16, 22);
-    ComboBox1 = Placed(new QComboBox(GroupBox2), "ComboBox1", 16, 37, 97, 20);
-    ComboBox1->addItems({QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印")});
-    ComboBox1->setEditable(false);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+    frameGroup_ = Placed(new QGroupBox(QStringLiteral("外枠"), this), control::kFrameGroup);
+    PlacedLabel(frameGroup_, control::kShapeCaption, QStringLiteral("形状"));
+    shapeList_ = Placed(new QComboBox(frameGroup_), control::kShapeList);
+    shapeList_->addItems(
+        {QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印")});
+    shapeList_->setEditable(false);
+    connect(shapeList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.FrameShape = index; }); });
     });
-    LabeledEdit4 = NumberBox(GroupBox2, "LabeledEdit4", QStringLiteral("枠線の太さ"), 129, 37,
-                             kFrameWidthRange.Min, kFrameWidthRange.Max, &TSealDesign::FrameWidth);
-    LabeledEdit1 = NumberBox(GroupBox2, "LabeledEdit1", QStringLiteral("縦径"), 17, 82,
-                             kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
-    LabeledEdit5 = NumberBox(GroupBox2, "LabeledEdit5", QStringLiteral("横径"), 129, 82,
-                             kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
-    LabeledEdit1Mm = SizeReadout("LabeledEdit1");
-    LabeledEdit5Mm = SizeReadout("LabeledEdit5");
+    frameWidthEdit_ =
+        NumberBox(frameGroup_, control::kFrameWidthBox, QStringLiteral("枠線の太さ"),
+                  kFrameWidthRange.Min, kFrameWidthRange.Max, &TSealDesign::FrameWidth);
+    diameterVEdit_ = NumberBox(frameGroup_, control::kDiameterVBox, QStringLiteral("縦径"),
+                               kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
+    diameterHEdit_ = NumberBox(frameGroup_, control::kDiameterHBox, QStringLiteral("横径"),
+                               kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
+    diameterVMillimetres_ = SizeReadout(control::kDiameterVBox, control::kDiameterVReadout);
+    diameterHMillimetres_ = SizeReadout(control::kDiameterHBox, control::kDiameterHReadout);
     // Under the vertical diameter, where neither the match box nor the corner panel is.
-    SizeList = Placed(new QComboBox(GroupBox2), "SizeList", 17, 107, 104, 20);
-    SizeList->setEditable(false);
-    SizeList->setPlaceholderText(QStringLiteral("標準の大きさ"));
-    SizeList->setToolTip(
+    sizeList_ = Placed(new QComboBox(frameGroup_), control::kSizeList);
+    sizeList_->setEditable(false);
+    sizeList_->setPlaceholderText(QStringLiteral("標準の大きさ"));
+    sizeList_->setToolTip(
         QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
-    connect(SizeList, &QComboBox::activated, this, &TLayoutPage::SizeListChoose);
-    CheckBox2 = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), GroupBox2), "CheckBox2", 129,
-                       107, 98, 17);
-    connect(CheckBox2, &QCheckBox::toggled, this,
+    connect(sizeList_, &QComboBox::activated, this, &LayoutPage::chooseSize);
+    matchDiameterBox_ = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), frameGroup_),
+                               control::kMatchDiameterBox);
+    connect(matchDiameterBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchDiameter(on); }); });
-    Panel2 = Placed(new QWidget(GroupBox2), "Panel2", 2, 134, 237, 65);
-    LabeledEdit8 = NumberBox(Panel2, "LabeledEdit8", QStringLiteral("角丸長・縦"), 15, 15,
+    cornerPanel_ = Placed(new QWidget(frameGroup_), control::kCornerPanel);
+    cornerVEdit_ = NumberBox(cornerPanel_, control::kCornerVBox, QStringLiteral("角丸長・縦"),
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerV);
-    LabeledEdit9 = NumberBox(Panel2, "LabeledEdit9", QStringLiteral("角丸長・横"), 127, 15,
+    cornerHEdit_ = NumberBox(cornerPanel_, control::kCornerHBox, QStringLiteral("角丸長・横"),
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerH);
-    CheckBox3 = Placed(new QCheckBox(QStringLiteral("縦長に合わせる"), Panel2), "CheckBox3", 127,
-                       40, 106, 17);
-    connect(CheckBox3, &QCheckBox::toggled, this,
+    matchCornerBox_ = Placed(new QCheckBox(QStringLiteral("縦長に合わせる"), cornerPanel_),
+                             control::kMatchCornerBox);
+    connect(matchCornerBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchCorner(on); }); });
 
-    GroupBox3 = Placed(new QGroupBox(QStringLiteral("色調"), this), "GroupBox3", 8, 392, 241, 137);
-    PlacedLabel(GroupBox3, "Label11", QStringLiteral("インク色"), 16, 24);
-    ClPanel1 = Placed(new TColorPanel(QStringLiteral("クリックで変更"), GroupBox3), "ClPanel1", 72,
-                      18, 153, 25);
-    PlacedLabel(GroupBox3, "Label12", QStringLiteral("背景色"), 16, 56);
-    ClPanel2 = Placed(new TColorPanel(QStringLiteral("クリックで変更"), GroupBox3), "ClPanel2", 72,
-                      50, 153, 25);
-    connect(ClPanel1, &TColorPanel::Clicked, this, [this] { ClPanel1Click(ClPanel1); });
-    connect(ClPanel2, &TColorPanel::Clicked, this, [this] { ClPanel1Click(ClPanel2); });
-    CheckBox6 = FlagBox(GroupBox3, "CheckBox6", QStringLiteral("背景色は枠内のみ"), 16, 88, 201,
-                        &TSealDesign::BackInsideOnly);
-    CheckBox4 = FlagBox(GroupBox3, "CheckBox4", QStringLiteral("凹凸を反転"), 16, 112, 209,
-                        &TSealDesign::Inverted);
+    colourGroup_ = Placed(new QGroupBox(QStringLiteral("色調"), this), control::kColourGroup);
+    PlacedLabel(colourGroup_, control::kInkColorCaption, QStringLiteral("インク色"));
+    inkColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
+                            control::kInkColorPanel);
+    PlacedLabel(colourGroup_, control::kBackColorCaption, QStringLiteral("背景色"));
+    backColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
+                             control::kBackColorPanel);
+    connect(inkColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(inkColorPanel_); });
+    connect(backColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(backColorPanel_); });
+    backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox,
+                                 QStringLiteral("背景色は枠内のみ"), &TSealDesign::BackInsideOnly);
+    invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, QStringLiteral("凹凸を反転"),
+                           &TSealDesign::Inverted);
 }
 
-TSpinField* TLayoutPage::NumberBox(QWidget* parent, const char* name, const QString& caption,
-                                   int left, int top, int minimum, int maximum,
-                                   int TSealDesign::*field) {
-    auto* box = Placed(new TSpinField(minimum, maximum, parent), name, left, top, 81, 20);
+SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+                                 int minimum, int maximum, int TSealDesign::*field) {
+    auto* box = Placed(new SpinField(minimum, maximum, parent), place);
     // The caption stands right above its box, as the shape list's label does.
-    QLabel* label = PlacedLabel(parent, (std::string(name) + "Label").c_str(), caption, left, 0);
-    label->move(left, top - 15);
+    QLabel* label = PlacedLabel(parent, (std::string(place.Name) + "Label").c_str(), caption,
+                                place.Left, place.Top - 15);
     label->setBuddy(box);
-    connect(box, &TSpinField::Edited, this, [this, field](int value) {
+    connect(box, &SpinField::Edited, this, [this, field](int value) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*field = value; }); });
     });
     return box;
 }
 
-QCheckBox* TLayoutPage::FlagBox(QWidget* parent, const char* name, const QString& caption, int left,
-                                int top, int width, bool TSealDesign::*field) {
-    auto* box = Placed(new QCheckBox(caption, parent), name, left, top, width, 17);
+QCheckBox* LayoutPage::FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+                               bool TSealDesign::*field) {
+    auto* box = Placed(new QCheckBox(caption, parent), place);
     connect(box, &QCheckBox::toggled, this, [this, field](bool on) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*field = on; }); });
     });
     return box;
 }
 
-QLabel* TLayoutPage::SizeReadout(const char* boxName) {
-    const auto* caption = GroupBox2->findChild<QLabel*>(QString::fromLatin1(boxName) + "Label");
-    const QString name = QString::fromLatin1(boxName) + "Mm";
+QLabel* LayoutPage::SizeReadout(const ControlPlace& box, const char* name) {
+    const auto* caption = frameGroup_->findChild<QLabel*>(QString::fromLatin1(box.Name) + "Label");
     // Wide enough for "≈ 400.0 mm" up to the next box or the group's edge.
     const int left = caption->geometry().right() + 7;
-    auto* readout = Placed(new QLabel(GroupBox2), name.toLatin1().constData(), left,
-                           caption->y(), caption->x() + 108 - left, caption->height());
+    auto* readout = new QLabel(frameGroup_);
+    readout->setObjectName(QString::fromLatin1(name));
+    readout->setGeometry(left, caption->y(), caption->x() + 108 - left, caption->height());
     readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     readout->setToolTip(QStringLiteral("100 % で印刷したときの大きさ"));
     return readout;
 }
 
-void TLayoutPage::SizeListChoose(int index) {
-    const int size = SizeList->itemData(index).toInt();
+void LayoutPage::chooseSize(int index) {
+    const int size = sizeList_->itemData(index).toInt();
     RunGuarded(this, [&] {
         if (size >= 0 && size < int(StandardSizes().size())) {
             const double mm = StandardSizes()[std::size_t(size)].Millimetres;
@@ -162,7 +162,7 @@ void TLayoutPage::SizeListChoose(int index) {
     Refresh();
 }
 
-void TLayoutPage::OtherSize() {
+void LayoutPage::OtherSize() {
     const TSealDesign& d = document_.Design();
     const int dpi = ScreenLogicalDpi();
     const TSizeMm now{Millimetres(d.DiameterV, dpi), Millimetres(d.DiameterH, dpi)};
@@ -184,83 +184,82 @@ void TLayoutPage::OtherSize() {
     document_.SetSize(*size);
 }
 
-void TLayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
+void LayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
     const std::vector<TStandardSize>& sizes = StandardSizes();
     std::vector<int> wanted;
     for (std::size_t i = 0; i < sizes.size(); ++i)
         if (SuitsFrame(sizes[i], d.FrameShape)) wanted.push_back(int(i));
     wanted.push_back(-1);
-    const QSignalBlocker block(SizeList);
+    const QSignalBlocker block(sizeList_);
     std::vector<int> listed;
-    for (int k = 0; k < SizeList->count(); ++k) listed.push_back(SizeList->itemData(k).toInt());
+    for (int k = 0; k < sizeList_->count(); ++k) listed.push_back(sizeList_->itemData(k).toInt());
     if (listed != wanted) {
-        SizeList->clear();
+        sizeList_->clear();
         for (const int i : wanted)
-            SizeList->addItem(i >= 0 ? StandardSizeName(sizes[std::size_t(i)])
-                                     : QStringLiteral("その他…"),
-                              i);
+            sizeList_->addItem(
+                i >= 0 ? StandardSizeName(sizes[std::size_t(i)]) : QStringLiteral("その他…"), i);
     }
     auto isTheSize = [&](int k) {
-        const int i = SizeList->itemData(k).toInt();
+        const int i = sizeList_->itemData(k).toInt();
         if (i < 0) return false;
         const int pixels = PixelsForMillimetres(sizes[std::size_t(i)].Millimetres, dotsPerInch);
         return d.DiameterV == pixels && d.DiameterH == pixels;
     };
     // The entry chosen last stays while it holds (銀行印 15 and 実印 15 are one size).
-    int current = SizeList->currentIndex();
+    int current = sizeList_->currentIndex();
     if (current < 0 || !isTheSize(current)) {
         current = -1;
-        for (int k = 0; k < SizeList->count() && current < 0; ++k)
+        for (int k = 0; k < sizeList_->count() && current < 0; ++k)
             if (isTheSize(k)) current = k;
     }
-    SizeList->setCurrentIndex(current);
+    sizeList_->setCurrentIndex(current);
 }
 
-void TLayoutPage::ClPanel1Click(TColorPanel* panel) {
+void LayoutPage::chooseColor(ColorPanel* panel) {
     RunGuarded(this, [&] {
         QColorDialog dialog(QColor::fromRgb(ToQRgb(panel->Color())), this);
         // Qt's own dialog: it shows the custom colours and speaks the translated texts.
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         if (dialog.exec() != QDialog::Accepted) return;
         const TColor color = FromQRgb(dialog.selectedColor().rgb());
-        if (panel == ClPanel1)
+        if (panel == inkColorPanel_)
             document_.SetInkColor(color);
         else
             document_.SetBackColor(color);
     });
 }
 
-void TLayoutPage::Refresh() {
+void LayoutPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
-    if (QAbstractButton* button = HokoGroup->button(d.Direction)) {
-        const QSignalBlocker block(HokoGroup);
+    if (QAbstractButton* button = directionButtonGroup_->button(d.Direction)) {
+        const QSignalBlocker block(directionButtonGroup_);
         button->setChecked(true);
     }
-    SetChecked(CheckBox5, d.HalfWordUnits);
-    CheckBox5->setVisible(states.HalfWordUnitsVisible);
+    SetChecked(halfWordUnitsBox_, d.HalfWordUnits);
+    halfWordUnitsBox_->setVisible(states.HalfWordUnitsVisible);
     {
-        const QSignalBlocker block(ComboBox1);
-        ComboBox1->setCurrentIndex(d.FrameShape);
+        const QSignalBlocker block(shapeList_);
+        shapeList_->setCurrentIndex(d.FrameShape);
     }
-    SetNumber(LabeledEdit4, d.FrameWidth);
-    SetNumber(LabeledEdit1, d.DiameterV);
-    SetNumber(LabeledEdit5, d.DiameterH);
-    LabeledEdit5->setEnabled(states.DiameterHEnabled);
+    SetNumber(frameWidthEdit_, d.FrameWidth);
+    SetNumber(diameterVEdit_, d.DiameterV);
+    SetNumber(diameterHEdit_, d.DiameterH);
+    diameterHEdit_->setEnabled(states.DiameterHEnabled);
     const int dpi = ScreenLogicalDpi();
-    LabeledEdit1Mm->setText(ReadoutText(d.DiameterV, dpi));
-    LabeledEdit5Mm->setText(ReadoutText(d.DiameterH, dpi));
+    diameterVMillimetres_->setText(ReadoutText(d.DiameterV, dpi));
+    diameterHMillimetres_->setText(ReadoutText(d.DiameterH, dpi));
     RefreshSizeList(d, dpi);
-    SetChecked(CheckBox2, d.MatchDiameter);
-    Panel2->setVisible(states.CornerPanelVisible);
-    SetNumber(LabeledEdit8, d.CornerV);
-    SetNumber(LabeledEdit9, d.CornerH);
-    LabeledEdit9->setEnabled(states.CornerHEnabled);
-    SetChecked(CheckBox3, d.MatchCorner);
-    ClPanel1->SetColor(d.InkColor);
-    ClPanel2->SetColor(d.BackColor);
-    SetChecked(CheckBox6, d.BackInsideOnly);
-    SetChecked(CheckBox4, d.Inverted);
+    SetChecked(matchDiameterBox_, d.MatchDiameter);
+    cornerPanel_->setVisible(states.CornerPanelVisible);
+    SetNumber(cornerVEdit_, d.CornerV);
+    SetNumber(cornerHEdit_, d.CornerH);
+    cornerHEdit_->setEnabled(states.CornerHEnabled);
+    SetChecked(matchCornerBox_, d.MatchCorner);
+    inkColorPanel_->SetColor(d.InkColor);
+    backColorPanel_->SetColor(d.BackColor);
+    SetChecked(backInsideOnlyBox_, d.BackInsideOnly);
+    SetChecked(invertedBox_, d.Inverted);
 }
 
 }  // namespace orvan

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/control_places.h"
 #include "model/seal_design.h"
 
 #include <QWidget>
@@ -15,61 +16,61 @@ class QToolButton;
 namespace orvan {
 
 class SealDocument;
-class TColorPanel;
-class TSpinField;
+class ColorPanel;
+class SpinField;
 
-// TabSheet2, "レイアウト": direction, frame and colours. Each control edits the document;
+// The page "レイアウト": direction, frame and colours. Each control edits the document;
 // Refresh mirrors the document into the controls without their signals.
-class TLayoutPage : public QWidget {
+class LayoutPage : public QWidget {
     Q_OBJECT
 
 public:
-    TLayoutPage(SealDocument& document, QWidget* parent = nullptr);
+    LayoutPage(SealDocument& document, QWidget* parent = nullptr);
 
     void Refresh();
 
-    QGroupBox* GroupBox1;
-    std::array<QToolButton*, 4> HokoBtn;  // HokoBtn1 .. HokoBtn4
-    QButtonGroup* HokoGroup;
-    QCheckBox* CheckBox5;
-    QGroupBox* GroupBox2;
-    QComboBox* ComboBox1;
-    TSpinField* LabeledEdit4;  // FrameWidth
-    TSpinField* LabeledEdit1;  // DiameterV
-    TSpinField* LabeledEdit5;  // DiameterH
-    // Beside each diameter's caption: its size on paper at 100 %, "≈ 11.9 mm".
-    QLabel* LabeledEdit1Mm;
-    QLabel* LabeledEdit5Mm;
-    // The standard sizes that suit the frame, then "その他…" to type one in millimetres;
-    // shows the standard size the diameters are, if any.
-    QComboBox* SizeList;
-    QCheckBox* CheckBox2;
-    QWidget* Panel2;
-    TSpinField* LabeledEdit8;  // CornerV
-    TSpinField* LabeledEdit9;  // CornerH
-    QCheckBox* CheckBox3;
-    QGroupBox* GroupBox3;
-    TColorPanel* ClPanel1;
-    TColorPanel* ClPanel2;
-    QCheckBox* CheckBox6;
-    QCheckBox* CheckBox4;
-
 private:
     // A number box with its caption above it, editing one field of the design.
-    TSpinField* NumberBox(QWidget* parent, const char* name, const QString& caption, int left,
-                          int top, int minimum, int maximum, int TSealDesign::*field);
+    SpinField* NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+                         int minimum, int maximum, int TSealDesign::*field);
     // A check box editing one flag of the design through the edit handler.
-    QCheckBox* FlagBox(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                       int width, bool TSealDesign::*field);
-    void ClPanel1Click(TColorPanel* panel);
+    QCheckBox* FlagBox(QWidget* parent, const ControlPlace& place, const QString& caption,
+                       bool TSealDesign::*field);
+    // A colour panel clicked: the colour dialog, and the chosen colour into the design.
+    void chooseColor(ColorPanel* panel);
     // The readout of the box's real size, on the line of its caption.
-    QLabel* SizeReadout(const char* boxName);
-    void SizeListChoose(int index);
+    QLabel* SizeReadout(const ControlPlace& box, const char* name);
+    void chooseSize(int index);
     // "その他…": asks for a size in millimetres and sets it.
     void OtherSize();
     void RefreshSizeList(const TSealDesign& d, int dotsPerInch);
 
     SealDocument& document_;
+    QGroupBox* directionGroup_;
+    std::array<QToolButton*, 4> directionButtons_;
+    QButtonGroup* directionButtonGroup_;
+    QCheckBox* halfWordUnitsBox_;
+    QGroupBox* frameGroup_;
+    QComboBox* shapeList_;
+    SpinField* frameWidthEdit_;
+    SpinField* diameterVEdit_;
+    SpinField* diameterHEdit_;
+    // Beside each diameter's caption: its size on paper at 100 %, "≈ 11.9 mm".
+    QLabel* diameterVMillimetres_;
+    QLabel* diameterHMillimetres_;
+    // The standard sizes that suit the frame, then "その他…" to type one in millimetres;
+    // shows the standard size the diameters are, if any.
+    QComboBox* sizeList_;
+    QCheckBox* matchDiameterBox_;
+    QWidget* cornerPanel_;
+    SpinField* cornerVEdit_;
+    SpinField* cornerHEdit_;
+    QCheckBox* matchCornerBox_;
+    QGroupBox* colourGroup_;
+    ColorPanel* inkColorPanel_;
+    ColorPanel* backColorPanel_;
+    QCheckBox* backInsideOnlyBox_;
+    QCheckBox* invertedBox_;
 };
 
 }  // namespace orvan

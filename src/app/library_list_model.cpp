@@ -4,7 +4,7 @@
 
 namespace orvan {
 
-void TLibraryListModel::SetRecords(std::vector<TListedRecord> records) {
+void LibraryListModel::SetRecords(std::vector<TListedRecord> records) {
     beginResetModel();
     rows_.clear();
     rows_.reserve(records.size());
@@ -13,19 +13,19 @@ void TLibraryListModel::SetRecords(std::vector<TListedRecord> records) {
     endResetModel();
 }
 
-std::string TLibraryListModel::StoredName(int row) const {
+std::string LibraryListModel::StoredName(int row) const {
     return row >= 0 && std::size_t(row) < rows_.size() ? rows_[std::size_t(row)].StoredName
                                                         : std::string();
 }
 
-int TLibraryListModel::rowCount(const QModelIndex& parent) const {
+int LibraryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
-QVariant TLibraryListModel::data(const QModelIndex& index, int role) const {
+QVariant LibraryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || std::size_t(index.row()) >= rows_.size())
         return {};
-    const TRow& row = rows_[std::size_t(index.row())];
+    const Row& row = rows_[std::size_t(index.row())];
     switch (role) {
         case Qt::DisplayRole: return row.Name;
         case Qt::DecorationRole: return row.Icon;

@@ -12,7 +12,7 @@ namespace orvan {
 // The records of the library for the browser's list: row n is record n, shown with its
 // name and its 64 by 64 icon. Replaced as a whole, so that a refill of thousands of
 // records is one reset rather than thousands of insertions.
-class TLibraryListModel : public QAbstractListModel {
+class LibraryListModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
@@ -26,12 +26,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    struct TRow {
+    struct Row {
         std::string StoredName;
         QString Name;
         QPixmap Icon;
     };
-    std::vector<TRow> rows_;
+    std::vector<Row> rows_;
 };
 
 }  // namespace orvan

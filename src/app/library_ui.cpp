@@ -1,6 +1,6 @@
 #include "app/library_ui.h"
 
-#include "app/save_dialog.h"
+#include "app/library_browser_dialog.h"
 
 #include <QMessageBox>
 
@@ -21,7 +21,7 @@ TLibraryUi MakeLibraryUi(QWidget* parent, const QString& folder, TEditorState& s
     ui.AskYesNo = [parent](const QString& text) { return AskYesNo(parent, text); };
     ui.Inform = [parent](const QString& text) { Inform(parent, text); };
     ui.BrowseName = [parent, folder, &state](const QString& caption) -> std::optional<std::string> {
-        TOrvanSaveDialog dialog(folder, state, parent);
+        LibraryBrowserDialog dialog(folder, state, parent);
         dialog.setWindowTitle(caption);
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.NameSjis();

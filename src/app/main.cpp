@@ -1,5 +1,5 @@
+#include "app/control_places.h"
 #include "app/main_window.h"
-#include "app/preview_area.h"
 #include "app/seal_preview.h"
 #include "app/translations.h"
 #include "model/data_folder.h"
@@ -89,10 +89,12 @@ int main(int argc, char** argv) {
     }
     // Files named by bare name land in the data folder, not wherever the program was started.
     QDir::setCurrent(folder);
-    orvan::TOrvanMainform window(folder);
+    orvan::MainWindow window(folder);
     const QString probe = qEnvironmentVariable("ORVAN_STARTUP_PROBE");
     if (!probe.isEmpty()) {
-        QObject::connect(window.Preview->Panel1, &orvan::TSealPreview::FirstSealPainted,
+        const auto* preview =
+            window.findChild<orvan::SealPreview*>(QLatin1String(orvan::control::kPreview.Name));
+        QObject::connect(preview, &orvan::SealPreview::FirstSealPainted,
                          [probe] { WriteStartupProbe(probe); });
     }
     window.show();

@@ -11,10 +11,11 @@
 #include "app/options_dialog.h"
 #include "app/pictures.h"
 #include "app/preview_area.h"
-#include "app/print_form.h"
+#include "app/print_dialog.h"
 #include "app/seal_clipboard.h"
 #include "app/seal_document.h"
 #include "app/text_page.h"
+#include "app/widget_places.h"
 #include "app/window_title.h"
 #include "library/library_commands.h"
 #include "library/library_file.h"
@@ -38,35 +39,33 @@
 
 namespace orvan {
 
-TOrvanMainform::TOrvanMainform(const QString& folder, QWidget* parent)
+MainWindow::MainWindow(const QString& folder, QWidget* parent)
     : QMainWindow(parent), document_(new SealDocument(folder, BuildFontLists(), this)) {
     setWindowTitle(QStringLiteral("Orvan"));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
-    ClientArea = new QWidget(this);
-    ClientArea->setObjectName(QStringLiteral("ClientArea"));
-    ClientArea->setFixedSize(819, 620);
-    setCentralWidget(ClientArea);
+    clientArea_ = new QWidget(this);
+    clientArea_->setObjectName(QLatin1String(control::kClientArea));
+    clientArea_->setFixedSize(819, 620);
+    setCentralWidget(clientArea_);
 
-    PageControl1 = new QTabWidget(ClientArea);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 265, 620);
-    TabSheet1 = new TTextPage(*document_);
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2 = new TLayoutPage(*document_);
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("文字列"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("レイアウト"));
-    Preview = new TPreviewArea(*document_, ClientArea);
+    pages_ = Placed(new QTabWidget(clientArea_), control::kPages);
+    textPage_ = new TextPage(*document_);
+    textPage_->setObjectName(QLatin1String(control::kTextPage));
+    layoutPage_ = new LayoutPage(*document_);
+    layoutPage_->setObjectName(QLatin1String(control::kLayoutPage));
+    pages_->addTab(textPage_, QStringLiteral("文字列"));
+    pages_->addTab(layoutPage_, QStringLiteral("レイアウト"));
+    previewArea_ = new PreviewArea(*document_, clientArea_);
 
     CreateMenu();
-    connect(document_, &SealDocument::Changed, this, &TOrvanMainform::RefreshControls);
+    connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
 
     // The controls as first created show the document's starting design; the sliders keep
     // their first range until the first edit.
-    TabSheet1->Refresh();
-    TabSheet2->Refresh();
+    textPage_->Refresh();
+    layoutPage_->Refresh();
 
     // Not resizable, no maximise box: the client area is fixed and the menu sits above it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -78,56 +77,59 @@ TOrvanMainform::TOrvanMainform(const QString& folder, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TOrvanMainform::~TOrvanMainform() = default;
+MainWindow::~MainWindow() = default;
 
-const QString& TOrvanMainform::Folder() const { return document_->Folder(); }
+const QString& MainWindow::Folder() const { return document_->Folder(); }
 
-void TOrvanMainform::CreateMenu() {
+void MainWindow::CreateMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    file->setObjectName(QStringLiteral("N1"));
+    file->setObjectName(QLatin1String(control::kFileMenu));
     auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                      void (TOrvanMainform::*handler)(), TMenuIcon icon) {
+                      void (MainWindow::*handler)(), MenuIconKind icon) {
         QAction* action = menu->addAction(MenuIcon(icon), caption, this, handler);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    N6 = add(file, "N6", QStringLiteral("新規作成(&N)"), &TOrvanMainform::N6Click, TMenuIcon::New);
-    N8 = add(file, "N8", QStringLiteral("日付印を新規作成(&D)"), &TOrvanMainform::N8Click,
-             TMenuIcon::New);
-    N2 = add(file, "N2", QStringLiteral("名前を付けて保存(&A)"), &TOrvanMainform::N2Click,
-             TMenuIcon::SaveAs);
-    N3 = add(file, "N3", QStringLiteral("上書き保存(&S)"), &TOrvanMainform::N3Click,
-             TMenuIcon::Save);
-    N4 = add(file, "N4", QStringLiteral("開く(&O)"), &TOrvanMainform::N4Click, TMenuIcon::Open);
-    file->addSeparator()->setObjectName(QStringLiteral("N5"));
-    BMP1 = add(file, "BMP1", QStringLiteral("画像ファイルの出力(&B)"), &TOrvanMainform::BMP1Click,
-               TMenuIcon::Export);
-    P1 = add(file, "P1", QStringLiteral("画像の印刷(&P)"), &TOrvanMainform::P1Click,
-             TMenuIcon::Print);
-    file->addSeparator()->setObjectName(QStringLiteral("N7"));
-    X1 = add(file, "X1", QStringLiteral("終了(&X)"), &TOrvanMainform::X1Click, TMenuIcon::Exit);
+    add(file, control::kNewAction, QStringLiteral("新規作成(&N)"), &MainWindow::newDesign,
+        MenuIconKind::New);
+    add(file, control::kNewDateStampAction, QStringLiteral("日付印を新規作成(&D)"),
+        &MainWindow::newDateStamp, MenuIconKind::New);
+    add(file, control::kSaveAsAction, QStringLiteral("名前を付けて保存(&A)"),
+        &MainWindow::saveDesignAs, MenuIconKind::SaveAs);
+    add(file, control::kSaveAction, QStringLiteral("上書き保存(&S)"), &MainWindow::saveDesign,
+        MenuIconKind::Save);
+    add(file, control::kOpenAction, QStringLiteral("開く(&O)"), &MainWindow::openDesign,
+        MenuIconKind::Open);
+    file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[0]));
+    add(file, control::kExportAction, QStringLiteral("画像ファイルの出力(&B)"),
+        &MainWindow::exportImage, MenuIconKind::Export);
+    add(file, control::kPrintAction, QStringLiteral("画像の印刷(&P)"), &MainWindow::printSeal,
+        MenuIconKind::Print);
+    file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
+    add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit,
+        MenuIconKind::Exit);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    edit->setObjectName(QStringLiteral("E1"));
-    C1 = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), QStringLiteral("コピー(&C)"),
-                         this, &TOrvanMainform::C1Click);
-    C1->setObjectName(QStringLiteral("C1"));
-    C1->setShortcut(QKeySequence::Copy);
+    edit->setObjectName(QLatin1String(control::kEditMenu));
+    QAction* copy = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+                                    QStringLiteral("コピー(&C)"), this, &MainWindow::copySeal);
+    copy->setObjectName(QLatin1String(control::kCopyAction));
+    copy->setShortcut(QKeySequence::Copy);
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
-    options->setObjectName(QStringLiteral("H1"));
-    O1 = add(options, "O1", QStringLiteral("オプション設定(&O)"), &TOrvanMainform::O1Click,
-             TMenuIcon::Options);
-    V1 = add(options, "V1", QStringLiteral("バージョン情報(&V)"), &TOrvanMainform::V1Click,
-             TMenuIcon::Version);
+    options->setObjectName(QLatin1String(control::kOptionsMenu));
+    add(options, control::kOptionsAction, QStringLiteral("オプション設定(&O)"),
+        &MainWindow::showOptions, MenuIconKind::Options);
+    add(options, control::kAboutAction, QStringLiteral("バージョン情報(&V)"),
+        &MainWindow::showAbout, MenuIconKind::Version);
 }
 
-void TOrvanMainform::RefreshControls() {
-    TabSheet1->Refresh();
-    TabSheet2->Refresh();
-    Preview->Refresh();
+void MainWindow::RefreshControls() {
+    textPage_->Refresh();
+    layoutPage_->Refresh();
+    previewArea_->Refresh();
     UpdateTitle();
 }
 
-void TOrvanMainform::UpdateTitle() {
+void MainWindow::UpdateTitle() {
     const int nr = document_->EditingNr();
     // The name is read again when the record changes and after every save or load (which
     // leave the design unedited), never while typing.
@@ -145,59 +147,59 @@ void TOrvanMainform::UpdateTitle() {
     setWindowTitle(WindowTitleFor(titleName_, document_->Edited()));
 }
 
-void TOrvanMainform::ShowTextPage() {
-    PageControl1->setCurrentWidget(TabSheet1);
-    TabSheet1->Memo1->setFocus();
+void MainWindow::ShowTextPage() {
+    pages_->setCurrentWidget(textPage_);
+    textPage_->FocusText();
 }
 
-void TOrvanMainform::ReloadControls() {
+void MainWindow::ReloadControls() {
     ShowTextPage();
     document_->Reload();
 }
 
-void TOrvanMainform::SetDefaults() {
+void MainWindow::SetDefaults() {
     ShowTextPage();
     document_->SetDefaults();
 }
 
-void TOrvanMainform::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shown_) {
         shown_ = true;
-        FormShow();
+        StartWithLastDesign();
     }
 }
 
-void TOrvanMainform::closeEvent(QCloseEvent* event) {
-    if (FormClose())
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (MayClose())
         event->accept();
     else
         event->ignore();
 }
 
-TLibraryContext TOrvanMainform::LibraryContext() {
+TLibraryContext MainWindow::LibraryContext() {
     return {Folder(), document_->Fonts(), MakeLibraryUi(this, Folder(), document_->State())};
 }
 
-void TOrvanMainform::FormShow() {
+void MainWindow::StartWithLastDesign() {
     const TLibraryContext context = LibraryContext();
     RunGuarded(this, [&] { RestoreAtStartup(context, document_->State()); });
     // Also after a failure: the design may be partly loaded and must be shown as it stands.
     ReloadControls();
 }
 
-bool TOrvanMainform::FormClose() {
+bool MainWindow::MayClose() {
     return RunCloseFlow(this, LibraryContext(), document_->State(), document_->SealImage());
 }
 
-void TOrvanMainform::N6Click() {
+void MainWindow::newDesign() {
     const TLibraryContext context = LibraryContext();
     // A failed save at the prompt stops the command, so the unsaved design stays.
     if (RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
         ReloadControls();
 }
 
-void TOrvanMainform::N8Click() {
+void MainWindow::newDateStamp() {
     const TLibraryContext context = LibraryContext();
     if (!RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
         return;
@@ -210,19 +212,19 @@ void TOrvanMainform::N8Click() {
     ReloadControls();
 }
 
-void TOrvanMainform::N2Click() {
+void MainWindow::saveDesignAs() {
     const TLibraryContext context = LibraryContext();
     RunGuarded(this, [&] { SaveAsCommand(context, document_->State(), document_->SealImage()); });
     UpdateTitle();
 }
 
-void TOrvanMainform::N3Click() {
+void MainWindow::saveDesign() {
     const TLibraryContext context = LibraryContext();
     RunGuarded(this, [&] { SaveCommand(context, document_->State(), document_->SealImage()); });
     UpdateTitle();
 }
 
-void TOrvanMainform::N4Click() {
+void MainWindow::openDesign() {
     const TLibraryContext context = LibraryContext();
     bool loaded = false;
     const bool ok = RunGuarded(this, [&] {
@@ -233,32 +235,32 @@ void TOrvanMainform::N4Click() {
     UpdateTitle();  // a deletion in the browser may have moved the record
 }
 
-void TOrvanMainform::BMP1Click() {
-    TImageExport::Of(this).Run(document_->SealImage(), document_->Design());
+void MainWindow::exportImage() {
+    ImageExport::Of(this).Run(document_->SealImage(), document_->Design());
 }
 
-void TOrvanMainform::P1Click() { PrintSeal(this, document_->SealImage(), document_->Design()); }
+void MainWindow::printSeal() { PrintSeal(this, document_->SealImage(), document_->Design()); }
 
-void TOrvanMainform::X1Click() { close(); }
+void MainWindow::quit() { close(); }
 
-void TOrvanMainform::C1Click() {
+void MainWindow::copySeal() {
     RunGuarded(this, [this] {
         QGuiApplication::clipboard()->setMimeData(
             SealMimeData(document_->Design(), Folder()).release());  // the clipboard owns it
     });
 }
 
-void TOrvanMainform::O1Click() {
+void MainWindow::showOptions() {
     // The proportions take effect at the next redraw, not on closing.
     RunGuarded(this, [this] {
-        TOrvanOptionForm dialog(Folder(), this);
+        OptionsDialog dialog(Folder(), this);
         dialog.exec();
     });
 }
 
-void TOrvanMainform::V1Click() {
+void MainWindow::showAbout() {
     RunGuarded(this, [this] {
-        TVersionForm dialog(Folder(), this);
+        AboutDialog dialog(Folder(), this);
         dialog.exec();
     });
 }

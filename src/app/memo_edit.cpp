@@ -16,7 +16,7 @@
 
 namespace orvan {
 
-TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
+MemoEdit::MemoEdit(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,9 +34,9 @@ TMemoEdit::TMemoEdit(QWidget* parent) : QTextEdit(parent) {
     setAttribute(Qt::WA_InputMethodEnabled, true);
 }
 
-QString TMemoEdit::Text() const { return toPlainText(); }
+QString MemoEdit::Text() const { return toPlainText(); }
 
-void TMemoEdit::SetText(const QString& text) {
+void MemoEdit::SetText(const QString& text) {
     if (text == toPlainText()) return;
     const int position = textCursor().position();
     const QSignalBlocker block(this);
@@ -46,7 +46,7 @@ void TMemoEdit::SetText(const QString& text) {
     setTextCursor(cursor);
 }
 
-QStringList TMemoEdit::DisplayedLines() {
+QStringList MemoEdit::DisplayedLines() {
     QStringList lines;
     QTextDocument* doc = document();
     if (doc->isEmpty()) return lines;
@@ -67,7 +67,7 @@ QStringList TMemoEdit::DisplayedLines() {
     return lines;
 }
 
-bool TMemoEdit::AcceptText(const QString& text) {
+bool MemoEdit::AcceptText(const QString& text) {
     std::string unused;
     QString bad;
     if (TryToSjis(text, unused, &bad)) return true;
@@ -75,7 +75,7 @@ bool TMemoEdit::AcceptText(const QString& text) {
     return false;
 }
 
-void TMemoEdit::keyPressEvent(QKeyEvent* event) {
+void MemoEdit::keyPressEvent(QKeyEvent* event) {
     const QString text = event->text();
     const bool printable = !text.isEmpty() && text.at(0).isPrint();
     if (printable && !AcceptText(text)) {
@@ -85,7 +85,7 @@ void TMemoEdit::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
-void TMemoEdit::inputMethodEvent(QInputMethodEvent* event) {
+void MemoEdit::inputMethodEvent(QInputMethodEvent* event) {
     if (!event->commitString().isEmpty() && !AcceptText(event->commitString())) {
         // Ends the composition without committing anything.
         QInputMethodEvent cleared;
@@ -95,7 +95,7 @@ void TMemoEdit::inputMethodEvent(QInputMethodEvent* event) {
     QTextEdit::inputMethodEvent(event);
 }
 
-void TMemoEdit::insertFromMimeData(const QMimeData* source) {
+void MemoEdit::insertFromMimeData(const QMimeData* source) {
     if (source && source->hasText() && !AcceptText(source->text())) return;
     QTextEdit::insertFromMimeData(source);
 }

@@ -3,14 +3,14 @@
 
 namespace orvan {
 
-// Memo1: the text box of the seal's text. It wraps exactly as MemoLines does (same font, same
+// The text box of the seal's text. It wraps exactly as MemoLines does (same font, same
 // widths), has no scroll bars, takes Japanese input through the input method, and refuses a
 // typed, composed or pasted character that Shift-JIS cannot hold, telling the user which one.
-class TMemoEdit : public QTextEdit {
+class MemoEdit : public QTextEdit {
     Q_OBJECT
 
 public:
-    explicit TMemoEdit(QWidget* parent = nullptr);
+    explicit MemoEdit(QWidget* parent = nullptr);
 
     // The text with line breaks as '\n'.
     QString Text() const;

@@ -1,6 +1,7 @@
 #include "app/options_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "model/init_settings.h"
 
@@ -19,7 +20,7 @@ constexpr int kSpinWidth = 65;
 constexpr int kSpinHeight = 21;
 
 // One row of the grid: its caption, where it stands, and the two percentages it edits.
-struct TRow {
+struct Row {
     const char16_t* caption;
     int captionLeft;
     int top;
@@ -29,15 +30,18 @@ struct TRow {
     std::int16_t TCharBoxOptions::*height;
 };
 
-const TRow kRows[] = {
-    {u"１文字の場合", 40, 68, "LabeledEdit1", &TCharBoxOptions::OneCharWidth, "LabeledEdit2",
-     &TCharBoxOptions::OneCharHeight},
-    {u"２文字の場合", 40, 100, "Edit1", &TCharBoxOptions::TwoCharWidth, "Edit3", &TCharBoxOptions::TwoCharHeight},
-    {u"３文字の場合", 40, 132, "Edit2", &TCharBoxOptions::ThreeCharWidth, "Edit4",
-     &TCharBoxOptions::ThreeCharHeight},
-    {u"２行以上の場合", 24, 172, "Edit5", &TCharBoxOptions::MultiLineWidth, "Edit6",
+const Row kRows[] = {
+    {u"１文字の場合", 40, 68, control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth,
+     control::options::kOneCharHeight, &TCharBoxOptions::OneCharHeight},
+    {u"２文字の場合", 40, 100, control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth,
+     control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight},
+    {u"３文字の場合", 40, 132, control::options::kThreeCharWidth, &TCharBoxOptions::ThreeCharWidth,
+     control::options::kThreeCharHeight, &TCharBoxOptions::ThreeCharHeight},
+    {u"２行以上の場合", 24, 172, control::options::kMultiLineWidth,
+     &TCharBoxOptions::MultiLineWidth, control::options::kMultiLineHeight,
      &TCharBoxOptions::MultiLineHeight},
-    {u"枠が四角形の場合", 24, 204, "Edit7", &TCharBoxOptions::RectWidth, "Edit8", &TCharBoxOptions::RectHeight},
+    {u"枠が四角形の場合", 24, 204, control::options::kRectWidth, &TCharBoxOptions::RectWidth,
+     control::options::kRectHeight, &TCharBoxOptions::RectHeight},
 };
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top) {
@@ -63,7 +67,7 @@ QSpinBox* AddSpin(QWidget* parent, const char* name, int left, int top, int valu
 
 }  // namespace
 
-TOrvanOptionForm::TOrvanOptionForm(const QString& folder, QWidget* parent)
+OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       folder_(folder) {
@@ -76,7 +80,7 @@ TOrvanOptionForm::TOrvanOptionForm(const QString& folder, QWidget* parent)
 
     const TCharBoxOptions options = LoadCharBoxOptions(folder_);
     std::size_t next = 0;
-    for (const TRow& row : kRows) {
+    for (const Row& row : kRows) {
         AddLabel(this, QString::fromUtf16(row.caption), row.captionLeft, row.top + 4);
         spins_[next++] = AddSpin(this, row.widthName, kWidthColumn, row.top, options.*row.width);
         spins_[next++] = AddSpin(this, row.heightName, kHeightColumn, row.top, options.*row.height);
@@ -86,33 +90,33 @@ TOrvanOptionForm::TOrvanOptionForm(const QString& folder, QWidget* parent)
     AddLabel(this, QStringLiteral("高さ"), kHeightColumn, 52)->setBuddy(spins_[1]);
 
     remember_ = new QCheckBox(QStringLiteral("終了時の状態を記憶する"), this);
-    remember_->setObjectName(QStringLiteral("CheckBox1"));
+    remember_->setObjectName(QLatin1String(control::options::kRememberBox));
     remember_->setGeometry(24, 252, 220, 17);
     remember_->setChecked(ReadInitFlag(folder_, true));
 
     auto* ok = new QPushButton(QStringLiteral("決定"), this);
-    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setObjectName(QLatin1String(control::options::kOkButton));
     ok->setGeometry(88, 300, 81, 25);
     ok->setDefault(true);
     auto* cancel = new QPushButton(QStringLiteral("中止"), this);
-    cancel->setObjectName(QStringLiteral("BitBtn2"));
+    cancel->setObjectName(QLatin1String(control::options::kCancelButton));
     cancel->setGeometry(192, 300, 81, 25);
-    connect(ok, &QPushButton::clicked, this, &TOrvanOptionForm::Confirm);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
     // Escape and the close box reject the dialog as well: nothing is written then.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TCharBoxOptions TOrvanOptionForm::Options() const {
+TCharBoxOptions OptionsDialog::Options() const {
     TCharBoxOptions options;
     std::size_t next = 0;
-    for (const TRow& row : kRows) {
+    for (const Row& row : kRows) {
         options.*row.width = static_cast<std::int16_t>(spins_[next++]->value());
         options.*row.height = static_cast<std::int16_t>(spins_[next++]->value());
     }
     return options;
 }
 
-void TOrvanOptionForm::Confirm() {
+void OptionsDialog::Confirm() {
     const bool written =
         RunGuarded(this, [&] { SaveCharBoxOptions(folder_, Options(), remember_->isChecked()); });
     if (written) accept();

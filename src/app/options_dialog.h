@@ -16,10 +16,10 @@ namespace orvan {
 // stays open, with the error shown, when the write is refused); Cancel, Escape and the close
 // box write nothing. A value in the file outside 0..100 shows clamped into its spin, so
 // OK writes the clamped value.
-class TOrvanOptionForm : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOrvanOptionForm(const QString& folder, QWidget* parent = nullptr);
+    explicit OptionsDialog(const QString& folder, QWidget* parent = nullptr);
 
     // The percentages as the spins hold them now.
     TCharBoxOptions Options() const;

@@ -73,16 +73,16 @@ void DrawFloppy(QPainter& p) {
     p.drawRect(QRectF(9, 11, 2, 3));
 }
 
-void DrawMenuPicture(QPainter& p, TMenuIcon which) {
+void DrawMenuPicture(QPainter& p, MenuIconKind which) {
     const QPen outline(kInk, 1.0);
     switch (which) {
-    case TMenuIcon::New:  // a blank page with a folded corner
+    case MenuIconKind::New:  // a blank page with a folded corner
         p.setPen(outline);
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF{{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}});
         p.drawPolyline(QPolygonF{{10.5, 1.5}, {10.5, 4.5}, {13.5, 4.5}});
         break;
-    case TMenuIcon::SaveAs:  // a floppy disk with a card in front of it
+    case MenuIconKind::SaveAs:  // a floppy disk with a card in front of it
         p.save();
         p.scale(0.75, 0.75);
         DrawFloppy(p);
@@ -93,17 +93,17 @@ void DrawMenuPicture(QPainter& p, TMenuIcon which) {
         p.drawLine(QPointF(9, 10), QPointF(13, 10));
         p.drawLine(QPointF(9, 12.5), QPointF(13, 12.5));
         break;
-    case TMenuIcon::Save:
+    case MenuIconKind::Save:
         DrawFloppy(p);
         break;
-    case TMenuIcon::Open:  // an open folder
+    case MenuIconKind::Open:  // an open folder
         p.setPen(QPen(QColor(0x8A, 0x6A, 0x10), 1.0));
         p.setBrush(QColor(0xD8, 0xB0, 0x3A));
         p.drawPolygon(QPolygonF{{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {13.5, 5}, {13.5, 14.5}, {1.5, 14.5}});
         p.setBrush(QColor(0xF6, 0xD3, 0x5C));
         p.drawPolygon(QPolygonF{{4, 7.5}, {15.5, 7.5}, {13.5, 14.5}, {1.5, 14.5}});
         break;
-    case TMenuIcon::Export:  // a picture with an arrow leaving it
+    case MenuIconKind::Export:  // a picture with an arrow leaving it
         p.setPen(outline);
         p.setBrush(QColor(0xA8, 0xD8, 0xF0));
         p.drawRect(QRectF(0.5, 1.5, 10, 9));
@@ -112,7 +112,7 @@ void DrawMenuPicture(QPainter& p, TMenuIcon which) {
         p.drawPolygon(QPolygonF{{1, 10}, {4.5, 5}, {7, 8}, {8.5, 6.5}, {10.5, 10}});
         DrawArrow(p, {6, 12.5}, {15.5, 12.5}, QColor(0x20, 0x80, 0x20));
         break;
-    case TMenuIcon::Print:  // a printer with paper in and out
+    case MenuIconKind::Print:  // a printer with paper in and out
         p.setPen(outline);
         p.setBrush(Qt::white);
         p.drawRect(QRectF(4.5, 1.5, 7, 5));
@@ -124,7 +124,7 @@ void DrawMenuPicture(QPainter& p, TMenuIcon which) {
         p.setBrush(QColor(0x30, 0xC0, 0x30));
         p.drawRect(QRectF(12, 8, 1.5, 1.5));
         break;
-    case TMenuIcon::Exit: {  // a running figure
+    case MenuIconKind::Exit: {  // a running figure
         const QColor green(0x1E, 0x7A, 0x2E);
         p.setPen(Qt::NoPen);
         p.setBrush(green);
@@ -137,13 +137,13 @@ void DrawMenuPicture(QPainter& p, TMenuIcon which) {
         p.drawPolyline(QPolygonF{{7, 10}, {4.5, 13}, {1.5, 13}});                   // back leg
         break;
     }
-    case TMenuIcon::Options:  // a hammer
+    case MenuIconKind::Options:  // a hammer
         p.setPen(QPen(QColor(0x8B, 0x5A, 0x2B), 2.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(2, 14.5), QPointF(10.5, 6));
         p.setPen(QPen(QColor(0x5A, 0x60, 0x68), 4.0, Qt::SolidLine, Qt::FlatCap));
         p.drawLine(QPointF(7.5, 2), QPointF(14.5, 9));
         break;
-    case TMenuIcon::Version:  // the letter V
+    case MenuIconKind::Version:  // the letter V
         p.setPen(QPen(QColor(0x1C, 0x4F, 0xA0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF{{3, 2}, {8, 14}, {13, 2}});
@@ -151,7 +151,7 @@ void DrawMenuPicture(QPainter& p, TMenuIcon which) {
     }
 }
 
-QPixmap MenuPicture(TMenuIcon which, int size) {
+QPixmap MenuPicture(MenuIconKind which, int size) {
     QImage image = Transparent(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -236,19 +236,19 @@ QPixmap DirectionPicture(int direction) {
     return Finished(std::move(image));
 }
 
-QIcon MenuIcon(TMenuIcon which) {
+QIcon MenuIcon(MenuIconKind which) {
     // Standard names of the freedesktop icon themes (document-export where a theme has it).
     const char* name = "";
     switch (which) {
-    case TMenuIcon::New: name = "document-new"; break;
-    case TMenuIcon::SaveAs: name = "document-save-as"; break;
-    case TMenuIcon::Save: name = "document-save"; break;
-    case TMenuIcon::Open: name = "document-open"; break;
-    case TMenuIcon::Export: name = "document-export"; break;
-    case TMenuIcon::Print: name = "document-print"; break;
-    case TMenuIcon::Exit: name = "application-exit"; break;
-    case TMenuIcon::Options: name = "preferences-system"; break;
-    case TMenuIcon::Version: name = "help-about"; break;
+    case MenuIconKind::New: name = "document-new"; break;
+    case MenuIconKind::SaveAs: name = "document-save-as"; break;
+    case MenuIconKind::Save: name = "document-save"; break;
+    case MenuIconKind::Open: name = "document-open"; break;
+    case MenuIconKind::Export: name = "document-export"; break;
+    case MenuIconKind::Print: name = "document-print"; break;
+    case MenuIconKind::Exit: name = "application-exit"; break;
+    case MenuIconKind::Options: name = "preferences-system"; break;
+    case MenuIconKind::Version: name = "help-about"; break;
     }
     const QString themeName = QString::fromLatin1(name);
     if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);

@@ -22,12 +22,12 @@ QPixmap SliderPicture(int imageNumber);
 // Any other direction gives an empty transparent picture.
 QPixmap DirectionPicture(int direction);
 
-enum class TMenuIcon { New, SaveAs, Save, Open, Export, Print, Exit, Options, Version };
+enum class MenuIconKind { New, SaveAs, Save, Open, Export, Print, Exit, Options, Version };
 
 // The icon of a menu item: the desktop's icon theme where it has one for the action, else a
 // small picture of ours (a blank page, a floppy disk with a card, a floppy disk, an open
 // folder, a picture with an arrow, a printer, a running figure, a hammer, the letter V).
-QIcon MenuIcon(TMenuIcon which);
+QIcon MenuIcon(MenuIconKind which);
 
 // The program's icon: a seal, a red ring around 印, at 16, 32, 48 and 64 pixels.
 QIcon ProgramIcon();

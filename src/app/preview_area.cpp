@@ -13,49 +13,29 @@
 namespace orvan {
 namespace {
 
-struct TSliderPlace {
-    const char* Name;
+// Each slider's direction and where its ticks are, in the order of control::kSliders.
+struct SliderLook {
     Qt::Orientation Orientation;
-    int Left, Top, Width, Height;
     QSlider::TickPosition Ticks;
 };
-constexpr TSliderPlace kSliders[kSliderCount] = {
-    {"TrackBar1", Qt::Horizontal, 320, 21, 440, 30, QSlider::TicksAbove},
-    {"TrackBar2", Qt::Vertical, 292, 48, 30, 440, QSlider::TicksLeft},
-    {"TrackBar3", Qt::Horizontal, 320, 485, 440, 24, QSlider::TicksBelow},
-    {"TrackBar4", Qt::Vertical, 757, 48, 28, 440, QSlider::TicksRight},
-    {"TrackBar5", Qt::Horizontal, 359, 543, 410, 24, QSlider::TicksBelow},
-    {"TrackBar6", Qt::Horizontal, 359, 575, 410, 24, QSlider::TicksBelow},
+constexpr SliderLook kSliderLooks[kSliderCount] = {
+    {Qt::Horizontal, QSlider::TicksAbove}, {Qt::Vertical, QSlider::TicksLeft},
+    {Qt::Horizontal, QSlider::TicksBelow}, {Qt::Vertical, QSlider::TicksRight},
+    {Qt::Horizontal, QSlider::TicksBelow}, {Qt::Horizontal, QSlider::TicksBelow},
 };
 
-struct TPicturePlace {
-    int Number;  // Image2 .. Image13
-    int Left, Top;
-};
-constexpr TPicturePlace kPictures[12] = {
-    {2, 328, 1},   {3, 529, 1},   {4, 731, 1},   {9, 272, 57},  {10, 272, 258}, {8, 272, 459},
-    {5, 328, 509}, {6, 529, 509}, {7, 731, 509}, {12, 785, 57}, {13, 785, 258}, {11, 785, 459},
-};
-
-struct TLabelPlace {
-    const char* Name;
-    const char16_t* Caption;
-    int Left, Top;
-};
-constexpr TLabelPlace kLabels[6] = {
-    {"Label4", u"行間", 280, 547}, {"Label6", u"詰める", 320, 547}, {"Label7", u"開く", 776, 547},
-    {"Label5", u"列間", 280, 579}, {"Label8", u"詰める", 320, 579}, {"Label9", u"開く", 776, 579},
-};
+// In the order of control::kSliderCaptions.
+constexpr const char16_t* kSliderCaptions[6] = {u"行間", u"詰める", u"開く",
+                                                u"列間", u"詰める", u"開く"};
 
 }  // namespace
 
-TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
+PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
     : QObject(clientArea), document_(document) {
-    Panel1 = Placed(new TSealPreview(clientArea), "Panel1", 325, 53, 430, 430);
+    preview_ = Placed(new SealPreview(clientArea), control::kPreview);
     for (int i = 0; i < kSliderCount; ++i) {
-        const TSliderPlace& p = kSliders[i];
-        QSlider* slider = Placed(new QSlider(p.Orientation, clientArea), p.Name, p.Left, p.Top,
-                                 p.Width, p.Height);
+        const SliderLook& p = kSliderLooks[i];
+        QSlider* slider = Placed(new QSlider(p.Orientation, clientArea), control::kSliders[i]);
         slider->setRange(kInitialSliderRange.Min, kInitialSliderRange.Max);
         slider->setValue(0);
         slider->setTickInterval(10);
@@ -67,34 +47,32 @@ TPreviewArea::TPreviewArea(SealDocument& document, QWidget* clientArea)
             slider->setInvertedControls(true);
         }
         connect(slider, &QSlider::valueChanged, this, [this, i](int value) {
-            RunGuarded(Panel1,
+            RunGuarded(preview_,
                        [&] { document_.Edit([&](TSealDesign& d) { SliderValue(d, i) = value; }); });
         });
-        TrackBar[std::size_t(i)] = slider;
+        sliders_[std::size_t(i)] = slider;
     }
-    for (const TLabelPlace& p : kLabels)
-        PlacedLabel(clientArea, p.Name, QString::fromUtf16(p.Caption), p.Left, p.Top);
+    for (int i = 0; i < 6; ++i)
+        PlacedLabel(clientArea, control::kSliderCaptions[i],
+                    QString::fromUtf16(kSliderCaptions[i]));
     for (int i = 0; i < 12; ++i) {
-        const TPicturePlace& p = kPictures[i];
-        const QByteArray name = "Image" + QByteArray::number(p.Number);
-        QLabel* picture = Placed(new QLabel(clientArea), name.constData(), p.Left, p.Top, 20, 20);
+        QLabel* picture = Placed(new QLabel(clientArea), control::kSliderPictures[i]);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);
-        picture->setPixmap(SliderPicture(p.Number));
-        Image[std::size_t(p.Number - 2)] = picture;
+        picture->setPixmap(SliderPicture(i + 2));
     }
 }
 
-void TPreviewArea::Refresh() {
+void PreviewArea::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
     for (int i = 0; i < kSliderCount; ++i) {
-        QSlider* slider = TrackBar[std::size_t(i)];
+        QSlider* slider = sliders_[std::size_t(i)];
         const QSignalBlocker block(slider);
         slider->setMaximum(states.SliderRanges[std::size_t(i)].Max);
         slider->setMinimum(states.SliderRanges[std::size_t(i)].Min);
         slider->setValue(SliderValue(d, i));
     }
-    Panel1->SetImage(document_.SealImage());
+    preview_->SetImage(document_.SealImage());
 }
 
 }  // namespace orvan

@@ -4,17 +4,17 @@
 
 namespace orvan {
 
-TSealPreview::TSealPreview(QWidget* parent) : QFrame(parent) {
+SealPreview::SealPreview(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
 }
 
-void TSealPreview::SetImage(const QImage& image) {
+void SealPreview::SetImage(const QImage& image) {
     image_ = image;
     update();
 }
 
-void TSealPreview::paintEvent(QPaintEvent* event) {
+void SealPreview::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.drawImage(contentsRect().topLeft(), image_);

@@ -4,12 +4,12 @@
 
 namespace orvan {
 
-// Panel1 with Image1: a raised panel whose inside shows the seal raster unscaled.
-class TSealPreview : public QFrame {
+// The seal's preview: a raised panel whose inside shows the seal raster unscaled.
+class SealPreview : public QFrame {
     Q_OBJECT
 
 public:
-    explicit TSealPreview(QWidget* parent = nullptr);
+    explicit SealPreview(QWidget* parent = nullptr);
 
     void SetImage(const QImage& image);
     const QImage& Image() const { return image_; }

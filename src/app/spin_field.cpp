@@ -22,7 +22,7 @@ bool ParseWhole(QString text, int& out) {
 
 }  // namespace
 
-TSpinField::TSpinField(int minimum, int maximum, QWidget* parent)
+SpinField::SpinField(int minimum, int maximum, QWidget* parent)
     : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum), value_(minimum) {
     setWrapping(false);
     setKeyboardTracking(true);
@@ -31,38 +31,38 @@ TSpinField::TSpinField(int minimum, int maximum, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     lineEdit()->setText(QString::number(value_));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinField::OnTextEdited);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::OnTextEdited);
 }
 
-void TSpinField::SetValue(int value) {
+void SpinField::SetValue(int value) {
     value_ = std::clamp(value, minimum_, maximum_);
     const QSignalBlocker blockEdit(lineEdit());
     lineEdit()->setText(QString::number(value_));
     update();
 }
 
-void TSpinField::OnTextEdited(const QString& text) {
+void SpinField::OnTextEdited(const QString& text) {
     int v = 0;
     if (ParseWhole(text, v) && v >= minimum_ && v <= maximum_) value_ = v;
     update();  // the spinner's arrows follow the value in effect
     emit Edited(value_);
 }
 
-void TSpinField::stepBy(int steps) {
+void SpinField::stepBy(int steps) {
     const int next = std::clamp(value_ + steps, minimum_, maximum_);
     // The spinner writes its position into the box; the box's change does the rest.
     lineEdit()->setText(QString::number(next));
     lineEdit()->selectAll();
 }
 
-QValidator::State TSpinField::validate(QString&, int&) const {
+QValidator::State SpinField::validate(QString&, int&) const {
     // Any text may stand in the box; what is not a valid number just has no effect.
     return QValidator::Acceptable;
 }
 
-void TSpinField::fixup(QString&) const {}
+void SpinField::fixup(QString&) const {}
 
-QAbstractSpinBox::StepEnabled TSpinField::stepEnabled() const {
+QAbstractSpinBox::StepEnabled SpinField::stepEnabled() const {
     StepEnabled enabled = StepNone;
     if (value_ > minimum_) enabled |= StepDownEnabled;
     if (value_ < maximum_) enabled |= StepUpEnabled;

@@ -8,11 +8,11 @@ namespace orvan {
 // else the last valid value. The spinner and the up and down keys step the value in effect
 // by 1 within the range, without wrapping, and write it into the box. The box takes no
 // input method.
-class TSpinField : public QAbstractSpinBox {
+class SpinField : public QAbstractSpinBox {
     Q_OBJECT
 
 public:
-    TSpinField(int minimum, int maximum, QWidget* parent = nullptr);
+    SpinField(int minimum, int maximum, QWidget* parent = nullptr);
 
     int Value() const { return value_; }
     int Minimum() const { return minimum_; }

@@ -15,92 +15,89 @@
 namespace orvan {
 namespace {
 
-// The design's style flags in the order of FontCB1 .. FontCB8.
+// The design's style flags in the order of the style boxes.
 constexpr bool TSealDesign::*kStyleFlags[8] = {
     &TSealDesign::FullBold,      &TSealDesign::FullItalic,    &TSealDesign::FullUnderline,
     &TSealDesign::FullStrikeOut, &TSealDesign::HalfBold,      &TSealDesign::HalfItalic,
     &TSealDesign::HalfUnderline, &TSealDesign::HalfStrikeOut,
 };
 
-const char* const kStyleNames[8] = {"FontCB1", "FontCB2", "FontCB3", "FontCB4",
-                                    "FontCB5", "FontCB6", "FontCB7", "FontCB8"};
 const char16_t* const kStyleCaptions[4] = {u"太字", u"斜体", u"下線", u"中線"};
-constexpr int kStyleLefts[4] = {8, 69, 130, 192};
 
 }  // namespace
 
-TTextPage::TTextPage(SealDocument& document, QWidget* parent)
-    : QWidget(parent), document_(document) {
-    PlacedLabel(this, "Label3", QStringLiteral("印字する文字列"), 8, 16);
-    Memo1 = Placed(new TMemoEdit(this), "Memo1", 8, 32, 241, 97);
-    PlacedLabel(this, "Label11", QStringLiteral("日付"), 128, 14);
-    DateEdit = Placed(new QLineEdit(this), "DateEdit", 156, 9, 93, 21);
-    DateEdit->setPlaceholderText(QStringLiteral("今日"));
-    DateEdit->setToolTip(QStringLiteral("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
-    DateNotice = Placed(new QLabel(this), "DateNotice", 8, 129, 241, 15);
-    DateNotice->setStyleSheet(QStringLiteral("color: #C00000"));
-    PlacedLabel(this, "Label2", QStringLiteral("フォント（全角文字）"), 8, 144);
-    ListBox1 = Placed(new TFontListView(this), "ListBox1", 8, 160, 241, 165);
-    PlacedLabel(this, "Label10", QStringLiteral("フォント（半角文字）"), 8, 368);
-    CheckBox1 =
-        Placed(new QCheckBox(QStringLiteral("全角と同一"), this), "CheckBox1", 120, 366, 89, 17);
-    ListBox2 = Placed(new TFontListView(this), "ListBox2", 8, 384, 241, 165);
+TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
+    PlacedLabel(this, control::kTextCaption, QStringLiteral("印字する文字列"));
+    textBox_ = Placed(new MemoEdit(this), control::kTextBox);
+    PlacedLabel(this, control::kDateCaption, QStringLiteral("日付"));
+    dateBox_ = Placed(new QLineEdit(this), control::kDateBox);
+    dateBox_->setPlaceholderText(QStringLiteral("今日"));
+    dateBox_->setToolTip(QStringLiteral("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
+    dateNotice_ = Placed(new QLabel(this), control::kDateNotice);
+    dateNotice_->setStyleSheet(QStringLiteral("color: #C00000"));
+    PlacedLabel(this, control::kFullFontCaption, QStringLiteral("フォント（全角文字）"));
+    fullFontList_ = Placed(new FontListView(this), control::kFullFontList);
+    PlacedLabel(this, control::kHalfFontCaption, QStringLiteral("フォント（半角文字）"));
+    halfSameAsFullBox_ =
+        Placed(new QCheckBox(QStringLiteral("全角と同一"), this), control::kHalfSameAsFullBox);
+    halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
     for (int i = 0; i < 8; ++i) {
-        FontCB[i] = Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
-                           kStyleNames[i], kStyleLefts[i % 4], i < 4 ? 328 : 552, 57, 17);
+        styleBoxes_[std::size_t(i)] =
+            Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
+                   control::kStyleBoxes[i]);
     }
 
-    ListBox1->SetFaces(document_.Fonts().Full);
-    ListBox2->SetFaces(document_.Fonts().Half);
-    ListBox1->SelectFace(FirstFace(document_.Fonts().Full));
-    ListBox2->SelectFace(FirstFace(document_.Fonts().Half));
+    fullFontList_->SetFaces(document_.Fonts().Full);
+    halfFontList_->SetFaces(document_.Fonts().Half);
+    fullFontList_->SelectFace(FirstFace(document_.Fonts().Full));
+    halfFontList_->SelectFace(FirstFace(document_.Fonts().Half));
 
-    connect(Memo1, &QTextEdit::textChanged, this, &TTextPage::OnTextChanged);
-    connect(DateEdit, &QLineEdit::textChanged, this, &TTextPage::OnDateChanged);
-    connect(ListBox1, &TFontListView::faceClicked, this, [this] {
+    connect(textBox_, &QTextEdit::textChanged, this, &TextPage::OnTextChanged);
+    connect(dateBox_, &QLineEdit::textChanged, this, &TextPage::OnDateChanged);
+    connect(fullFontList_, &FontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
-            const std::string face = ListBox1->SelectedFace();
+            const std::string face = fullFontList_->SelectedFace();
             document_.Edit([&](TSealDesign& d) { d.FullFont = face; });
         });
     });
-    connect(ListBox2, &TFontListView::faceClicked, this, [this] {
+    connect(halfFontList_, &FontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
-            const std::string face = ListBox2->SelectedFace();
+            const std::string face = halfFontList_->SelectedFace();
             document_.Edit([&](TSealDesign& d) { d.HalfFont = face; });
         });
     });
     for (int i = 0; i < 8; ++i) {
-        connect(FontCB[i], &QCheckBox::toggled, this, [this, i](bool on) {
+        connect(styleBoxes_[i], &QCheckBox::toggled, this, [this, i](bool on) {
             RunGuarded(this,
                        [&] { document_.Edit([&](TSealDesign& d) { d.*kStyleFlags[i] = on; }); });
         });
     }
-    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+    connect(halfSameAsFullBox_, &QCheckBox::toggled, this, [this](bool on) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.HalfSameAsFull = on; }); });
     });
 }
 
-void TTextPage::OnTextChanged() {
-    const QString text = Memo1->Text();
+void TextPage::OnTextChanged() {
+    const QString text = textBox_->Text();
     // What reached the box past the key, input-method and paste checks (a drop, say) is
     // still refused here: the box goes back to the design's text.
-    if (!Memo1->AcceptText(text)) {
-        Memo1->SetText(document_.Text());
+    if (!textBox_->AcceptText(text)) {
+        textBox_->SetText(document_.Text());
         return;
     }
     RunGuarded(this, [&] { document_.EditText(text); });
 }
 
-void TTextPage::OnDateChanged() {
+void TextPage::OnDateChanged() {
     // A date being typed is not one yet: until it is, the fields show today.
-    const std::optional<TCalendarDate> date = ParseDate(DateEdit->text());
+    const std::optional<TCalendarDate> date = ParseDate(dateBox_->text());
     RunGuarded(this, [&] { document_.SetStampDate(date); });
 }
 
-void TTextPage::ShowDateNotice() {
+void TextPage::ShowDateNotice() {
     QString notice;
     QString detail;
-    const QString typed = DateEdit->text().trimmed();
+    const QString typed = dateBox_->text().trimmed();
     if (!typed.isEmpty() && !ParseDate(typed)) {
         notice = QStringLiteral("日付「%1」を読めないため、今日の日付を使います").arg(typed);
         detail = QStringLiteral("日付は YYYY-MM-DD の形で入力してください（例: 2026-12-14）。");
@@ -111,28 +108,30 @@ void TTextPage::ShowDateNotice() {
         detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
     }
     // Told once, where it stays until mended, rather than in a box at every key.
-    DateNotice->setText(DateNotice->fontMetrics().elidedText(notice, Qt::ElideRight,
-                                                             DateNotice->width()));
-    DateNotice->setToolTip(detail);
+    dateNotice_->setText(
+        dateNotice_->fontMetrics().elidedText(notice, Qt::ElideRight, dateNotice_->width()));
+    dateNotice_->setToolTip(detail);
 }
 
-void TTextPage::Refresh() {
+void TextPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
-    Memo1->SetText(document_.Text());
-    if (ListBox1->SelectedFace() != d.FullFont) ListBox1->SelectFace(d.FullFont);
-    if (ListBox2->SelectedFace() != d.HalfFont) ListBox2->SelectFace(d.HalfFont);
+    textBox_->SetText(document_.Text());
+    if (fullFontList_->SelectedFace() != d.FullFont) fullFontList_->SelectFace(d.FullFont);
+    if (halfFontList_->SelectedFace() != d.HalfFont) halfFontList_->SelectFace(d.HalfFont);
     for (int i = 0; i < 8; ++i) {
-        const QSignalBlocker block(FontCB[i]);
-        FontCB[i]->setChecked(d.*kStyleFlags[i]);
+        const QSignalBlocker block(styleBoxes_[i]);
+        styleBoxes_[i]->setChecked(d.*kStyleFlags[i]);
     }
     {
-        const QSignalBlocker block(CheckBox1);
-        CheckBox1->setChecked(d.HalfSameAsFull);
+        const QSignalBlocker block(halfSameAsFullBox_);
+        halfSameAsFullBox_->setChecked(d.HalfSameAsFull);
     }
-    ListBox2->setEnabled(states.HalfControlsEnabled);
-    for (int i = 4; i < 8; ++i) FontCB[i]->setEnabled(states.HalfControlsEnabled);
+    halfFontList_->setEnabled(states.HalfControlsEnabled);
+    for (int i = 4; i < 8; ++i) styleBoxes_[i]->setEnabled(states.HalfControlsEnabled);
     ShowDateNotice();
 }
+
+void TextPage::FocusText() { textBox_->setFocus(); }
 
 }  // namespace orvan

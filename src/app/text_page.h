@@ -10,29 +10,21 @@ class QLineEdit;
 namespace orvan {
 
 class SealDocument;
-class TFontListView;
-class TMemoEdit;
+class FontListView;
+class MemoEdit;
 
-// TabSheet1, "文字列": the text box, the two font lists with their style boxes and the
-// "same as full-width" box. Each control edits the document; Refresh mirrors the document
-// into the controls without their signals.
-class TTextPage : public QWidget {
+// The page "文字列": the text box, the date box, the two font lists with their style boxes
+// and the "same as full-width" box. Each control edits the document; Refresh mirrors the
+// document into the controls without their signals.
+class TextPage : public QWidget {
     Q_OBJECT
 
 public:
-    TTextPage(SealDocument& document, QWidget* parent = nullptr);
+    TextPage(SealDocument& document, QWidget* parent = nullptr);
 
     void Refresh();
-
-    TMemoEdit* Memo1;
-    TFontListView* ListBox1;
-    TFontListView* ListBox2;
-    std::array<QCheckBox*, 8> FontCB;  // FontCB1 .. FontCB8
-    QCheckBox* CheckBox1;
-    // The day of the text's date fields, YYYY-MM-DD; empty for today.
-    QLineEdit* DateEdit;
-    // What cannot be read: the date box or a date field of the text.
-    QLabel* DateNotice;
+    // The keyboard focus into the text box.
+    void FocusText();
 
 private:
     void OnTextChanged();
@@ -40,6 +32,16 @@ private:
     void ShowDateNotice();
 
     SealDocument& document_;
+    MemoEdit* textBox_;
+    FontListView* fullFontList_;
+    FontListView* halfFontList_;
+    // Bold, italic, underline, strike-out of the full-width font, then of the half-width one.
+    std::array<QCheckBox*, 8> styleBoxes_;
+    QCheckBox* halfSameAsFullBox_;
+    // The day of the text's date fields, YYYY-MM-DD; empty for today.
+    QLineEdit* dateBox_;
+    // What cannot be read: the date box or a date field of the text.
+    QLabel* dateNotice_;
 };
 
 }  // namespace orvan

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/control_places.h"
+
 #include <QString>
 
 class QLabel;
@@ -6,16 +8,17 @@ class QWidget;
 
 namespace orvan {
 
-// Gives w its name (the control's name, which tests and tools look it up by) and its place
-// in its parent's client area.
+// Gives w its object name and its place in its parent's client area, as the table says.
 template <typename W>
-W* Placed(W* w, const char* name, int left, int top, int width, int height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(left, top, width, height);
+W* Placed(W* w, const ControlPlace& place) {
+    w->setObjectName(QString::fromLatin1(place.Name));
+    w->setGeometry(place.Left, place.Top, place.Width, place.Height);
     return w;
 }
 
-// A label sized to its text with its top-left corner at left, top.
+// A label sized to its text with its top-left corner where the table puts it.
+QLabel* PlacedLabel(QWidget* parent, const ControlPlace& place, const QString& text);
+// A label sized to its text, named name, with its top-left corner at left, top.
 QLabel* PlacedLabel(QWidget* parent, const char* name, const QString& text, int left, int top);
 
 }  // namespace orvan

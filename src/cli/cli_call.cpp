@@ -77,8 +77,8 @@ QString HelpText() {
         .arg(StandardSizeKeys());
 }
 
-TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
-    TCliCall call;
+CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
+    CliCall call;
     call.Dir = defaultDir;
     qsizetype i = 0;
     auto value = [&](const QString& option) {

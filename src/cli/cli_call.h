@@ -14,7 +14,7 @@ namespace orvan::cli {
 enum class SourceKind { New, Record, Name, Last };
 
 // One call of the command-line tool, parsed but not yet checked against files.
-struct TCliCall {
+struct CliCall {
     QString Dir;      // folder of orvan.ini, orvan.dat and last.dat
     QString Command;  // help, version, where, fonts, list, show, layout, render, save, delete
     QString Name;     // the NAME of save and delete
@@ -33,7 +33,7 @@ struct TCliCall {
 
 // Parses the arguments after the program name. Throws UsageError for anything that does
 // not fit the interface. defaultDir is taken when --dir is not given.
-TCliCall ParseCliCall(const QStringList& args, const QString& defaultDir);
+CliCall ParseCliCall(const QStringList& args, const QString& defaultDir);
 
 // The usage text printed with a wrong call.
 QString UsageText();

@@ -63,7 +63,7 @@ std::string ToSjisOrWrongCall(const QString& text) {
     }
 }
 
-TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {
+TEditorState LoadSource(const CliCall& call, const TLibraryContext& context) {
     TEditorState state;
     SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
     int number = -1;
@@ -95,7 +95,7 @@ TEditorState LoadSource(const TCliCall& call, const TLibraryContext& context) {
 
 // The --set values in their order, then --size-mm: the diameters of that physical size at
 // the screen's pixels per inch (different ones turn MatchDiameter off).
-void ApplySets(const TCliCall& call, TSealDesign& design, const TFontLists& fonts) {
+void ApplySets(const CliCall& call, TSealDesign& design, const TFontLists& fonts) {
     for (const auto& [field, value] : call.Sets) SetField(design, field, value, fonts);
     if (call.SizeMm.isEmpty()) return;
     const std::optional<TDiameters> d = DiametersForMillimetres(call.SizeMm, ScreenLogicalDpi());
@@ -106,7 +106,7 @@ void ApplySets(const TCliCall& call, TSealDesign& design, const TFontLists& font
 }
 
 // The date fields that cannot be read, each told once for the whole command.
-class TDateFieldNotice {
+class DateFieldNotice {
 public:
     void Check(const TSealDesign& design) {
         const TDateSubstitution s =
@@ -125,7 +125,7 @@ private:
 };
 
 // The output asked for: --type, else the extension of --out.
-TScaledOutput ChosenOutput(const TCliCall& call) {
+TScaledOutput ChosenOutput(const CliCall& call) {
     std::optional<TOutputKind> kind =
         call.Type.isEmpty() ? OutputKindForFile(call.Out) : OutputKindByName(call.Type);
     if (!kind)
@@ -186,7 +186,7 @@ long NameMax(const QString& path) {
 
 // Checks every line and every final output name before anything is written: names are
 // compared after the extension is forced, as the bytes the file system gets.
-QList<BatchJob> PlanBatch(const TCliCall& call, const QString& extension) {
+QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
     if (!call.Out.contains("{n}") && !call.Out.contains("{text}"))
         throw UsageError(QStringLiteral("--batch では --out に {n} か {text} を含めてください"));
     const TBoundedRead read = ReadBoundedFile(call.Batch, kBatchMaxBytes);
@@ -246,7 +246,7 @@ void CheckFolder(const QString& dir) {
 
 // A settings file that is there but cannot be read leaves the defaults in effect; the
 // user hears of it, and the command goes on.
-void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
+void WarnAboutSettings(const CliCall& call, QTextStream& err) {
     const QString problem = IniFileProblem(SettingsPath(call.Dir));
     if (!problem.isEmpty())
         err << "orvan-cli: " << QString(problem).replace('\n', ": ")
@@ -254,7 +254,7 @@ void WarnAboutSettings(const TCliCall& call, QTextStream& err) {
 }
 
 // checkFolder: whether the folder must be there (CheckFolder) before anything else.
-int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& err) {
+int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& err) {
     if (call.Command == "help") {
         out << HelpText();
         return 0;
@@ -299,7 +299,7 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
     TEditorState state = LoadSource(call, context);
     ApplySets(call, state.Design, fonts);
     if (call.Date) state.Design.StampDate = call.Date;
-    TDateFieldNotice notice;
+    DateFieldNotice notice;
 
     if (call.Command == "show") {
         for (const QString& name : FieldNames())
@@ -374,7 +374,7 @@ int Run(const TCliCall& call, bool checkFolder, QTextStream& out, QTextStream& e
 
 int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out, QTextStream& err) {
     try {
-        const TCliCall call = ParseCliCall(args, defaultDir);
+        const CliCall call = ParseCliCall(args, defaultDir);
         // A folder given with --dir must be there; the default one only where something
         // of its name is (a first run may find none yet).
         return Run(call, call.Dir != defaultDir || QFileInfo::exists(defaultDir), out, err);

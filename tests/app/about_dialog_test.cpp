@@ -1,4 +1,5 @@
 #include "app/about_dialog.h"
+#include "app/control_places.h"
 
 #include "orvan_version.h"
 
@@ -23,7 +24,7 @@ T* Child(const QWidget& parent, const char* name) {
 }  // namespace
 
 TEST(AboutBox, FixedCaptionSizeAndNoMinimiseOrMaximise) {
-    TVersionForm box;
+    AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(box.size(), QSize(337, 206));  // a line for the folder below the panel
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
@@ -32,13 +33,13 @@ TEST(AboutBox, FixedCaptionSizeAndNoMinimiseOrMaximise) {
 }
 
 TEST(AboutBox, EveryPartAtItsPlace) {
-    TVersionForm box;
+    AboutDialog box;
     struct Place {
         const char* name;
         QRect rect;  // width and height 0: only the top left is fixed (labels fit their text)
     };
     const Place places[] = {
-        {"Panel1", {0, 0, 337, 137}},    {"ProgramIcon", {16, 16, 32, 32}}, {"ProductName", {64, 24, 0, 0}},
+        {control::kAboutPanel, {0, 0, 337, 137}},    {"ProgramIcon", {16, 16, 32, 32}}, {"ProductName", {64, 24, 0, 0}},
         {"Version", {136, 26, 0, 0}},    {"MadeOn", {8, 88, 0, 0}},         {"UpdatedOn", {8, 112, 0, 0}},
         {"Notice", {128, 61, 201, 66}},  {"FilesFolder", {8, 141, 321, 16}},
         {"CloseButton", {111, 166, 115, 25}},
@@ -52,12 +53,12 @@ TEST(AboutBox, EveryPartAtItsPlace) {
             EXPECT_EQ(w->geometry(), p.rect) << p.name;
     }
     // The panel's parts lie in the panel, the button below it.
-    EXPECT_EQ(Child<QWidget>(box, "Notice")->parentWidget(), Child<QWidget>(box, "Panel1"));
+    EXPECT_EQ(Child<QWidget>(box, "Notice")->parentWidget(), Child<QWidget>(box, control::kAboutPanel));
     EXPECT_EQ(Child<QWidget>(box, "CloseButton")->parentWidget(), &box);
 }
 
 TEST(AboutBox, TextsAndFonts) {
-    TVersionForm box;
+    AboutDialog box;
     struct Text {
         const char* name;
         QString pattern;
@@ -85,7 +86,7 @@ TEST(AboutBox, TextsAndFonts) {
 }
 
 TEST(AboutBox, NoticeIsAReadOnlyBorderlessNoteThatFits) {
-    TVersionForm box;
+    AboutDialog box;
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     auto* notice = Child<QPlainTextEdit>(box, "Notice");
@@ -104,7 +105,7 @@ TEST(AboutBox, CloseButtonAndEnterCloseIt) {
         parent.setGeometry(50, 40, 819, 620);
         parent.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-        TVersionForm box({}, &parent);
+        AboutDialog box({}, &parent);
         box.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
         const QPoint offset = box.frameGeometry().center() - parent.frameGeometry().center();
@@ -124,7 +125,7 @@ TEST(AboutBox, ShowsTheFolderOfTheFilesWithEveryFileInItsTip) {
     const QString shortFolder = QStringLiteral("/home/yamada/.local/share/Orvan");
     const QString longFolder = QStringLiteral("/media/") + QString(200, QLatin1Char('x')) + QStringLiteral("/Orvan");
     for (const QString& folder : {shortFolder, longFolder}) {
-        TVersionForm box(folder);
+        AboutDialog box(folder);
         const QLabel* place = Child<QLabel>(box, "FilesFolder");
         ASSERT_NE(place, nullptr);
         // The line fits its width: a long path loses its middle, never its end.

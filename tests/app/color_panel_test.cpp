@@ -17,7 +17,7 @@ struct Face {
     int face = 0;
 };
 
-Face Count(TColorPanel& panel, TColor caption) {
+Face Count(ColorPanel& panel, TColor caption) {
     const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
     Face f;
     for (int y = 3; y < shown.height() - 3; ++y)
@@ -34,7 +34,7 @@ Face Count(TColorPanel& panel, TColor caption) {
 
 // "クリックで変更" is written dark on light colours and light on dark ones.
 TEST(ColorPanel, CaptionReadsOnAnyColour) {
-    TColorPanel panel(QStringLiteral("クリックで変更"));
+    ColorPanel panel(QStringLiteral("クリックで変更"));
     panel.resize(153, 25);
     struct Case {
         TColor Face;

@@ -1,134 +1,71 @@
+#include "app/control_places.h"
 #include "app/main_window.h"
-#include "app/preview_area.h"
 #include "app/seal_preview.h"
+#include "find_control.h"
 #include "support/temp_folder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 using namespace orvan;
 
 namespace {
 
-// Every control's place within its parent's client area: left, top, and (for controls of a
-// fixed size, 0 for labels that size to their text) width by height.
-struct Place {
-    const char* name;
-    const char* parent;
-    int left, top, width, height;
-};
-
-const Place kPlaces[] = {
-    {"PageControl1", "ClientArea", 0, 0, 265, 620},
-    // TabSheet1, "文字列"
-    {"Label3", "TabSheet1", 8, 16, 0, 0},
-    {"Memo1", "TabSheet1", 8, 32, 241, 97},
-    {"Label2", "TabSheet1", 8, 144, 0, 0},
-    {"ListBox1", "TabSheet1", 8, 160, 241, 165},
-    {"FontCB1", "TabSheet1", 8, 328, 57, 17},
-    {"FontCB2", "TabSheet1", 69, 328, 57, 17},
-    {"FontCB3", "TabSheet1", 130, 328, 57, 17},
-    {"FontCB4", "TabSheet1", 192, 328, 57, 17},
-    {"Label10", "TabSheet1", 8, 368, 0, 0},
-    {"CheckBox1", "TabSheet1", 120, 366, 89, 17},
-    {"ListBox2", "TabSheet1", 8, 384, 241, 165},
-    {"FontCB5", "TabSheet1", 8, 552, 57, 17},
-    {"FontCB6", "TabSheet1", 69, 552, 57, 17},
-    {"FontCB7", "TabSheet1", 130, 552, 57, 17},
-    {"FontCB8", "TabSheet1", 192, 552, 57, 17},
-    // TabSheet2, "レイアウト"
-    {"GroupBox1", "TabSheet2", 8, 24, 241, 121},
-    {"HokoBtn1", "GroupBox1", 14, 19, 53, 53},
-    {"HokoBtn2", "GroupBox1", 67, 19, 53, 53},
-    {"HokoBtn3", "GroupBox1", 120, 19, 53, 53},
-    {"HokoBtn4", "GroupBox1", 173, 19, 53, 53},
-    {"CheckBox5", "GroupBox1", 16, 88, 201, 17},
-    {"GroupBox2", "TabSheet2", 8, 168, 241, 201},
-    {"Label1", "GroupBox2", 16, 22, 0, 0},
-    {"ComboBox1", "GroupBox2", 16, 37, 97, 20},
-    {"LabeledEdit4", "GroupBox2", 129, 37, 81, 20},
-    {"LabeledEdit1", "GroupBox2", 17, 82, 81, 20},
-    {"LabeledEdit5", "GroupBox2", 129, 82, 81, 20},
-    {"CheckBox2", "GroupBox2", 129, 107, 98, 17},
-    {"Panel2", "GroupBox2", 2, 134, 237, 65},
-    {"LabeledEdit8", "Panel2", 15, 15, 81, 20},
-    {"LabeledEdit9", "Panel2", 127, 15, 81, 20},
-    {"CheckBox3", "Panel2", 127, 40, 106, 17},
-    {"GroupBox3", "TabSheet2", 8, 392, 241, 137},
-    {"Label11", "GroupBox3", 16, 24, 0, 0},
-    {"ClPanel1", "GroupBox3", 72, 18, 153, 25},
-    {"Label12", "GroupBox3", 16, 56, 0, 0},
-    {"ClPanel2", "GroupBox3", 72, 50, 153, 25},
-    {"CheckBox6", "GroupBox3", 16, 88, 201, 17},
-    {"CheckBox4", "GroupBox3", 16, 112, 209, 17},
-    // The preview area
-    {"Panel1", "ClientArea", 325, 53, 430, 430},
-    {"TrackBar1", "ClientArea", 320, 21, 440, 30},
-    {"TrackBar2", "ClientArea", 292, 48, 30, 440},
-    {"TrackBar3", "ClientArea", 320, 485, 440, 24},
-    {"TrackBar4", "ClientArea", 757, 48, 28, 440},
-    {"Label4", "ClientArea", 280, 547, 0, 0},
-    {"Label6", "ClientArea", 320, 547, 0, 0},
-    {"TrackBar5", "ClientArea", 359, 543, 410, 24},
-    {"Label7", "ClientArea", 776, 547, 0, 0},
-    {"Label5", "ClientArea", 280, 579, 0, 0},
-    {"Label8", "ClientArea", 320, 579, 0, 0},
-    {"TrackBar6", "ClientArea", 359, 575, 410, 24},
-    {"Label9", "ClientArea", 776, 579, 0, 0},
-    {"Image2", "ClientArea", 328, 1, 20, 20},
-    {"Image3", "ClientArea", 529, 1, 20, 20},
-    {"Image4", "ClientArea", 731, 1, 20, 20},
-    {"Image9", "ClientArea", 272, 57, 20, 20},
-    {"Image10", "ClientArea", 272, 258, 20, 20},
-    {"Image8", "ClientArea", 272, 459, 20, 20},
-    {"Image5", "ClientArea", 328, 509, 20, 20},
-    {"Image6", "ClientArea", 529, 509, 20, 20},
-    {"Image7", "ClientArea", 731, 509, 20, 20},
-    {"Image12", "ClientArea", 785, 57, 20, 20},
-    {"Image13", "ClientArea", 785, 258, 20, 20},
-    {"Image11", "ClientArea", 785, 459, 20, 20},
-};
-
 // The captions, exactly as the window shows them.
 struct Caption {
-    const char* name;
+    const ControlPlace& control;
     const char16_t* text;
 };
 const Caption kCaptions[] = {
-    {"Label3", u"印字する文字列"},
-    {"Label2", u"フォント（全角文字）"},
-    {"Label10", u"フォント（半角文字）"},
-    {"CheckBox1", u"全角と同一"},
-    {"FontCB1", u"太字"},
-    {"FontCB2", u"斜体"},
-    {"FontCB3", u"下線"},
-    {"FontCB4", u"中線"},
-    {"FontCB5", u"太字"},
-    {"FontCB6", u"斜体"},
-    {"FontCB7", u"下線"},
-    {"FontCB8", u"中線"},
-    {"CheckBox5", u"半角英数は単語単位で処理する"},
-    {"Label1", u"形状"},
-    {"CheckBox2", u"縦径に合わせる"},
-    {"CheckBox3", u"縦長に合わせる"},
-    {"Label11", u"インク色"},
-    {"Label12", u"背景色"},
-    {"CheckBox6", u"背景色は枠内のみ"},
-    {"CheckBox4", u"凹凸を反転"},
-    {"Label4", u"行間"},
-    {"Label6", u"詰める"},
-    {"Label7", u"開く"},
-    {"Label5", u"列間"},
-    {"Label8", u"詰める"},
-    {"Label9", u"開く"},
-    {"LabeledEdit4Label", u"枠線の太さ"},
-    {"LabeledEdit1Label", u"縦径"},
-    {"LabeledEdit5Label", u"横径"},
-    {"LabeledEdit8Label", u"角丸長・縦"},
-    {"LabeledEdit9Label", u"角丸長・横"},
+    {control::kTextCaption, u"印字する文字列"},
+    {control::kDateCaption, u"日付"},
+    {control::kFullFontCaption, u"フォント（全角文字）"},
+    {control::kHalfFontCaption, u"フォント（半角文字）"},
+    {control::kHalfSameAsFullBox, u"全角と同一"},
+    {control::kStyleBoxes[0], u"太字"},
+    {control::kStyleBoxes[1], u"斜体"},
+    {control::kStyleBoxes[2], u"下線"},
+    {control::kStyleBoxes[3], u"中線"},
+    {control::kStyleBoxes[4], u"太字"},
+    {control::kStyleBoxes[5], u"斜体"},
+    {control::kStyleBoxes[6], u"下線"},
+    {control::kStyleBoxes[7], u"中線"},
+    {control::kDirectionGroup, u"文字配置方向"},
+    {control::kHalfWordUnitsBox, u"半角英数は単語単位で処理する"},
+    {control::kFrameGroup, u"外枠"},
+    {control::kShapeCaption, u"形状"},
+    {control::kMatchDiameterBox, u"縦径に合わせる"},
+    {control::kMatchCornerBox, u"縦長に合わせる"},
+    {control::kColourGroup, u"色調"},
+    {control::kInkColorCaption, u"インク色"},
+    {control::kBackColorCaption, u"背景色"},
+    {control::kBackInsideOnlyBox, u"背景色は枠内のみ"},
+    {control::kInvertedBox, u"凹凸を反転"},
+    {control::kSliderCaptions[0], u"行間"},
+    {control::kSliderCaptions[1], u"詰める"},
+    {control::kSliderCaptions[2], u"開く"},
+    {control::kSliderCaptions[3], u"列間"},
+    {control::kSliderCaptions[4], u"詰める"},
+    {control::kSliderCaptions[5], u"開く"},
+};
+
+// The number boxes, whose captions stand above them.
+struct NumberBox {
+    const ControlPlace& control;
+    const char16_t* caption;
+};
+const NumberBox kNumberBoxes[] = {
+    {control::kFrameWidthBox, u"枠線の太さ"}, {control::kDiameterVBox, u"縦径"},
+    {control::kDiameterHBox, u"横径"},        {control::kCornerVBox, u"角丸長・縦"},
+    {control::kCornerHBox, u"角丸長・横"},
 };
 
 QString CaptionOf(const QWidget* w) {
@@ -138,56 +75,157 @@ QString CaptionOf(const QWidget* w) {
     return {};
 }
 
+QString Describe(const QWidget* w) {
+    return w->objectName() +
+           QStringLiteral(" (%1)").arg(QString::fromLatin1(w->metaObject()->className()));
+}
+
+std::string Rect(const QWidget* w) {
+    return std::to_string(w->x()) + "," + std::to_string(w->y()) + " " +
+           std::to_string(w->width()) + "x" + std::to_string(w->height());
+}
+
+bool Is(const QWidget* w, const ControlPlace& place) {
+    return w->objectName() == QLatin1String(place.Name) &&
+           w->parentWidget()->objectName() == QLatin1String(place.Parent);
+}
+
+// The four margin sliders frame the preview and meet at its corners. The half-width font's
+// caption ends in a full-width parenthesis whose blank right half the "全角と同一" box
+// stands on: less than one character (12 pixels) of it.
+bool MeantToOverlap(const QWidget* a, const QWidget* b) {
+    auto isMarginSlider = [](const QWidget* w) {
+        for (int i = 0; i < 4; ++i)
+            if (Is(w, control::kSliders[i])) return true;
+        return false;
+    };
+    if (isMarginSlider(a) && isMarginSlider(b)) return true;
+    return Is(a, control::kHalfFontCaption) && Is(b, control::kHalfSameAsFullBox) &&
+           a->geometry().intersected(b->geometry()).width() < 12;
+}
+
 class ControlPlacesTest : public ::testing::Test {
 protected:
     ControlPlacesTest() : window(folder.path()) { window.show(); }
+
+    // The parents that the table places controls in.
+    std::vector<QWidget*> Parents() {
+        std::set<std::string> names;
+        for (const ControlPlace* place : control::kWindowControls) names.insert(place->Parent);
+        std::vector<QWidget*> parents;
+        for (const std::string& name : names)
+            parents.push_back(Find<QWidget>(window, name.c_str()));
+        return parents;
+    }
+
     TempFolder folder;
-    TOrvanMainform window;
+    MainWindow window;
 };
 
-TEST_F(ControlPlacesTest, EveryControlStandsAtItsPlace) {
-    for (const Place& p : kPlaces) {
-        SCOPED_TRACE(p.name);
-        const auto* w = window.findChild<QWidget*>(QString::fromLatin1(p.name));
-        ASSERT_NE(w, nullptr);
-        ASSERT_NE(w->parentWidget(), nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-        EXPECT_EQ(w->pos(), QPoint(p.left, p.top));
-        if (p.width > 0) {
-            EXPECT_EQ(w->size(), QSize(p.width, p.height));
+TEST_F(ControlPlacesTest, EveryControlStandsWhereTheTableSays) {
+    for (const ControlPlace* place : control::kWindowControls) {
+        SCOPED_TRACE(place->Name);
+        const auto* w = Find<QWidget>(window, *place);
+        ASSERT_EQ(w->parentWidget()->objectName(), QString::fromLatin1(place->Parent));
+        EXPECT_EQ(w->pos(), QPoint(place->Left, place->Top));
+        if (place->Width > 0) {
+            EXPECT_EQ(w->size(), QSize(place->Width, place->Height));
         }
     }
-    // Image1 fills the panel inside its one-pixel border.
-    EXPECT_EQ(window.Preview->Panel1->contentsRect(), QRect(1, 1, 428, 428));
-    // The labels of the number boxes stand right above them.
-    for (const char* name :
-         {"LabeledEdit4", "LabeledEdit1", "LabeledEdit5", "LabeledEdit8", "LabeledEdit9"}) {
-        const auto* box = window.findChild<QWidget*>(QString::fromLatin1(name));
-        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(name) + "Label");
-        ASSERT_TRUE(box && label) << name;
-        EXPECT_EQ(label->x(), box->x()) << name;
-        EXPECT_LE(label->geometry().bottom(), box->y()) << name;
-        EXPECT_GE(label->geometry().bottom(), box->y() - 6) << name;
+    // The seal's picture fills the panel inside its one-pixel border.
+    const auto* preview = Find<SealPreview>(window, control::kPreview);
+    EXPECT_EQ(preview->contentsRect(), preview->rect().adjusted(1, 1, -1, -1));
+    // The captions of the number boxes stand right above them.
+    for (const NumberBox& n : kNumberBoxes) {
+        SCOPED_TRACE(n.control.Name);
+        const auto* box = Find<QWidget>(window, n.control);
+        const auto* label = box->parentWidget()->findChild<QLabel*>(
+            QString::fromLatin1(n.control.Name) + QStringLiteral("Label"),
+            Qt::FindDirectChildrenOnly);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->x(), box->x());
+        EXPECT_LE(label->geometry().bottom(), box->y());
+        EXPECT_GE(label->geometry().bottom(), box->y() - 6);
+        EXPECT_EQ(label->buddy(), box);
+        EXPECT_EQ(label->text(), QString::fromUtf16(n.caption));
     }
+}
+
+// A control covering another hides part of it from the user or takes its clicks; the table
+// alone cannot show that, as labels take the size of their texts in the window's font.
+TEST_F(ControlPlacesTest, NoTwoControlsOfAParentOverlap) {
+    for (QWidget* parent : Parents()) {
+        SCOPED_TRACE(parent->objectName().toStdString());
+        const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            for (qsizetype j = i + 1; j < children.size(); ++j) {
+                if (MeantToOverlap(children[i], children[j])) continue;
+                EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry()))
+                    << Describe(children[i]).toStdString() << " " << Rect(children[i])
+                    << " overlaps " << Describe(children[j]).toStdString() << " "
+                    << Rect(children[j]);
+            }
+        }
+    }
+}
+
+TEST_F(ControlPlacesTest, EveryControlLiesInsideItsParent) {
+    // A page not shown yet has not been sized: each page is looked at while it is shown.
+    auto* pages = Find<QTabWidget>(window, control::kPages);
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        for (QWidget* parent : Parents()) {
+            if (!parent->isVisible()) continue;
+            for (const QWidget* child :
+                 parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(parent->rect().contains(child->geometry()))
+                    << Describe(child).toStdString() << " " << Rect(child) << " outside "
+                    << Describe(parent).toStdString() << " " << Rect(parent);
+            }
+        }
+    }
+}
+
+// Tab goes through each page's controls in the order the table lists them: the text box
+// first, then the date, the full-width font, the half-width one and the style boxes; on the
+// layout page from the direction to the colours.
+TEST_F(ControlPlacesTest, TabGoesThroughEachPageInTheTablesOrder) {
+    for (const char* pageName : {control::kTextPage, control::kLayoutPage}) {
+        SCOPED_TRACE(pageName);
+        const auto* page = Find<QWidget>(window, pageName);
+        std::vector<QWidget*> listed;
+        for (const ControlPlace* place : control::kWindowControls) {
+            QWidget* w = Find<QWidget>(window, *place);
+            if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)) listed.push_back(w);
+        }
+        ASSERT_GT(listed.size(), 3u);
+        std::vector<QWidget*> chain;
+        QWidget* w = listed.front();
+        do {
+            if (std::find(listed.begin(), listed.end(), w) != listed.end()) chain.push_back(w);
+            w = w->nextInFocusChain();
+        } while (w != listed.front());
+        std::vector<std::string> expected, actual;
+        for (QWidget* x : listed) expected.push_back(x->objectName().toStdString());
+        for (QWidget* x : chain) actual.push_back(x->objectName().toStdString());
+        EXPECT_EQ(actual, expected);
+    }
+    EXPECT_EQ(Find<QWidget>(window, control::kTextBox)->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
 
 TEST_F(ControlPlacesTest, CaptionsAreExactlyTheWindowsTexts) {
     for (const Caption& c : kCaptions) {
-        const auto* w = window.findChild<QWidget*>(QString::fromLatin1(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_EQ(CaptionOf(w), QString::fromUtf16(c.text)) << c.name;
+        EXPECT_EQ(CaptionOf(Find<QWidget>(window, c.control)), QString::fromUtf16(c.text))
+            << c.control.Name;
     }
-    const auto* groups = window.findChild<QWidget*>(QStringLiteral("GroupBox1"));
-    EXPECT_EQ(CaptionOf(groups), QStringLiteral("文字配置方向"));
-    EXPECT_EQ(CaptionOf(window.findChild<QWidget*>(QStringLiteral("GroupBox2"))),
-              QStringLiteral("外枠"));
-    EXPECT_EQ(CaptionOf(window.findChild<QWidget*>(QStringLiteral("GroupBox3"))),
-              QStringLiteral("色調"));
-    EXPECT_EQ(window.PageControl1->tabText(0), QStringLiteral("文字列"));
-    EXPECT_EQ(window.PageControl1->tabText(1), QStringLiteral("レイアウト"));
-    const QStringList menu = {window.N6->text(), window.N2->text(),   window.N3->text(),
-                              window.N4->text(), window.BMP1->text(), window.P1->text(),
-                              window.X1->text(), window.O1->text(),   window.V1->text()};
+    const auto* pages = Find<QTabWidget>(window, control::kPages);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("文字列"));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral("レイアウト"));
+    QStringList menu;
+    for (const char* name : {control::kNewAction, control::kSaveAsAction, control::kSaveAction,
+                             control::kOpenAction, control::kExportAction, control::kPrintAction,
+                             control::kQuitAction, control::kOptionsAction, control::kAboutAction})
+        menu << Find<QAction>(window, name)->text();
     EXPECT_EQ(menu, (QStringList{"新規作成(&N)", "名前を付けて保存(&A)", "上書き保存(&S)",
                                  "開く(&O)", "画像ファイルの出力(&B)", "画像の印刷(&P)", "終了(&X)",
                                  "オプション設定(&O)", "バージョン情報(&V)"}));

@@ -1,4 +1,5 @@
 #include "app/layout_page.h"
+#include "find_control.h"
 #include "app/main_window.h"
 #include "app/memo_edit.h"
 #include "app/seal_clipboard.h"
@@ -47,12 +48,13 @@ protected:
     }
 
     TempFolder folder;
-    TOrvanMainform window;
+    MainWindow window;
 };
 
 TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
-    EXPECT_EQ(window.N8->text(), QStringLiteral("日付印を新規作成(&D)"));
-    window.N8->trigger();
+    EXPECT_EQ(Find<QAction>(window, control::kNewDateStampAction)->text(),
+              QStringLiteral("日付印を新規作成(&D)"));
+    Find<QAction>(window, control::kNewDateStampAction)->trigger();
     const TSealDesign& d = window.Document().Design();
     EXPECT_EQ(FromSjis(d.Lines), QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
     EXPECT_EQ(d.FrameShape, FrameDateStamp);
@@ -61,23 +63,23 @@ TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
     EXPECT_EQ(d.FrameWidth, 2);
     EXPECT_EQ(d.InkColor, clRed);
     EXPECT_FALSE(window.Document().Edited());
-    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentText(),
+    EXPECT_EQ(Find<QComboBox>(window, control::kShapeList)->currentText(),
               QStringLiteral("日付印"));
-    EXPECT_EQ(window.TabSheet1->Memo1->Text(),
+    EXPECT_EQ(Find<MemoEdit>(window, control::kTextBox)->Text(),
               QStringLiteral("営業部\n{日付:yy.mm.dd}\n山田"));
 
     // An edited design is offered for saving first; "No" discards it.
     window.Document().Edit([](TSealDesign& x) { x.FrameShape = FrameCircle; });
     ScriptedUser user;
     user.Answer(QMessageBox::No);
-    window.N8->trigger();
+    Find<QAction>(window, control::kNewDateStampAction)->trigger();
     EXPECT_EQ(window.Document().Design().FrameShape, FrameDateStamp);
 }
 
 // The date box: empty is today; a date changes the drawing but not the design's record;
 // the date stays for a design loaded afterwards; what cannot be read is told beside the text.
 TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
-    window.N8->trigger();
+    Find<QAction>(window, control::kNewDateStampAction)->trigger();
     EXPECT_EQ(DateEdit()->text(), QString());
     EXPECT_FALSE(window.Document().Design().StampDate);
 
@@ -92,7 +94,7 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
     RenderSeal(expected, typed, CurrentCharBoxOptions(folder.path()));
     EXPECT_EQ(window.Document().SealImage(), expected);
     // The copy (drawn afresh at 600 dpi) shows the same day.
-    window.C1->trigger();
+    Find<QAction>(window, control::kCopyAction)->trigger();
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
     EXPECT_EQ(copied->data(QStringLiteral("image/png")),
@@ -111,15 +113,15 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
 
     // A field that cannot be read: told beside the text, no box at every key.
     for (const QChar c : QStringLiteral("{日付:xx}"))
-        QTest::sendKeyEvent(QTest::Click, window.TabSheet1->Memo1, Qt::Key_unknown, QString(c),
-                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(window, control::kTextBox),
+                            Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_TRUE(DateNotice()->text().contains(QStringLiteral("{日付:xx}")));
     EXPECT_TRUE(DateNotice()->toolTip().contains(QStringLiteral("{日付:和暦}")));
 }
 
 // The window's seal equals orvan-cli's rendering of the same record with the same date.
 TEST_F(DateStampWindowTest, WindowDrawsWhatTheCommandLineDraws) {
-    window.N8->trigger();
+    Find<QAction>(window, control::kNewDateStampAction)->trigger();
     TypeDate(QStringLiteral("2027-01-05"));
     TLibraryUi ui;
     ui.AskYesNo = [](const QString&) { return true; };

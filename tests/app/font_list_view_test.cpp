@@ -19,14 +19,14 @@ std::vector<std::string> SampleFaces() {
     return {"Alpha", "IPAGothic", "ipagothic", kMincho, "Zeta"};
 }
 
-QPoint CentreOf(const TFontListView& list, int row) {
+QPoint CentreOf(const FontListView& list, int row) {
     return list.visualItemRect(list.item(row)).center();
 }
 
 }  // namespace
 
 TEST(FontListView, FilledListHasTheNamesAndNoSelection) {
-    TFontListView list;
+    FontListView list;
     list.SetFaces(SampleFaces());
     ASSERT_EQ(list.count(), 5);
     EXPECT_EQ(list.item(3)->text(), QStringLiteral("ＭＳ 明朝"));
@@ -55,9 +55,9 @@ TEST(FontListView, SelectByNameIgnoresCaseTakesTheFirstMatchAndEmitsNothing) {
         {"", -1, ""},
         {"IPAGothi", -1, ""},
     };
-    TFontListView list;
+    FontListView list;
     list.SetFaces(SampleFaces());
-    QSignalSpy clicked(&list, &TFontListView::faceClicked);
+    QSignalSpy clicked(&list, &FontListView::faceClicked);
     QSignalSpy selection(&list, &QListWidget::itemSelectionChanged);
     for (const Case& c : cases) {
         list.SelectFace("Alpha");  // start from another selection each time
@@ -75,7 +75,7 @@ TEST(FontListView, SelectByNameIgnoresCaseTakesTheFirstMatchAndEmitsNothing) {
 }
 
 TEST(FontListView, EmptyListStaysWithoutSelection) {
-    TFontListView list;
+    FontListView list;
     list.SetFaces({});
     list.SelectFace("IPAGothic");
     list.setCurrentRow(0);
@@ -84,12 +84,12 @@ TEST(FontListView, EmptyListStaysWithoutSelection) {
 }
 
 TEST(FontListView, UserPicksByMouseAndKeyboardAreReported) {
-    TFontListView list;
+    FontListView list;
     list.resize(241, 165);
     list.SetFaces(SampleFaces());
     list.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    QSignalSpy clicked(&list, &TFontListView::faceClicked);
+    QSignalSpy clicked(&list, &FontListView::faceClicked);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CentreOf(list, 2));
     EXPECT_EQ(clicked.count(), 1);
@@ -115,7 +115,7 @@ TEST(FontListView, UserPicksByMouseAndKeyboardAreReported) {
 
     // A handler that sets the selection from code while the user's pick is being reported
     // starts no second report.
-    QObject::connect(&list, &TFontListView::faceClicked, &list, [&] { list.SelectFace("Zeta"); });
+    QObject::connect(&list, &FontListView::faceClicked, &list, [&] { list.SelectFace("Zeta"); });
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CentreOf(list, 1));
     EXPECT_EQ(clicked.count(), before + 3);
     EXPECT_EQ(list.SelectedFace(), "Zeta");
@@ -123,7 +123,7 @@ TEST(FontListView, UserPicksByMouseAndKeyboardAreReported) {
 
 TEST(FontListView, EveryItemHasTheMeasuredHeight) {
     ASSERT_EQ(ScreenLogicalDpi(), 96);  // the offscreen screen
-    TFontListView list;
+    FontListView list;
     list.resize(241, 165);
     EXPECT_EQ(list.font().pointSize(), 12);
     EXPECT_EQ(list.ItemHeight(), 22);
@@ -150,7 +150,7 @@ TEST(FontListView, SelectedItemIsPaintedInItsOwnFaceInHighlightColours) {
     const QStringList families = QFontDatabase::families();
     if (!families.contains(QStringLiteral("IPAMincho")) || !families.contains(QStringLiteral("IPAGothic")))
         GTEST_SKIP() << "needs the IPA fonts";
-    TFontListView list;
+    FontListView list;
     list.resize(241, 165);
     list.SetFaces({"IPAGothic", "IPAMincho"});
     list.show();
@@ -196,7 +196,7 @@ TEST(FontListView, SelectedItemIsPaintedInItsOwnFaceInHighlightColours) {
 // stand-in face has no kanji) shows the name in the list's own font instead.
 TEST(FontListView, AFaceThatCannotShowItsNameShowsItInTheListsFont) {
     const QString missing = QStringLiteral("存在しない書体");
-    TFontListView list;
+    FontListView list;
     list.resize(241, 165);
     list.SetFaces({"IPAGothic", ToSjis(missing)});
     list.show();

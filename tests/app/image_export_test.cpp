@@ -70,7 +70,7 @@ protected:
           seal_(PaintSealLike(design_, QRect(100, 120, 200, 150))) {}
 
     // One export through the window's export object, its windows answered by the user.
-    void Export() { TImageExport::Of(&window_).Run(seal_, design_); }
+    void Export() { ImageExport::Of(&window_).Run(seal_, design_); }
 
     QWidget window_;
     TempFolder folder_;
@@ -87,11 +87,11 @@ TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
     ASSERT_TRUE(QDir(folder_.path()).mkpath(QStringLiteral("Desktop")));
     qputenv("HOME", folder_.path().toLocal8Bit());
     QWidget window;
-    TImageExport& exporter = TImageExport::Of(&window);
+    ImageExport& exporter = ImageExport::Of(&window);
     qputenv("HOME", home);
-    EXPECT_EQ(&TImageExport::Of(&window), &exporter) << "one export object per window";
+    EXPECT_EQ(&ImageExport::Of(&window), &exporter) << "one export object per window";
 
-    QFileDialog* dialog = exporter.SaveDialog1();
+    QFileDialog* dialog = exporter.FileDialog();
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
     EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
     EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -180,7 +180,7 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
         SCOPED_TRACE(c.Typed);
         ScriptedUser user;
         user.Then(AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
-        TImageExport::Of(&window_).Run(screen, design, folder_.path());
+        ImageExport::Of(&window_).Run(screen, design, folder_.path());
         EXPECT_EQ(user.seen.size(), 2u);
         EXPECT_EQ(user.Said(1),
                   QString::fromUtf8(c.Written) + QStringLiteral("（13.5 mm）を出力しました。"));

@@ -1,6 +1,7 @@
 // The library commands as the window runs them: real message boxes and the real browser,
 // answered from the test as a user would.
 #include "app/close_flow.h"
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "app/library_ui.h"
 #include "browser_steps.h"
@@ -25,7 +26,9 @@ const QString kSaved = QStringLiteral("保存しました");
 // The browser: the user presses Cancel.
 ScriptedUser::Step Cancel() {
     return [](QWidget* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(QLatin1String(control::browser::kCancelButton)),
+            Qt::LeftButton);
     };
 }
 

@@ -1,6 +1,7 @@
 // The library in the window: its four file commands from the menu, the start-up restore
 // and the close by the menu or the close box, driven as a user would.
 #include "app/font_list_view.h"
+#include "find_control.h"
 #include "app/main_window.h"
 #include "app/memo_edit.h"
 #include "app/seal_document.h"
@@ -29,23 +30,23 @@ const QString kSavePrompt = QStringLiteral("変更を保存しますか？");
 class WindowLibrary : public ::testing::Test {
 protected:
     TempFolder folder;
-    std::unique_ptr<TOrvanMainform> window;
+    std::unique_ptr<MainWindow> window;
 
     // Starts the program on the folder: the window shown, its start-up restore run.
     void Start() {
-        window = std::make_unique<TOrvanMainform>(folder.path());
+        window = std::make_unique<MainWindow>(folder.path());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     SealDocument& doc() { return window->Document(); }
-    TTextPage& text() { return *window->TabSheet1; }
+    TextPage& text() { return *Find<TextPage>(*window, control::kTextPage); }
 
     // Types into the text box as a user does, which makes the design edited.
     void TypeText(const QString& typed) {
-        text().Memo1->setFocus();
+        Find<MemoEdit>(text(), control::kTextBox)->setFocus();
         for (const QChar c : typed)
-            QTest::sendKeyEvent(QTest::Click, text().Memo1, Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, Find<MemoEdit>(text(), control::kTextBox),
+                                Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
     void SetRememberFlag(bool on) {
         IniWriteBool(SettingsPath(folder.path()), "Init", "Init", on);
@@ -69,17 +70,18 @@ TEST_F(WindowLibrary, OpenOfTheSecondRecordLoadsItAndSelectsItsFacesInBothLists)
     second.Byte(16899, 0);
     library.replace(kRawRecordSize, kRawRecordSize, second.bytes);
     folder.write("orvan.dat", library);
-    window->PageControl1->setCurrentIndex(1);
+    Find<QTabWidget>(*window, control::kPages)->setCurrentIndex(1);
 
     ScriptedUser user;
     user.Then(DoubleClickItem(1));
-    window->N4->trigger();
+    Find<QAction>(*window, control::kOpenAction)->trigger();
     EXPECT_EQ(user.seen, (Texts{QStringLiteral("Orvanデータの読み込み")}));
     EXPECT_EQ(doc().Design().Lines, "text two");
-    EXPECT_EQ(text().ListBox1->SelectedFace(), full[1]);
-    EXPECT_EQ(text().ListBox2->SelectedFace(), half[2]);
-    EXPECT_EQ(text().Memo1->toPlainText(), QStringLiteral("text two"));
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+    EXPECT_EQ(Find<FontListView>(text(), control::kFullFontList)->SelectedFace(), full[1]);
+    EXPECT_EQ(Find<FontListView>(text(), control::kHalfFontList)->SelectedFace(), half[2]);
+    EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("text two"));
+    EXPECT_EQ(Find<QTabWidget>(*window, control::kPages)->currentWidget(),
+              Find<TextPage>(*window, control::kTextPage));
     EXPECT_EQ(doc().EditingNr(), 1);
     EXPECT_FALSE(doc().Edited());
 }
@@ -91,13 +93,13 @@ TEST_F(WindowLibrary, NewWhileEditedAsksOnce) {
     {
         ScriptedUser user;
         user.Answer(QMessageBox::No);
-        window->N6->trigger();
+        Find<QAction>(*window, control::kNewAction)->trigger();
         EXPECT_EQ(user.seen, (Texts{kSavePrompt}));
     }
-    EXPECT_EQ(text().Memo1->toPlainText(), QString());
+    EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QString());
     EXPECT_FALSE(doc().Edited());
     ScriptedUser none;
-    window->N6->trigger();
+    Find<QAction>(*window, control::kNewAction)->trigger();
 }
 
 TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
@@ -106,7 +108,7 @@ TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
     {
         ScriptedUser user;
         user.Then(TypeNameAndOk("yamada")).Answer(QMessageBox::Ok);
-        window->N2->trigger();
+        Find<QAction>(*window, control::kSaveAsAction)->trigger();
         EXPECT_EQ(user.seen, (Texts{QStringLiteral("Orvanデータの保存"), QStringLiteral("保存しました")}));
     }
     EXPECT_EQ(folder.read("orvan.dat").left(7), QByteArray("\x06yamada"));
@@ -115,7 +117,8 @@ TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
     TypeText(QStringLiteral("太"));
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
-    window->N3->trigger();  // into record 0 under its name, without asking for one
+    Find<QAction>(*window, control::kSaveAction)
+        ->trigger();  // into record 0 under its name, without asking for one
     EXPECT_EQ(user.seen, (Texts{QStringLiteral("保存しました")}));
     EXPECT_EQ(folder.read("orvan.dat").size(), kRawRecordSize);
     EXPECT_FALSE(doc().Edited());
@@ -131,7 +134,7 @@ TEST_F(WindowLibrary, TheCaptionShowsTheRecordAndTheEditedMark) {
     {
         ScriptedUser user;
         user.Then(TypeNameAndOk("yamada")).Answer(QMessageBox::Ok);
-        window->N2->trigger();
+        Find<QAction>(*window, control::kSaveAsAction)->trigger();
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("yamada - Orvan"));
     TypeText(QStringLiteral("太"));
@@ -139,7 +142,7 @@ TEST_F(WindowLibrary, TheCaptionShowsTheRecordAndTheEditedMark) {
     {
         ScriptedUser user;
         user.Answer(QMessageBox::No);  // the save question of New
-        window->N6->trigger();
+        Find<QAction>(*window, control::kNewAction)->trigger();
     }
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvan"));
 }
@@ -151,7 +154,7 @@ TEST_F(WindowLibrary, ASaveWhereTheLibraryIsAFolderShowsTheErrorAndChangesNothin
     const TSealDesign before = doc().Design();
     ScriptedUser user;
     user.Then(TypeNameAndOk("yama")).Answer(QMessageBox::Ok);
-    window->N2->trigger();
+    Find<QAction>(*window, control::kSaveAsAction)->trigger();
     ASSERT_EQ(user.seen.size(), 2u);
     EXPECT_TRUE(user.seen[1].contains(QStringLiteral("orvan.dat"))) << user.seen[1].toStdString();
     EXPECT_TRUE(QFileInfo(folder.file("orvan.dat")).isDir());
@@ -172,7 +175,7 @@ TEST_F(WindowLibrary, SaveAfterAnotherProgramMovedTheRecordsFindsItsOwnAndSaysSo
     {
         ScriptedUser user;
         user.Then(DoubleClickItem(5));
-        window->N4->trigger();
+        Find<QAction>(*window, control::kOpenAction)->trigger();
     }
     ASSERT_EQ(doc().EditingNr(), 5);
     TypeText(QStringLiteral("山"));
@@ -180,7 +183,7 @@ TEST_F(WindowLibrary, SaveAfterAnotherProgramMovedTheRecordsFindsItsOwnAndSaysSo
     ASSERT_TRUE(DeleteRecordByName(folder.path(), "r0", other));
     ScriptedUser user;
     user.Answer(QMessageBox::Ok).Answer(QMessageBox::Ok);
-    window->N3->trigger();
+    Find<QAction>(*window, control::kSaveAction)->trigger();
     ASSERT_EQ(user.seen.size(), 2u);
     EXPECT_EQ(user.seen[0], QStringLiteral("保存しました"));
     EXPECT_TRUE(user.seen[1].contains(QStringLiteral("「r5」"))) << user.seen[1].toStdString();
@@ -199,7 +202,7 @@ class ClosingTheWindow : public WindowLibrary, public ::testing::WithParamInterf
 protected:
     void Close() {
         if (GetParam())
-            window->X1->trigger();
+            Find<QAction>(*window, control::kQuitAction)->trigger();
         else
             window->close();
     }
@@ -224,7 +227,7 @@ TEST_P(ClosingTheWindow, WithTheFlagOnStoresTheStateAndTheNextStartRestoresItEdi
     window.reset();
     Start();
     EXPECT_EQ(FromSjis(doc().Design().Lines), QStringLiteral("山"));
-    EXPECT_EQ(text().Memo1->toPlainText(), QStringLiteral("山"));
+    EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("山"));
     EXPECT_TRUE(doc().Edited());  // so the next close asks again
     EXPECT_EQ(doc().EditingNr(), -1);
 }

@@ -1,7 +1,8 @@
 #include "app/image_export.h"
+#include "find_control.h"
 #include "app/main_window.h"
 #include "app/preview_area.h"
-#include "app/print_form.h"
+#include "app/print_dialog.h"
 #include "app/seal_document.h"
 
 #include "output/crop.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     TempFolder folder;
-    TOrvanMainform window;
+    MainWindow window;
 };
 
 // Saves into the dialog's current folder: types the name, keeps the offered type.
@@ -63,7 +64,7 @@ TEST_F(WindowOutputTest, ExportFromTheMenu) {
     {
         ScriptedUser user;
         user.Then(SaveAs(folder.file(QStringLiteral("seal")), nullptr)).Answer(QMessageBox::Ok);
-        window.BMP1->trigger();
+        Find<QAction>(window, control::kExportAction)->trigger();
         EXPECT_EQ(user.seen.size(), 2u);
         // The new design's frame paints 51 pixels, at 96 pixels per inch 13.49 mm.
         EXPECT_EQ(user.Said(1), QStringLiteral("seal.png（13.5 mm）を出力しました。"));
@@ -81,7 +82,7 @@ TEST_F(WindowOutputTest, ExportFromTheMenu) {
         offered = w->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
         qobject_cast<QDialog*>(w)->reject();
     });
-    window.BMP1->trigger();
+    Find<QAction>(window, control::kExportAction)->trigger();
     EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_EQ(offered, QStringLiteral("seal.png"));
 }
@@ -95,11 +96,11 @@ TEST_F(WindowOutputTest, PrintFromTheMenu) {
     printer.setResolution(300);
     ScriptedUser user;
     user.Then([&](QWidget* w) {
-        auto* form = qobject_cast<TOrvanPrintForm*>(w);
+        auto* form = qobject_cast<PrintDialog*>(w);
         ASSERT_TRUE(form) << w->metaObject()->className();
-        QTest::mouseClick(form->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form, control::print::kPrintButton), Qt::LeftButton);
     });
-    window.P1->trigger();
+    Find<QAction>(window, control::kPrintAction)->trigger();
     EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("画像の印刷")});
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("page.pdf"))));
 }
@@ -108,7 +109,7 @@ TEST_F(WindowOutputTest, PrintWithoutAnyPrinterSaysSo) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
-    window.P1->trigger();
+    Find<QAction>(window, control::kPrintAction)->trigger();
     EXPECT_EQ(user.seen, std::vector<QString>{NoPrinterMessage()});
 }
 
@@ -117,7 +118,7 @@ TEST_F(WindowOutputTest, PrintWithoutAnyPrinterSaysSo) {
 TEST_F(WindowOutputTest, CopyPutsTheSealOnTheClipboardAt600Dpi) {
     QGuiApplication::clipboard()->clear();
     // Away from the text box, whose own Ctrl+C copies its selected text.
-    window.PageControl1->tabBar()->setFocus();
+    Find<QTabWidget>(window, control::kPages)->tabBar()->setFocus();
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
@@ -140,5 +141,5 @@ TEST_F(WindowOutputTest, CopyPutsTheSealOnTheClipboardAt600Dpi) {
             partial += qAlpha(p) < 255;
         }
     EXPECT_GT(partial, 0);
-    EXPECT_EQ(window.C1->text(), QStringLiteral("コピー(&C)"));
+    EXPECT_EQ(Find<QAction>(window, control::kCopyAction)->text(), QStringLiteral("コピー(&C)"));
 }

@@ -1,4 +1,5 @@
 #include "app/color_panel.h"
+#include "find_control.h"
 #include "app/font_list_view.h"
 #include "app/layout_page.h"
 #include "app/main_window.h"
@@ -50,13 +51,16 @@ protected:
 
     SealDocument& doc() { return window.Document(); }
     const TSealDesign& design() { return window.Document().Design(); }
-    TTextPage& text() { return *window.TabSheet1; }
-    TLayoutPage& layout() { return *window.TabSheet2; }
+    TextPage& text() { return *Find<TextPage>(window, control::kTextPage); }
+    LayoutPage& layout() { return *Find<LayoutPage>(window, control::kLayoutPage); }
 
-    void ShowLayoutPage() { window.PageControl1->setCurrentWidget(window.TabSheet2); }
+    void ShowLayoutPage() {
+        Find<QTabWidget>(window, control::kPages)
+            ->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage));
+    }
 
     // Replaces the number box's text as a user would: select all, then type.
-    static void TypeInto(TSpinField* box, const QString& text) {
+    static void TypeInto(SpinField* box, const QString& text) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
@@ -66,7 +70,7 @@ protected:
     }
 
     // Replaces the number box's text in one stroke, by pasting.
-    static void PasteInto(TSpinField* box, const QString& text) {
+    static void PasteInto(SpinField* box, const QString& text) {
         box->setFocus();
         QApplication::clipboard()->setText(text);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -77,40 +81,44 @@ protected:
     void ExpectPreviewIsTheRender() {
         QImage expected;
         RenderSeal(expected, design(), CurrentCharBoxOptions(folder.path()));
-        const QImage shown = window.Preview->Panel1->Image();
+        const QImage shown = Find<SealPreview>(window, control::kPreview)->Image();
         ASSERT_EQ(shown.size(), expected.size());
         EXPECT_TRUE(shown.convertToFormat(QImage::Format_RGB32) ==
                     expected.convertToFormat(QImage::Format_RGB32));
         // And the panel paints it inside its frame.
-        const QImage grabbed =
-            window.Preview->Panel1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage grabbed = Find<SealPreview>(window, control::kPreview)
+                                   ->grab()
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(grabbed.copy(1, 1, kSealWidth, kSealHeight),
                   expected.convertToFormat(QImage::Format_RGB32));
     }
 
     TempFolder folder;
-    TOrvanMainform window;
+    MainWindow window;
 };
 
 TEST_F(MainWindowTest, StartsWithANewDesignNotEdited) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvan"));
-    EXPECT_EQ(window.ClientArea->size(), QSize(819, 620));
+    EXPECT_EQ(Find<QWidget>(window, control::kClientArea)->size(), QSize(819, 620));
     EXPECT_EQ(design(), NewDesign(FirstFace(doc().Fonts().Full), FirstFace(doc().Fonts().Half)));
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(doc().EditingNr(), -1);
-    EXPECT_EQ(window.PageControl1->currentWidget(), window.TabSheet1);
-    EXPECT_FALSE(layout().LabeledEdit5->isEnabled());
-    EXPECT_FALSE(layout().LabeledEdit9->isEnabled());
-    EXPECT_TRUE(layout().CheckBox5->isHidden());
-    EXPECT_TRUE(layout().Panel2->isHidden());
-    EXPECT_TRUE(layout().HokoBtn[0]->isChecked());
-    EXPECT_TRUE(layout().CheckBox2->isChecked());
-    EXPECT_TRUE(layout().CheckBox3->isChecked());
-    EXPECT_TRUE(layout().CheckBox6->isChecked());
-    EXPECT_EQ(layout().LabeledEdit1->text(), QStringLiteral("45"));
-    EXPECT_EQ(layout().LabeledEdit4->text(), QStringLiteral("2"));
+    EXPECT_EQ(Find<QTabWidget>(window, control::kPages)->currentWidget(),
+              Find<TextPage>(window, control::kTextPage));
+    EXPECT_FALSE(Find<SpinField>(layout(), control::kDiameterHBox)->isEnabled());
+    EXPECT_FALSE(Find<SpinField>(layout(), control::kCornerHBox)->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isHidden());
+    EXPECT_TRUE(Find<QWidget>(layout(), control::kCornerPanel)->isHidden());
+    EXPECT_TRUE(Find<QToolButton>(layout(), control::kDirectionButtons[0])->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kMatchDiameterBox)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kMatchCornerBox)->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kBackInsideOnlyBox)->isChecked());
+    EXPECT_EQ(Find<SpinField>(layout(), control::kDiameterVBox)->text(), QStringLiteral("45"));
+    EXPECT_EQ(Find<SpinField>(layout(), control::kFrameWidthBox)->text(), QStringLiteral("2"));
     // The sliders' working range follows the 45-pixel diameters.
-    for (QSlider* slider : window.Preview->TrackBar) {
+    for (const ControlPlace& place : control::kSliders) {
+        const QSlider* slider = Find<QSlider>(window, place);
         EXPECT_EQ(slider->minimum(), -15) << slider->objectName().toStdString();
         EXPECT_EQ(slider->maximum(), 15);
         EXPECT_EQ(slider->value(), 0);
@@ -119,7 +127,7 @@ TEST_F(MainWindowTest, StartsWithANewDesignNotEdited) {
 }
 
 TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
-    TMemoEdit* memo = text().Memo1;
+    MemoEdit* memo = Find<MemoEdit>(text(), control::kTextBox);
     memo->setFocus();
     TypeText(memo, QStringLiteral("山田"));
     QTest::keyClick(memo, Qt::Key_Return);
@@ -132,7 +140,7 @@ TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
     TSealDesign blank = design();
     blank.Lines.clear();
     RenderSeal(empty, blank, CurrentCharBoxOptions(folder.path()));
-    EXPECT_NE(window.Preview->Panel1->Image(), empty);
+    EXPECT_NE(Find<SealPreview>(window, control::kPreview)->Image(), empty);
 
     window.SetDefaults();
     EXPECT_FALSE(doc().Edited());
@@ -141,7 +149,7 @@ TEST_F(MainWindowTest, TypingTextRedrawsAndSetsEdited) {
 }
 
 TEST_F(MainWindowTest, ACharacterOutsideShiftJisIsRefusedWithTheMessage) {
-    TMemoEdit* memo = text().Memo1;
+    MemoEdit* memo = Find<MemoEdit>(text(), control::kTextBox);
     memo->setFocus();
     TypeText(memo, QStringLiteral("山"));
     const std::string before = design().Lines;
@@ -184,29 +192,31 @@ TEST_F(MainWindowTest, ACharacterOutsideShiftJisIsRefusedWithTheMessage) {
 TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
     ShowLayoutPage();
     // The corner boxes stand on the rectangle's panel.
-    layout().ComboBox1->setCurrentIndex(FrameRectangle);
-    ASSERT_TRUE(layout().Panel2->isVisible());
+    Find<QComboBox>(layout(), control::kShapeList)->setCurrentIndex(FrameRectangle);
+    ASSERT_TRUE(Find<QWidget>(layout(), control::kCornerPanel)->isVisible());
     struct Match {
         QCheckBox* box;
-        TSpinField* follower;
+        SpinField* follower;
         int TSealDesign::*followed;
         int TSealDesign::*following;
         bool TSealDesign::*flag;
     };
     const Match matches[] = {
-        {layout().CheckBox2, layout().LabeledEdit5, &TSealDesign::DiameterV,
+        {Find<QCheckBox>(layout(), control::kMatchDiameterBox),
+         Find<SpinField>(layout(), control::kDiameterHBox), &TSealDesign::DiameterV,
          &TSealDesign::DiameterH, &TSealDesign::MatchDiameter},
-        {layout().CheckBox3, layout().LabeledEdit9, &TSealDesign::CornerV, &TSealDesign::CornerH,
-         &TSealDesign::MatchCorner},
+        {Find<QCheckBox>(layout(), control::kMatchCornerBox),
+         Find<SpinField>(layout(), control::kCornerHBox), &TSealDesign::CornerV,
+         &TSealDesign::CornerH, &TSealDesign::MatchCorner},
     };
     for (const Match& m : matches) {
         SCOPED_TRACE(m.box->objectName().toStdString());
         doc().State().Edited = false;
-        const QImage before = window.Preview->Panel1->Image();
+        const QImage before = Find<SealPreview>(window, control::kPreview)->Image();
         QTest::mouseClick(m.box, Qt::LeftButton);
         EXPECT_FALSE(design().*m.flag);
         EXPECT_FALSE(doc().Edited());
-        EXPECT_EQ(window.Preview->Panel1->Image(), before);
+        EXPECT_EQ(Find<SealPreview>(window, control::kPreview)->Image(), before);
         EXPECT_TRUE(m.follower->isEnabled());
 
         TypeInto(m.follower, QStringLiteral("9"));
@@ -224,7 +234,7 @@ TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
 
 TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     ShowLayoutPage();
-    TSpinField* box = layout().LabeledEdit1;
+    SpinField* box = Find<SpinField>(layout(), control::kDiameterVBox);
     // Each case replaces the text key by key, so every prefix is typed too: "401" passes
     // through 4 and 40, and the 401 that follows leaves 40 in effect.
     struct Case {
@@ -245,7 +255,7 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     }
     // Leaving a box keeps what was typed in it.
     TypeInto(box, QStringLiteral("4x"));
-    layout().LabeledEdit4->setFocus();
+    Find<SpinField>(layout(), control::kFrameWidthBox)->setFocus();
     ASSERT_FALSE(box->hasFocus());
     EXPECT_EQ(box->text(), QStringLiteral("4x"));
     EXPECT_EQ(design().DiameterV, 4);
@@ -261,19 +271,20 @@ TEST_F(MainWindowTest, ANumberBoxKeepsItsLastValidValueAndShowsWhatWasTyped) {
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(design().DiameterV, 1);
     // A diameter of 1 leaves the vertical sliders no room.
-    EXPECT_EQ(window.Preview->TrackBar[1]->minimum(), 0);
-    EXPECT_EQ(window.Preview->TrackBar[1]->maximum(), 0);
+    EXPECT_EQ(Find<QSlider>(window, control::kSliders[1])->minimum(), 0);
+    EXPECT_EQ(Find<QSlider>(window, control::kSliders[1])->maximum(), 0);
     EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
-    EXPECT_TRUE(text().Memo1->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_TRUE(
+        Find<MemoEdit>(text(), control::kTextBox)->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 TEST_F(MainWindowTest, LoweringTheDiameterPullsASliderIntoItsRange) {
-    QSlider* shiftY = window.Preview->TrackBar[3];
+    QSlider* shiftY = Find<QSlider>(window, control::kSliders[3]);
     shiftY->setFocus();
     QTest::keyClick(shiftY, Qt::Key_End);  // the vertical slider's far end: its maximum
     EXPECT_EQ(design().ShiftY, 15);
     ShowLayoutPage();
-    PasteInto(layout().LabeledEdit1, QStringLiteral("30"));
+    PasteInto(Find<SpinField>(layout(), control::kDiameterVBox), QStringLiteral("30"));
     EXPECT_EQ(design().DiameterV, 30);
     EXPECT_EQ(design().ShiftY, 10);
     EXPECT_EQ(shiftY->value(), 10);
@@ -290,7 +301,7 @@ TEST_F(MainWindowTest, ChoosingTheSameColourStillSetsEdited) {
         EXPECT_EQ(dialog->currentColor(), QColor(Qt::red));
         dialog->accept();
     });
-    QTest::mouseClick(layout().ClPanel1, Qt::LeftButton);
+    QTest::mouseClick(Find<ColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
     EXPECT_FALSE(user.seen.empty());
     EXPECT_EQ(design().InkColor, clRed);
     EXPECT_TRUE(doc().Edited());
@@ -307,7 +318,7 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
         dialog->setCurrentColor(QColor(0, 0, 255));
         dialog->accept();
     });
-    QTest::mouseClick(layout().ClPanel2, Qt::LeftButton);
+    QTest::mouseClick(Find<ColorPanel>(layout(), control::kBackColorPanel), Qt::LeftButton);
     EXPECT_EQ(design().BackColor, MakeColor(0, 0, 255));
     EXPECT_EQ(design().DiameterH, 80);
     EXPECT_TRUE(doc().Edited());
@@ -315,7 +326,7 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
 
     doc().State().Edited = false;
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    QTest::mouseClick(layout().ClPanel1, Qt::LeftButton);
+    QTest::mouseClick(Find<ColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
     EXPECT_EQ(user.seen.size(), 2u);
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(design().InkColor, clRed);
@@ -323,42 +334,44 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
 
 TEST_F(MainWindowTest, DirectionButtonsShowTheWordBoxOnlyForRows) {
     ShowLayoutPage();
-    QTest::mouseClick(layout().HokoBtn[2], Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(layout(), control::kDirectionButtons[2]), Qt::LeftButton);
     EXPECT_EQ(design().Direction, 3);
-    EXPECT_TRUE(layout().CheckBox5->isVisible());
-    QTest::mouseClick(layout().CheckBox5, Qt::LeftButton);
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isVisible());
+    QTest::mouseClick(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox), Qt::LeftButton);
     EXPECT_TRUE(design().HalfWordUnits);
-    QTest::mouseClick(layout().HokoBtn[1], Qt::LeftButton);
+    QTest::mouseClick(Find<QToolButton>(layout(), control::kDirectionButtons[1]), Qt::LeftButton);
     EXPECT_EQ(design().Direction, 2);
-    EXPECT_FALSE(layout().CheckBox5->isVisible());
+    EXPECT_FALSE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isVisible());
     EXPECT_TRUE(design().HalfWordUnits);
-    QTest::mouseClick(layout().HokoBtn[3], Qt::LeftButton);
-    EXPECT_TRUE(layout().CheckBox5->isVisible());
-    EXPECT_TRUE(layout().CheckBox5->isChecked());
+    QTest::mouseClick(Find<QToolButton>(layout(), control::kDirectionButtons[3]), Qt::LeftButton);
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isVisible());
+    EXPECT_TRUE(Find<QCheckBox>(layout(), control::kHalfWordUnitsBox)->isChecked());
     int checked = 0;
-    for (QToolButton* b : layout().HokoBtn) checked += b->isChecked();
+    for (const ControlPlace& place : control::kDirectionButtons)
+        checked += Find<QToolButton>(layout(), place)->isChecked();
     EXPECT_EQ(checked, 1);
-    EXPECT_TRUE(layout().HokoBtn[3]->isChecked());
+    EXPECT_TRUE(Find<QToolButton>(layout(), control::kDirectionButtons[3])->isChecked());
 
     // The rectangle shows the corner panel.
-    layout().ComboBox1->setFocus();
-    QTest::keyClick(layout().ComboBox1, Qt::Key_Down);
+    Find<QComboBox>(layout(), control::kShapeList)->setFocus();
+    QTest::keyClick(Find<QComboBox>(layout(), control::kShapeList), Qt::Key_Down);
     EXPECT_EQ(design().FrameShape, FrameRectangle);
-    EXPECT_TRUE(layout().Panel2->isVisible());
+    EXPECT_TRUE(Find<QWidget>(layout(), control::kCornerPanel)->isVisible());
     ExpectPreviewIsTheRender();
 }
 
 TEST_F(MainWindowTest, SameAsFullCopiesTheFaceAndStylesAndDisablesTheHalfControls) {
-    QTest::mouseClick(text().FontCB[0], Qt::LeftButton);  // full bold
-    QTest::mouseClick(text().CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]),
+                      Qt::LeftButton);  // full bold
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kHalfSameAsFullBox), Qt::LeftButton);
     EXPECT_TRUE(design().HalfSameAsFull);
     EXPECT_EQ(design().HalfFont, design().FullFont);
     EXPECT_TRUE(design().HalfBold);
-    EXPECT_TRUE(text().FontCB[4]->isChecked());
-    EXPECT_FALSE(text().ListBox2->isEnabled());
-    EXPECT_FALSE(text().FontCB[4]->isEnabled());
-    QTest::mouseClick(text().CheckBox1, Qt::LeftButton);
-    EXPECT_TRUE(text().ListBox2->isEnabled());
+    EXPECT_TRUE(Find<QCheckBox>(text(), control::kStyleBoxes[4])->isChecked());
+    EXPECT_FALSE(Find<FontListView>(text(), control::kHalfFontList)->isEnabled());
+    EXPECT_FALSE(Find<QCheckBox>(text(), control::kStyleBoxes[4])->isEnabled());
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kHalfSameAsFullBox), Qt::LeftButton);
+    EXPECT_TRUE(Find<FontListView>(text(), control::kHalfFontList)->isEnabled());
     EXPECT_TRUE(design().HalfBold);
 }
 
@@ -366,13 +379,13 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
     doc().State().Design.FullFont.clear();  // as when a stored design names a missing face
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
-    QTest::mouseClick(text().CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kHalfSameAsFullBox), Qt::LeftButton);
     EXPECT_FALSE(user.seen.empty());
     EXPECT_FALSE(user.Said(0).isEmpty());
     EXPECT_FALSE(doc().Edited());
-    EXPECT_TRUE(text().CheckBox1->isChecked());
+    EXPECT_TRUE(Find<QCheckBox>(text(), control::kHalfSameAsFullBox)->isChecked());
     // The window goes on: picking a face mends the design.
-    QListWidget* list = text().ListBox1;
+    QListWidget* list = Find<FontListView>(text(), control::kFullFontList);
     ASSERT_GT(list->count(), 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0)).center());
@@ -383,11 +396,12 @@ TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesO
 
 TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
     struct List {
-        TFontListView* view;
+        FontListView* view;
         const std::vector<std::string>& faces;
     };
     for (const List& list :
-         {List{text().ListBox1, doc().Fonts().Full}, List{text().ListBox2, doc().Fonts().Half}}) {
+         {List{Find<FontListView>(text(), control::kFullFontList), doc().Fonts().Full},
+          List{Find<FontListView>(text(), control::kHalfFontList), doc().Fonts().Half}}) {
         ASSERT_EQ(std::size_t(list.view->count()), list.faces.size());
         ASSERT_FALSE(list.faces.empty());
         EXPECT_EQ(list.view->SelectedFace(), list.faces.front());
@@ -400,7 +414,7 @@ TEST_F(MainWindowTest, FontListsHoldTheFontsWithTheFirstSelected) {
 }
 
 TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
-    TFontListView* list = text().ListBox2;
+    FontListView* list = Find<FontListView>(text(), control::kHalfFontList);
     ASSERT_GT(list->count(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
@@ -410,10 +424,10 @@ TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
 }
 
 TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
-    text().Memo1->setFocus();
-    TypeText(text().Memo1, QStringLiteral("山"));
+    Find<MemoEdit>(text(), control::kTextBox)->setFocus();
+    TypeText(Find<MemoEdit>(text(), control::kTextBox), QStringLiteral("山"));
     doc().State().Edited = false;
-    const QImage before = window.Preview->Panel1->Image();
+    const QImage before = Find<SealPreview>(window, control::kPreview)->Image();
     ScriptedUser user;
     user.Then([](QWidget* w) {
         const QList<QSpinBox*> spins = w->findChildren<QSpinBox*>();
@@ -421,29 +435,29 @@ TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
         for (QPushButton* button : w->findChildren<QPushButton*>())
             if (button->text() == QStringLiteral("決定")) button->click();
     });
-    window.O1->trigger();
-    EXPECT_EQ(user.classes, std::vector<QString>{QStringLiteral("orvan::TOrvanOptionForm")});
+    Find<QAction>(window, control::kOptionsAction)->trigger();
+    EXPECT_EQ(user.classes, std::vector<QString>{QStringLiteral("orvan::OptionsDialog")});
     const QByteArray ini = folder.read(QStringLiteral("orvan.ini"));
     EXPECT_TRUE(ini.contains("1sei_wd=50"));
     EXPECT_TRUE(ini.contains("rect_ht=50"));
-    EXPECT_EQ(window.Preview->Panel1->Image(), before);
+    EXPECT_EQ(Find<SealPreview>(window, control::kPreview)->Image(), before);
     EXPECT_FALSE(doc().Edited());
     // The next edit lays the text out with them.
-    QTest::mouseClick(text().FontCB[0], Qt::LeftButton);
-    QTest::mouseClick(text().FontCB[0], Qt::LeftButton);
-    EXPECT_NE(window.Preview->Panel1->Image(), before);
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]), Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(text(), control::kStyleBoxes[0]), Qt::LeftButton);
+    EXPECT_NE(Find<SealPreview>(window, control::kPreview)->Image(), before);
     ExpectPreviewIsTheRender();
 }
 
 TEST_F(MainWindowTest, TheAboutBoxOpensFromTheMenu) {
     ScriptedUser user;
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
-    window.V1->trigger();
-    EXPECT_EQ(user.classes, std::vector<QString>{QStringLiteral("orvan::TVersionForm")});
+    Find<QAction>(window, control::kAboutAction)->trigger();
+    EXPECT_EQ(user.classes, std::vector<QString>{QStringLiteral("orvan::AboutDialog")});
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
-    window.X1->trigger();
+    Find<QAction>(window, control::kQuitAction)->trigger();
     EXPECT_FALSE(window.isVisible());
 }
 

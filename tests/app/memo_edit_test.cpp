@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "find_control.h"
 #include "app/memo_edit.h"
 #include "app/text_page.h"
 #include "model/sjis.h"
@@ -15,9 +16,9 @@ namespace {
 // The real text box of the window and MemoLines cut the same texts into the same lines.
 TEST(MemoEditTest, TheTextBoxShowsTheLinesMemoLinesGives) {
     TempFolder folder;
-    TOrvanMainform window(folder.path());
+    MainWindow window(folder.path());
     window.show();
-    TMemoEdit* memo = window.TabSheet1->Memo1;
+    MemoEdit* memo = Find<MemoEdit>(window, control::kTextBox);
     ASSERT_EQ(memo->width(), kMemoBoxWidth);
     // Its lines are as wide as MemoLines' and its view shows them whole.
     EXPECT_EQ(memo->document()->textWidth(), kMemoDocumentWidth);

@@ -1,3 +1,4 @@
+#include "app/control_places.h"
 #include "app/options_dialog.h"
 #include "model/char_box_options.h"
 #include "model/init_settings.h"
@@ -23,9 +24,16 @@ namespace {
 
 // The spins in the order of the settings keys, with the keys they edit.
 const std::pair<const char*, const char*> kSpinKeys[] = {
-    {"LabeledEdit1", "1sei_wd"}, {"LabeledEdit2", "1sei_ht"}, {"Edit1", "2sei_wd"}, {"Edit3", "2sei_ht"},
-    {"Edit2", "3sei_wd"},        {"Edit4", "3sei_ht"},        {"Edit5", "seimei_wd"}, {"Edit6", "seimei_ht"},
-    {"Edit7", "rect_wd"},        {"Edit8", "rect_ht"},
+    {control::options::kOneCharWidth, "1sei_wd"},
+    {control::options::kOneCharHeight, "1sei_ht"},
+    {control::options::kTwoCharWidth, "2sei_wd"},
+    {control::options::kTwoCharHeight, "2sei_ht"},
+    {control::options::kThreeCharWidth, "3sei_wd"},
+    {control::options::kThreeCharHeight, "3sei_ht"},
+    {control::options::kMultiLineWidth, "seimei_wd"},
+    {control::options::kMultiLineHeight, "seimei_ht"},
+    {control::options::kRectWidth, "rect_wd"},
+    {control::options::kRectHeight, "rect_ht"},
 };
 
 QSpinBox* Spin(const QDialog& dialog, const char* name) {
@@ -65,7 +73,7 @@ void AnswerNextBox(QString* text) {
 
 TEST(OptionsDialog, OkWithoutSettingsFileWritesTheTenKeysAndTheFlag) {
     TempFolder dir;
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     for (const auto& [name, key] : kSpinKeys) {
@@ -84,14 +92,14 @@ TEST(OptionsDialog, OkWithoutSettingsFileWritesTheTenKeysAndTheFlag) {
 
 TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
     TempFolder dir;
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QSpinBox* spin = Spin(dialog, "Edit4");  // 3sei_ht
+    QSpinBox* spin = Spin(dialog, control::options::kThreeCharHeight);  // 3sei_ht
     spin->setFocus();
     spin->findChild<QLineEdit*>()->selectAll();
     QTest::keyClicks(spin, QStringLiteral("42"));
-    QTest::keyClick(Spin(dialog, "Edit7"), Qt::Key_Up);  // rect_wd 98 -> 99
+    QTest::keyClick(Spin(dialog, control::options::kRectWidth), Qt::Key_Up);  // rect_wd 98 -> 99
     QTest::mouseClick(dialog.findChild<QCheckBox*>(), Qt::LeftButton);
     QTest::mouseClick(Button(dialog, QStringLiteral("決定")), Qt::LeftButton);
 
@@ -103,17 +111,19 @@ TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
 }
 
 TEST(OptionsDialog, CancelEscapeAndCloseBoxWriteNothing) {
-    const std::function<void(TOrvanOptionForm&)> ways[] = {
-        [](TOrvanOptionForm& d) { QTest::mouseClick(Button(d, QStringLiteral("中止")), Qt::LeftButton); },
-        [](TOrvanOptionForm& d) { QTest::keyClick(&d, Qt::Key_Escape); },
-        [](TOrvanOptionForm& d) { d.close(); },
+    const std::function<void(OptionsDialog&)> ways[] = {
+        [](OptionsDialog& d) {
+            QTest::mouseClick(Button(d, QStringLiteral("中止")), Qt::LeftButton);
+        },
+        [](OptionsDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); },
+        [](OptionsDialog& d) { d.close(); },
     };
     for (const auto& leave : ways) {
         TempFolder dir;
-        TOrvanOptionForm dialog(dir.path());
+        OptionsDialog dialog(dir.path());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        Spin(dialog, "LabeledEdit1")->setValue(10);
+        Spin(dialog, control::options::kOneCharWidth)->setValue(10);
         dialog.findChild<QCheckBox*>()->setChecked(false);
         leave(dialog);
         EXPECT_FALSE(dialog.isVisible());
@@ -129,7 +139,7 @@ TEST(OptionsDialog, ValuesFromTheFileShowInTheirSpins) {
               "[charboxsize]\r\nrect_ht=19\r\nrect_wd=18\r\nseimei_ht=17\r\nseimei_wd=16\r\n3sei_ht=15\r\n"
               "3sei_wd=14\r\n2sei_ht=13\r\n2sei_wd=200\r\n1sei_ht=-3\r\n1sei_wd=$0A\r\n[init]\r\ninit=0\r\n");
     const int expected[] = {10, 0, 100, 13, 14, 15, 16, 17, 18, 19};
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     int i = 0;
     for (const auto& [name, key] : kSpinKeys) EXPECT_EQ(Spin(dialog, name)->value(), expected[i++]) << key;
     EXPECT_FALSE(dialog.findChild<QCheckBox*>()->isChecked());
@@ -138,7 +148,7 @@ TEST(OptionsDialog, ValuesFromTheFileShowInTheirSpins) {
 TEST(OptionsDialog, RefusedWriteShowsTheErrorAndStaysOpen) {
     TempFolder dir;
     dir.write("notafolder", "x");
-    TOrvanOptionForm dialog(dir.file("notafolder"));
+    OptionsDialog dialog(dir.file("notafolder"));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QString shown;
@@ -153,7 +163,7 @@ TEST(OptionsDialog, RefusedWriteShowsTheErrorAndStaysOpen) {
 
 TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
     TempFolder dir;
-    TOrvanOptionForm dialog(dir.path());
+    OptionsDialog dialog(dir.path());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("オプション"));
     EXPECT_EQ(dialog.size(), QSize(362, 347));
     EXPECT_EQ(dialog.minimumSize(), QSize(362, 347));
@@ -180,8 +190,10 @@ TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
         ASSERT_NE(label, nullptr) << text.toStdString();
         EXPECT_EQ(label->pos(), p.topLeft) << text.toStdString();
     }
-    EXPECT_EQ(Label(dialog, QStringLiteral("横幅"))->buddy(), Spin(dialog, "LabeledEdit1"));
-    EXPECT_EQ(Label(dialog, QStringLiteral("高さ"))->buddy(), Spin(dialog, "LabeledEdit2"));
+    EXPECT_EQ(Label(dialog, QStringLiteral("横幅"))->buddy(),
+              Spin(dialog, control::options::kOneCharWidth));
+    EXPECT_EQ(Label(dialog, QStringLiteral("高さ"))->buddy(),
+              Spin(dialog, control::options::kOneCharHeight));
 
     const int rowTops[] = {68, 68, 100, 100, 132, 132, 172, 172, 204, 204};
     int i = 0;
@@ -208,7 +220,7 @@ TEST(OptionsDialog, OpensCentredOnItsParent) {
     parent.setGeometry(100, 80, 819, 620);
     parent.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
-    TOrvanOptionForm dialog(dir.path(), &parent);
+    OptionsDialog dialog(dir.path(), &parent);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint offset = dialog.frameGeometry().center() - parent.frameGeometry().center();

@@ -96,8 +96,9 @@ TEST(DirectionPicture, FourDistinctTransparentPicturesOf45By45) {
 }
 
 TEST(MenuIcon, EveryActionHasAVisibleIcon) {
-    using enum TMenuIcon;
-    for (const TMenuIcon which : {New, SaveAs, Save, Open, Export, Print, Exit, Options, Version}) {
+    using enum MenuIconKind;
+    for (const MenuIconKind which :
+         {New, SaveAs, Save, Open, Export, Print, Exit, Options, Version}) {
         const QIcon icon = MenuIcon(which);
         ASSERT_FALSE(icon.isNull()) << int(which);
         const QImage image = icon.pixmap(16, 16).toImage();

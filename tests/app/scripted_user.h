@@ -60,7 +60,7 @@ public:
     std::vector<QString> seen;
     // The buttons of each message box seen, parallel to seen (none for other windows).
     std::vector<QMessageBox::StandardButtons> buttons;
-    // The class of each window seen, parallel to seen ("QMessageBox", "orvan::TVersionForm").
+    // The class of each window seen, parallel to seen ("QMessageBox", "orvan::AboutDialog").
     std::vector<QString> classes;
 
 private:

@@ -1,8 +1,9 @@
 // Sizes in millimetres in the window: the readouts beside the diameters, the list of
 // standard sizes with "その他…", and the print dialog's size.
 #include "app/layout_page.h"
+#include "find_control.h"
 #include "app/main_window.h"
-#include "app/print_form.h"
+#include "app/print_dialog.h"
 #include "app/seal_document.h"
 #include "app/spin_field.h"
 #include "render/screen_dpi.h"
@@ -33,22 +34,24 @@ protected:
     SealSizeTest() : window(folder.path()) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.PageControl1->setCurrentWidget(window.TabSheet2);
+        Find<QTabWidget>(window, control::kPages)
+            ->setCurrentWidget(Find<LayoutPage>(window, control::kLayoutPage));
     }
 
     SealDocument& doc() { return window.Document(); }
     const TSealDesign& design() { return window.Document().Design(); }
-    TLayoutPage& page() { return *window.TabSheet2; }
+    LayoutPage& page() { return *Find<LayoutPage>(window, control::kLayoutPage); }
 
     QStringList Listed() {
         QStringList items;
-        for (int i = 0; i < page().SizeList->count(); ++i) items << page().SizeList->itemText(i);
+        for (int i = 0; i < Find<QComboBox>(page(), control::kSizeList)->count(); ++i)
+            items << Find<QComboBox>(page(), control::kSizeList)->itemText(i);
         return items;
     }
 
     // Opens the size list and clicks the entry, as a user would.
     void Choose(const QString& entry) {
-        QComboBox* list = page().SizeList;
+        QComboBox* list = Find<QComboBox>(page(), control::kSizeList);
         const int index = list->findText(entry);
         ASSERT_GE(index, 0) << entry.toStdString();
         list->showPopup();
@@ -59,7 +62,7 @@ protected:
     }
 
     TempFolder folder;
-    TOrvanMainform window;
+    MainWindow window;
 };
 
 // The answer to "その他…": the size typed into the box, then Enter.
@@ -86,22 +89,32 @@ const QStringList kSquareSizes = {"角印 21.0", "角印 24.0", "角印 30.0"};
 // list take room no control of the frame group had, with the corner panel hidden or shown.
 TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
     ASSERT_EQ(ScreenLogicalDpi(), 96);
-    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 11.9 mm"));
-    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 11.9 mm"));
-    page().LabeledEdit1->setFocus();
-    QTest::keyClick(page().LabeledEdit1, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(page().LabeledEdit1, QStringLiteral("57"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
+    Find<SpinField>(page(), control::kDiameterVBox)->setFocus();
+    QTest::keyClick(Find<SpinField>(page(), control::kDiameterVBox), Qt::Key_A,
+                    Qt::ControlModifier);
+    QTest::keyClicks(Find<SpinField>(page(), control::kDiameterVBox), QStringLiteral("57"));
     EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 15.1 mm"));
-    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
 
     for (const int shape : {int(FrameCircle), int(FrameRectangle)}) {
         SCOPED_TRACE(shape);
-        page().ComboBox1->setCurrentIndex(shape);
-        EXPECT_EQ(page().Panel2->isVisible(), shape == FrameRectangle);
-        for (const char* box : {"LabeledEdit1", "LabeledEdit5"}) {
-            const auto* caption = page().GroupBox2->findChild<QLabel*>(QString(box) + "Label");
-            const auto* readout = page().GroupBox2->findChild<QLabel*>(QString(box) + "Mm");
+        Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(shape);
+        EXPECT_EQ(Find<QWidget>(page(), control::kCornerPanel)->isVisible(),
+                  shape == FrameRectangle);
+        const std::pair<const char*, const char*> boxes[] = {
+            {control::kDiameterVBox.Name, control::kDiameterVReadout},
+            {control::kDiameterHBox.Name, control::kDiameterHReadout}};
+        for (const auto& [box, readoutName] : boxes) {
+            const auto* group = Find<QGroupBox>(page(), control::kFrameGroup);
+            const auto* caption = group->findChild<QLabel*>(QString(box) + "Label");
+            const auto* readout = group->findChild<QLabel*>(QString::fromLatin1(readoutName));
             ASSERT_TRUE(caption && readout) << box;
             EXPECT_EQ(readout->y(), caption->y()) << box;
             EXPECT_GT(readout->x(), caption->geometry().right()) << box;
@@ -111,14 +124,17 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
                 << box;
         }
         // Every entry shows whole in the closed list.
-        EXPECT_LE(page().SizeList->sizeHint().width(), page().SizeList->width());
-        const QRect group = page().GroupBox2->contentsRect();
-        for (QWidget* added : {static_cast<QWidget*>(page().LabeledEdit1Mm),
-                               static_cast<QWidget*>(page().LabeledEdit5Mm),
-                               static_cast<QWidget*>(page().SizeList)}) {
+        EXPECT_LE(Find<QComboBox>(page(), control::kSizeList)->sizeHint().width(),
+                  Find<QComboBox>(page(), control::kSizeList)->width());
+        const QRect group = Find<QGroupBox>(page(), control::kFrameGroup)->contentsRect();
+        for (QWidget* added :
+             {static_cast<QWidget*>(Find<QLabel>(page(), control::kDiameterVReadout)),
+              static_cast<QWidget*>(Find<QLabel>(page(), control::kDiameterHReadout)),
+              static_cast<QWidget*>(Find<QComboBox>(page(), control::kSizeList))}) {
             EXPECT_TRUE(group.contains(added->geometry())) << added->objectName().toStdString();
-            for (QWidget* other : page().GroupBox2->findChildren<QWidget*>(
-                     QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget* other :
+                 Find<QGroupBox>(page(), control::kFrameGroup)
+                     ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (other == added || !other->isVisible()) continue;
                 EXPECT_FALSE(added->geometry().intersects(other->geometry()))
                     << added->objectName().toStdString() << " over "
@@ -133,9 +149,10 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
 // 15 mm are 57. The list shows the entry the diameters are.
 TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
-    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));  // 45 px
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("認印 12.0"));  // 45 px
     doc().Edit([](TSealDesign& d) { d.DiameterV = 80; });
-    EXPECT_EQ(page().SizeList->currentIndex(), -1);
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
 
     QSignalSpy changed(&doc(), &SealDocument::Changed);
     Choose(QStringLiteral("認印 12.0"));
@@ -143,27 +160,30 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(design().DiameterV, 45);
     EXPECT_EQ(design().DiameterH, 45);
     EXPECT_TRUE(doc().Edited());
-    EXPECT_EQ(page().LabeledEdit1->Value(), 45);
-    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<SpinField>(page(), control::kDiameterVBox)->Value(), 45);
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
 
     Choose(QStringLiteral("銀行印 15.0"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 57);
-    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
     // 実印 15 mm is the same size: the list keeps the entry chosen.
     Choose(QStringLiteral("実印 15.0"));
     EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("実印 15.0"));
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("実印 15.0"));
 
     // The rectangle adds the square company seals: 24 mm are 90.7 pixels.
-    page().ComboBox1->setCurrentIndex(FrameRectangle);
+    Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(FrameRectangle);
     EXPECT_EQ(Listed(), kRoundSizes + kSquareSizes + QStringList{"その他…"});
     Choose(QStringLiteral("角印 24.0"));
     EXPECT_EQ(design().DiameterV, 91);
     EXPECT_EQ(design().DiameterH, 91);
-    page().ComboBox1->setCurrentIndex(FrameCircle);
+    Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(FrameCircle);
     EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
-    EXPECT_EQ(page().SizeList->currentIndex(), -1);
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
 }
 
 // On a screen of 120 pixels per inch the same 12 mm are 57 pixels.
@@ -172,8 +192,10 @@ TEST_F(SealSizeTest, TheScreensResolutionDecides) {
     Choose(QStringLiteral("認印 12.0"));
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 57);
-    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 12.1 mm"));
-    EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 12.1 mm"));
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("認印 12.0"));
 }
 
 // "その他…" takes two sides for an ellipse: both diameters set, the match box off, in one
@@ -189,11 +211,13 @@ TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
     EXPECT_EQ(design().DiameterV, 57);
     EXPECT_EQ(design().DiameterH, 45);
     EXPECT_FALSE(design().MatchDiameter);
-    EXPECT_FALSE(page().CheckBox2->isChecked());
-    EXPECT_TRUE(page().LabeledEdit5->isEnabled());
-    EXPECT_EQ(page().LabeledEdit1Mm->text(), QStringLiteral("≈ 15.1 mm"));
-    EXPECT_EQ(page().LabeledEdit5Mm->text(), QStringLiteral("≈ 11.9 mm"));
-    EXPECT_EQ(page().SizeList->currentIndex(), -1);
+    EXPECT_FALSE(Find<QCheckBox>(page(), control::kMatchDiameterBox)->isChecked());
+    EXPECT_TRUE(Find<SpinField>(page(), control::kDiameterHBox)->isEnabled());
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
+              QStringLiteral("≈ 15.1 mm"));
+    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
+              QStringLiteral("≈ 11.9 mm"));
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
     EXPECT_TRUE(doc().Edited());
 }
 
@@ -219,7 +243,8 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
         EXPECT_EQ(changed.count(), 0);
         EXPECT_EQ(design(), before);
         EXPECT_FALSE(doc().Edited());
-        EXPECT_EQ(page().SizeList->currentText(), QStringLiteral("認印 12.0"));
+        EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+                  QStringLiteral("認印 12.0"));
     }
 }
 
@@ -251,26 +276,30 @@ protected:
 // The dialog shows the printed size beside the scale; a height typed in millimetres sets
 // the scale in whole percent (15 mm of a 45-pixel seal: 126 %), and the preview follows.
 TEST_F(PrintSizeTest, AHeightInMillimetresSetsTheScale) {
-    TOrvanPrintForm form(seal, TSealDesign{}, nullptr, &printer);
+    PrintDialog form(seal, TSealDesign{}, nullptr, &printer);
     form.show();
-    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
-    EXPECT_NEAR(form.EditSizeMm->value(), 11.9, 1e-9);
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(),
+              QStringLiteral("印影の大きさ 11.9 × 11.9 mm"));
+    EXPECT_NEAR(Find<QDoubleSpinBox>(form, control::print::kHeightEdit)->value(), 11.9, 1e-9);
 
-    TypeInto(form.EditSizeMm, QStringLiteral("15"));
-    EXPECT_EQ(form.Edit2->value(), 126);
+    TypeInto(Find<QDoubleSpinBox>(form, control::print::kHeightEdit), QStringLiteral("15"));
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 126);
     EXPECT_EQ(form.PageSetup().Scale, 126);
-    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(),
+              QStringLiteral("印影の大きさ 15.0 × 15.0 mm"));
     const QColor face = form.palette().color(QPalette::Button);
     EXPECT_EQ(form.Preview(), ComposePreview(seal, form.PageSetup(), FromQRgb(face.rgb())));
 
     // The scale typed: the size follows (45 × 200 % = 562 printer pixels, 23.8 mm).
-    TypeInto(form.Edit2, QStringLiteral("200"));
-    EXPECT_EQ(form.SizeLabel->text(), QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
-    EXPECT_NEAR(form.EditSizeMm->value(), 23.8, 1e-9);
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("200"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrintedSize)->text(),
+              QStringLiteral("印影の大きさ 23.8 × 23.8 mm"));
+    EXPECT_NEAR(Find<QDoubleSpinBox>(form, control::print::kHeightEdit)->value(), 23.8, 1e-9);
 
     // The new controls stand clear of the others.
-    for (QWidget* added : {static_cast<QWidget*>(form.SizeLabel),
-                           static_cast<QWidget*>(form.EditSizeMm)}) {
+    for (QWidget* added :
+         {static_cast<QWidget*>(Find<QLabel>(form, control::print::kPrintedSize)),
+          static_cast<QWidget*>(Find<QDoubleSpinBox>(form, control::print::kHeightEdit))}) {
         for (QWidget* other : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
             if (other == added || other->objectName() == QStringLiteral("SizeCaption")) continue;
             EXPECT_FALSE(added->geometry().intersects(other->geometry()))

@@ -1,5 +1,6 @@
 #include "model/file_lock.h"
 
+#include "model/ini_file.h"
 #include "model/orvan_error.h"
 #include "support/held_lock.h"
 #include "support/other_user.h"
@@ -67,9 +68,22 @@ TEST(FileLock, ALeftLockFileIsTakenOverAtOnceAndGoes) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// Where the folder is not there the lock lets the work go on, and the write it guards
+// reports the failure: its error names the file, and no folder or lock file appears.
 TEST(FileLock, AMissingFolderLeavesTheErrorToTheWrite) {
     TempFolder dir;
-    TFileLock lock(dir.file("no/such/orvan.dat"), 300ms);
+    const QString path = dir.file("no/such/orvan.ini");
+    EXPECT_NO_THROW(TFileLock(path, 300ms));
+    try {
+        IniWriteString(path, "Option", "init", "1");  // takes the file's lock, then writes
+        ADD_FAILURE() << "a write into a missing folder succeeded";
+    } catch (const OrvanError& e) {
+        const std::string message = e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QDir::toNativeSeparators(path))) << message;
+        EXPECT_FALSE(e.message().contains(QStringLiteral("ロック"))) << message;
+        EXPECT_FALSE(e.message().contains(QStringLiteral("使用中"))) << message;
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.file("no")));
 }
 
 // Two names of one file (a link to it, a link to its folder, a link to a file not there

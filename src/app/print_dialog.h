@@ -22,10 +22,10 @@ namespace orvan {
 // background colour stays unprinted, with a preview of the whole page refreshed on every
 // change; "印刷開始" prints one page and closes it. Beside the scale it shows the seal's
 // size on paper and takes a height in millimetres, which sets the scale. Opens with 1
-// copy, 100 %, top-left and the background unprinted. "高精細で印刷" (CheckBox2) prints the
+// copy, 100 %, top-left and the background unprinted. "高精細で印刷" prints the
 // seal drawn afresh at the printer's resolution instead of the screen's pixels enlarged; it
 // is the one choice kept in the settings file (ReadHighDefinitionPrint), written at each click.
-class TOrvanPrintForm : public QDialog {
+class PrintDialog : public QDialog {
     Q_OBJECT
 public:
     // sealBitmap: the seal cropped to its content (the dialog keeps its own copy); design:
@@ -35,41 +35,27 @@ public:
     // in the setup stays chosen for the rest of the run. settingsFolder: the folder of the
     // settings file, for the proportions of the fresh drawing and the kept choice; by
     // default the folder of the window's document (none: nothing is kept).
-    TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
-                    QPrinter* printer = nullptr, const QString& settingsFolder = QString());
-    ~TOrvanPrintForm() override;
+    PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
+                QPrinter* printer = nullptr, const QString& settingsFolder = QString());
+    ~PrintDialog() override;
 
     // The page as the controls and the printer describe it now.
     TPageSetup PageSetup() const;
-    // The preview last drawn into Image1.
+    // The preview last drawn.
     const QImage& Preview() const { return preview_; }
-
-    QLabel* Label1;
-    QPushButton* SpeedButton1;
-    QSpinBox* Edit1;
-    QSpinBox* Edit2;
-    QLabel* SizeLabel;           // "印影の大きさ 12.0 × 12.0 mm", as printed now
-    QDoubleSpinBox* EditSizeMm;  // the printed height in millimetres
-    QGroupBox* RadioGroup1;
-    QRadioButton* RadioTopLeft;
-    QRadioButton* RadioCentre;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QLabel* Image1;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn2;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SpeedButton1Click();
-    void Edit1Change();
+    // The printer's own setup dialog; the printer chosen there prints.
+    void setUpPrinter();
+    void redrawPreview();
     // A height typed in millimetres: the scale that comes nearest, in whole percent.
-    void EditSizeMmChange(double millimetres);
+    void setPrintedHeight(double millimetres);
     // The size box shows the height as printed (after a typed one was rounded).
     void ShowPrintedHeight();
-    void BitBtn1Click();
+    void printAndClose();
     void ShowPrinterName();
     // Sends one page with the seal as the preview shows it; throws OrvanError on failure.
     void PrintPage();
@@ -81,6 +67,21 @@ private:
     QPrinter* printer_;
     QImage preview_;
     bool typingSize_ = false;  // the size box is the source of the change under way
+
+    QLabel* printerName_;
+    QPushButton* printerSetupButton_;
+    QSpinBox* copiesEdit_;
+    QSpinBox* scaleEdit_;
+    QLabel* printedSizeLabel_;    // "印影の大きさ 12.0 × 12.0 mm", as printed now
+    QDoubleSpinBox* heightEdit_;  // the printed height in millimetres
+    QGroupBox* positionGroup_;
+    QRadioButton* topLeftRadio_;
+    QRadioButton* centreRadio_;
+    QCheckBox* transparentBox_;
+    QCheckBox* highDefinitionBox_;
+    QLabel* previewLabel_;
+    QPushButton* printButton_;
+    QPushButton* cancelButton_;
 };
 
 // The printer of the window's run (of window->window()), made for the default printer at
@@ -91,7 +92,7 @@ QPrinter& CurrentPrinter(QWidget* window);
 // Printing from the window: the print dialog on the seal cropped to its content. A seal
 // with nothing to print, or a system without any printer (unless the printer writes a PDF
 // file), is reported in the standard error box and no dialog opens. printer: as for
-// TOrvanPrintForm; window must not be null when it is not given.
+// PrintDialog; window must not be null when it is not given.
 void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& design,
                QPrinter* printer = nullptr);
 

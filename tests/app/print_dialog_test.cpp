@@ -1,4 +1,5 @@
-#include "app/print_form.h"
+#include "app/print_dialog.h"
+#include "find_control.h"
 
 #include "model/sjis.h"
 #include "output/crop.h"
@@ -50,9 +51,9 @@ QRect DarkBounds(const QImage& image) {
 QImage RenderPdfPage(const QString& pdf, int dpi, const QString& outPrefix) {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                         QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                         pdf, outPrefix});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), pdf, outPrefix});
     if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
     return QImage(outPrefix + QStringLiteral(".png"));
 }
@@ -92,7 +93,8 @@ int FartherThanAPixel(const InkMask& a, const InkMask& b) {
             for (int dy = -1; dy <= 1 && !near; ++dy)
                 for (int dx = -1; dx <= 1 && !near; ++dx) {
                     const int nx = x + dx, ny = y + dy;
-                    near = nx >= 0 && ny >= 0 && nx < w && ny < h && b[std::size_t(ny)][std::size_t(nx)];
+                    near = nx >= 0 && ny >= 0 && nx < w && ny < h &&
+                           b[std::size_t(ny)][std::size_t(nx)];
                 }
             if (!near) ++far;
         }
@@ -117,9 +119,9 @@ void TypeInto(QSpinBox* box, const QString& text) {
 
 QRgb FaceOf(const QWidget& w) { return w.palette().color(QPalette::Button).rgb(); }
 
-class PrintFormTest : public testing::Test {
+class PrintDialogTest : public testing::Test {
 protected:
-    PrintFormTest()
+    PrintDialogTest()
         : design_(ColourDesign(clBlack, kYellow, false)),
           // A wide frame, so that it still shows when the page is scaled into the preview.
           sealImage_(PaintSealLike(design_, QRect(100, 100, 200, 200), 20)),
@@ -143,43 +145,55 @@ protected:
 
 }  // namespace
 
-TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
+TEST_F(PrintDialogTest, OpensWithItsControlsAndDefaults) {
     ASSERT_EQ(seal_.size(), QSize(200, 200));
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("画像の印刷"));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
-    EXPECT_EQ(form.SpeedButton1->text(), QStringLiteral("印刷設定"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
+              QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrinterSetupButton)->text(),
+              QStringLiteral("印刷設定"));
     QStringList groups;
     for (const QGroupBox* g : form.findChildren<QGroupBox*>()) groups << g->title();
     for (const char* title : {"プリンター", "印刷部数", "拡大率(%)", "印刷位置"})
         EXPECT_TRUE(groups.contains(QString::fromUtf8(title))) << title;
-    for (const QSpinBox* box : {form.Edit1, form.Edit2}) {
+    for (const QSpinBox* box : {Find<QSpinBox>(form, control::print::kCopiesEdit),
+                                Find<QSpinBox>(form, control::print::kScaleEdit)}) {
         EXPECT_EQ(box->minimum(), 1);
         EXPECT_EQ(box->maximum(), 10000);
     }
-    EXPECT_EQ(form.Edit1->value(), 1);
-    EXPECT_EQ(form.Edit2->value(), 100);
-    EXPECT_EQ(form.RadioTopLeft->text(), QStringLiteral("用紙の左上"));
-    EXPECT_EQ(form.RadioCentre->text(), QStringLiteral("用紙の中央"));
-    EXPECT_TRUE(form.RadioTopLeft->isChecked());
-    EXPECT_EQ(form.CheckBox1->text(), QStringLiteral("背景色を透過"));
-    EXPECT_TRUE(form.CheckBox1->isChecked());
-    EXPECT_EQ(form.CheckBox2->text(), QStringLiteral("高精細で印刷"));
-    EXPECT_TRUE(form.CheckBox2->isChecked());
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kCopiesEdit)->value(), 1);
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 100);
+    EXPECT_EQ(Find<QRadioButton>(form, control::print::kTopLeftRadio)->text(),
+              QStringLiteral("用紙の左上"));
+    EXPECT_EQ(Find<QRadioButton>(form, control::print::kCentreRadio)->text(),
+              QStringLiteral("用紙の中央"));
+    EXPECT_TRUE(Find<QRadioButton>(form, control::print::kTopLeftRadio)->isChecked());
+    EXPECT_EQ(Find<QCheckBox>(form, control::print::kTransparentBox)->text(),
+              QStringLiteral("背景色を透過"));
+    EXPECT_TRUE(Find<QCheckBox>(form, control::print::kTransparentBox)->isChecked());
+    EXPECT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->text(),
+              QStringLiteral("高精細で印刷"));
+    EXPECT_TRUE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
     // It has a place of its own inside the dialog, under "背景色を透過".
-    EXPECT_TRUE(form.rect().contains(form.CheckBox2->geometry()));
-    EXPECT_GT(form.CheckBox2->y(), form.CheckBox1->y());
+    EXPECT_TRUE(form.rect().contains(
+        Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()));
+    EXPECT_GT(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->y(),
+              Find<QCheckBox>(form, control::print::kTransparentBox)->y());
     for (const QWidget* other : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other != form.CheckBox2) {
-            EXPECT_FALSE(other->geometry().intersects(form.CheckBox2->geometry()))
+        if (other != Find<QCheckBox>(form, control::print::kHighDefinitionBox)) {
+            EXPECT_FALSE(other->geometry().intersects(
+                Find<QCheckBox>(form, control::print::kHighDefinitionBox)->geometry()))
                 << other->objectName().toStdString();
         }
     }
-    EXPECT_EQ(form.Image1->size(), QSize(249, 257));
-    EXPECT_EQ(form.BitBtn1->text(), QStringLiteral("印刷開始"));
-    EXPECT_TRUE(form.BitBtn1->isDefault());
-    EXPECT_EQ(form.BitBtn2->text(), QStringLiteral("中止"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)->size(), QSize(249, 257));
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kPrintButton)->text(),
+              QStringLiteral("印刷開始"));
+    EXPECT_TRUE(Find<QPushButton>(form, control::print::kPrintButton)->isDefault());
+    EXPECT_EQ(Find<QPushButton>(form, control::print::kCancelButton)->text(),
+              QStringLiteral("中止"));
 
     // The page figures come from the printer: A4 at 600 dpi with its margins as offsets.
     const TPageSetup s = form.PageSetup();
@@ -193,14 +207,17 @@ TEST_F(PrintFormTest, OpensWithItsControlsAndDefaults) {
     EXPECT_NEAR(s.OY, 354, 6);  // 15 mm
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, s, FromQRgb(FaceOf(form))));
     EXPECT_EQ(form.Preview().devicePixelRatio(), form.devicePixelRatioF());
-    EXPECT_EQ(form.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPreview)
+                  ->pixmap()
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32),
               form.Preview());
 }
 
 // Each change redraws the preview: scale and position move and grow the seal, the
 // background choice shows or hides the yellow, the copy count leaves it as it was.
-TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+TEST_F(PrintDialogTest, PreviewFollowsEveryChange) {
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     const QRect shown = QRect(33, 1, 182, 255);  // A4 portrait in the preview
     auto sealInPreview = [&] {
@@ -222,42 +239,45 @@ TEST_F(PrintFormTest, PreviewFollowsEveryChange) {
     EXPECT_FALSE(hasYellow());
 
     const QImage before = form.Preview();
-    TypeInto(form.Edit1, QStringLiteral("3"));
-    EXPECT_EQ(form.Edit1->value(), 3);
+    TypeInto(Find<QSpinBox>(form, control::print::kCopiesEdit), QStringLiteral("3"));
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kCopiesEdit)->value(), 3);
     EXPECT_EQ(form.Preview(), before);
 
-    TypeInto(form.Edit2, QStringLiteral("300"));
-    EXPECT_EQ(form.Edit2->value(), 300);
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("300"));
+    EXPECT_EQ(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 300);
     const QRect at300 = sealInPreview();
     EXPECT_NEAR(at300.width(), 3 * at100.width(), 3);
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
 
-    QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
-    ASSERT_TRUE(form.RadioCentre->isChecked());
+    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {},
+                      QPoint(5, 9));
+    ASSERT_TRUE(Find<QRadioButton>(form, control::print::kCentreRadio)->isChecked());
     const QRect centred = sealInPreview();
     EXPECT_NEAR(centred.center().x(), shown.width() / 2 - 1, 2);
     EXPECT_NEAR(centred.center().y(), shown.height() / 2 - 1, 2);
 
-    QTest::mouseClick(form.CheckBox1, Qt::LeftButton, {}, QPoint(5, 9));
-    ASSERT_FALSE(form.CheckBox1->isChecked());
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kTransparentBox), Qt::LeftButton, {},
+                      QPoint(5, 9));
+    ASSERT_FALSE(Find<QCheckBox>(form, control::print::kTransparentBox)->isChecked());
     EXPECT_TRUE(hasYellow());
 
     // Typing out of range does not get past the box's limits.
-    TypeInto(form.Edit2, QStringLiteral("99999"));
-    EXPECT_LE(form.Edit2->value(), 10000);
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("99999"));
+    EXPECT_LE(Find<QSpinBox>(form, control::print::kScaleEdit)->value(), 10000);
 }
 
 // A real job through Qt's printer into a PDF file: one page, the copy count on the job, and
 // the seal, drawn back by poppler, 200 screen pixels at 96 dpi = 1250 printer pixels at
 // 600 dpi = 150 points, its corner at the printable area's corner (10 mm, 15 mm).
-TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+TEST_F(PrintDialogTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
-    ASSERT_FALSE(form.CheckBox2->isChecked());
-    TypeInto(form.Edit1, QStringLiteral("3"));
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {},
+                      QPoint(5, 9));  // the screen's pixels
+    ASSERT_FALSE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
+    TypeInto(Find<QSpinBox>(form, control::print::kCopiesEdit), QStringLiteral("3"));
     const TPageSetup s = form.PageSetup();
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(printer_.copyCount(), 3);
@@ -292,7 +312,7 @@ TEST_F(PrintFormTest, PrintsOnePageWithTheSealAtItsPhysicalSize) {
 // 600-dpi export (the transparent high-resolution PNG on white) within a pixel; unticked it
 // is the screen's pixels enlarged, as ComposePrintPatch gives them, within a pixel too; and
 // the two prints differ.
-TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
+TEST_F(PrintDialogTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
     TSealDesign yamada = NewDesign("IPAMincho", "IPAGothic");
     yamada.Lines = ToSjis(QStringLiteral("山田"));
     QImage raster = NewRaster(kSealWidth, kSealHeight);
@@ -304,19 +324,22 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
     for (const bool high : {true, false}) {
         SCOPED_TRACE(high ? "ticked" : "unticked");
         QFile::remove(pdf());
-        TOrvanPrintForm form(crop, yamada, nullptr, &printer_, folder_.path());
+        PrintDialog form(crop, yamada, nullptr, &printer_, folder_.path());
         form.show();
-        if (form.CheckBox2->isChecked() != high)
-            QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
-        ASSERT_EQ(form.CheckBox2->isChecked(), high);
+        if (Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked() != high)
+            QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox),
+                              Qt::LeftButton, {}, QPoint(5, 9));
+        ASSERT_EQ(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked(), high);
         const TPageSetup s = form.PageSetup();
-        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
         ASSERT_EQ(s.PX, 600);
 
         // The seal's rectangle on the page, two pixels more all round.
         const TRect onPage = SealRect(s, crop.width(), crop.height());
-        const QRect window(onPage.Left - 2, onPage.Top - 2, onPage.Width() + 4, onPage.Height() + 4);
-        const QImage page = RenderPdfRegion(pdf(), 600, window, folder_.file(QStringLiteral("seal")));
+        const QRect window(onPage.Left - 2, onPage.Top - 2, onPage.Width() + 4,
+                           onPage.Height() + 4);
+        const QImage page =
+            RenderPdfRegion(pdf(), 600, window, folder_.file(QStringLiteral("seal")));
         if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
         ASSERT_EQ(page.size(), window.size());
         printed.push_back(
@@ -348,33 +371,37 @@ TEST_F(PrintFormTest, HighDefinitionPrintsTheDrawingOfThe600DpiExport) {
 
 // "高精細で印刷" is kept in the settings file: each click writes it, the next dialog opens
 // with it.
-TEST_F(PrintFormTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
+TEST_F(PrintDialogTest, HighDefinitionChoiceIsKeptInTheSettingsFile) {
     const QString ini = folder_.file(QStringLiteral("orvan.ini"));
     {
-        TOrvanPrintForm form(seal_, design_, nullptr, &printer_, folder_.path());
+        PrintDialog form(seal_, design_, nullptr, &printer_, folder_.path());
         form.show();
-        EXPECT_TRUE(form.CheckBox2->isChecked());
+        EXPECT_TRUE(Find<QCheckBox>(form, control::print::kHighDefinitionBox)->isChecked());
         EXPECT_FALSE(QFile::exists(ini));  // opening writes nothing
-        QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+        QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton,
+                          {}, QPoint(5, 9));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("[Print]"));
         EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=0"));
     }
-    TOrvanPrintForm again(seal_, design_, nullptr, &printer_, folder_.path());
+    PrintDialog again(seal_, design_, nullptr, &printer_, folder_.path());
     again.show();
-    EXPECT_FALSE(again.CheckBox2->isChecked());
-    QTest::mouseClick(again.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));
+    EXPECT_FALSE(Find<QCheckBox>(again, control::print::kHighDefinitionBox)->isChecked());
+    QTest::mouseClick(Find<QCheckBox>(again, control::print::kHighDefinitionBox), Qt::LeftButton,
+                      {}, QPoint(5, 9));
     EXPECT_TRUE(folder_.read(QStringLiteral("orvan.ini")).contains("kouseisai=1"));
-    EXPECT_TRUE(TOrvanPrintForm(seal_, design_, nullptr, &printer_, folder_.path())
-                    .CheckBox2->isChecked());
+    const PrintDialog third(seal_, design_, nullptr, &printer_, folder_.path());
+    EXPECT_TRUE(Find<QCheckBox>(third, control::print::kHighDefinitionBox)->isChecked());
 }
 
-TEST_F(PrintFormTest, CentredAtHalfScale) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+TEST_F(PrintDialogTest, CentredAtHalfScale) {
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, {}, QPoint(5, 9));  // the screen's pixels
-    TypeInto(form.Edit2, QStringLiteral("50"));
-    QTest::mouseClick(form.RadioCentre, Qt::LeftButton, {}, QPoint(5, 9));
-    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Find<QCheckBox>(form, control::print::kHighDefinitionBox), Qt::LeftButton, {},
+                      QPoint(5, 9));  // the screen's pixels
+    TypeInto(Find<QSpinBox>(form, control::print::kScaleEdit), QStringLiteral("50"));
+    QTest::mouseClick(Find<QRadioButton>(form, control::print::kCentreRadio), Qt::LeftButton, {},
+                      QPoint(5, 9));
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrintButton), Qt::LeftButton);
     const QImage page = RenderPdfPage(pdf(), 72, folder_.file(QStringLiteral("page")));
     if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
     const QRect seal = DarkBounds(page);
@@ -383,53 +410,54 @@ TEST_F(PrintFormTest, CentredAtHalfScale) {
     EXPECT_NEAR(seal.center().y(), page.height() / 2.0, 1.5);
 }
 
-TEST_F(PrintFormTest, CancelPrintsNothing) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+TEST_F(PrintDialogTest, CancelPrintsNothing) {
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
-    QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kCancelButton), Qt::LeftButton);
     EXPECT_EQ(form.result(), QDialog::Rejected);
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
 // The setup button opens the printer setup; cancelling it changes nothing, confirming it
 // shows the printer's name again and redraws.
-TEST_F(PrintFormTest, PrinterSetupDialog) {
-    TOrvanPrintForm form(seal_, design_, nullptr, &printer_);
+TEST_F(PrintDialogTest, PrinterSetupDialog) {
+    PrintDialog form(seal_, design_, nullptr, &printer_);
     form.show();
     ScriptedUser user;
     user.Then([&](QWidget* w) {
         EXPECT_TRUE(qobject_cast<QPrintDialog*>(w)) << w->metaObject()->className();
         qobject_cast<QDialog*>(w)->reject();
     });
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrinterSetupButton), Qt::LeftButton);
     EXPECT_EQ(user.seen, std::vector<QString>{QStringLiteral("印刷設定")});
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("page.pdf (PDF)"));
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
+              QStringLiteral("page.pdf (PDF)"));
 
-    form.Label1->setText(QString());
+    Find<QLabel>(form, control::print::kPrinterName)->setText(QString());
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->accept(); });
-    QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(form, control::print::kPrinterSetupButton), Qt::LeftButton);
     EXPECT_EQ(user.seen.size(), 2u);
-    EXPECT_FALSE(form.Label1->text().isEmpty());
+    EXPECT_FALSE(Find<QLabel>(form, control::print::kPrinterName)->text().isEmpty());
     EXPECT_EQ(form.Preview(), ComposePreview(seal_, form.PageSetup(), FromQRgb(FaceOf(form))));
 }
 
 // From the window: the dialog opens on the cropped seal.
-TEST_F(PrintFormTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
+TEST_F(PrintDialogTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
     QWidget window;
     ScriptedUser user;
     user.Then([&](QWidget* w) {
-        auto* form = qobject_cast<TOrvanPrintForm*>(w);
+        auto* form = qobject_cast<PrintDialog*>(w);
         ASSERT_TRUE(form) << w->metaObject()->className();
         EXPECT_EQ(form->Preview(),
                   ComposePreview(seal_, form->PageSetup(), FromQRgb(FaceOf(*form))));
-        QTest::mouseClick(form->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*form, control::print::kCancelButton), Qt::LeftButton);
     });
     PrintSeal(&window, sealImage_, design_, &printer_);
     EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
-TEST_F(PrintFormTest, NothingToPrintIsReportedWithoutADialog) {
+TEST_F(PrintDialogTest, NothingToPrintIsReportedWithoutADialog) {
     QWidget window;
     design_ = ColourDesign(kYellow, kYellow, false);
     sealImage_.fill(ToQRgb(kYellow));
@@ -441,9 +469,8 @@ TEST_F(PrintFormTest, NothingToPrintIsReportedWithoutADialog) {
 }
 
 // Without any printer the user hears so in Japanese and no print dialog stays open.
-TEST_F(PrintFormTest, NoPrinterIsReportedWithoutADialog) {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        GTEST_SKIP() << "this machine has printers";
+TEST_F(PrintDialogTest, NoPrinterIsReportedWithoutADialog) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "this machine has printers";
     QWidget window;
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);

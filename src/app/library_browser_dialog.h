@@ -18,17 +18,17 @@ class QToolButton;
 
 namespace orvan {
 
-class TLibraryListModel;
+class LibraryListModel;
 
 // The library browser: every record of the library of a folder as an icon with its name,
 // a name entry the user picks or types, and deletion of records. It closes with OK only
 // with a non-empty name that Shift-JIS can hold; the caller sets the caption, reads
 // NameSjis() after OK and does the saving or loading itself. A deletion keeps state's
 // EditingNr on its design (state must outlive the dialog).
-class TOrvanSaveDialog : public QDialog {
+class LibraryBrowserDialog : public QDialog {
 public:
-    TOrvanSaveDialog(const QString& folder, TEditorState& state, QWidget* parent = nullptr);
-    ~TOrvanSaveDialog() override;
+    LibraryBrowserDialog(const QString& folder, TEditorState& state, QWidget* parent = nullptr);
+    ~LibraryBrowserDialog() override;
 
     // Refills the list from the library: item n is record n. Nothing is selected after it
     // and the delete commands are unavailable; the name entry is emptied unless the
@@ -47,16 +47,16 @@ protected:
 
 private:
     // A control at its place in the dialog as opened, following the edges it is anchored to.
-    struct TAnchored {
+    struct AnchoredControl {
         QWidget* Widget;
         QRect Place;
         Qt::Edges Edges;
     };
 
-    void ListView1Click();
-    void ListView1DblClick(const QModelIndex& index);
-    void LabeledEdit1Change();
-    void D1Click();
+    void takeSelectedName();
+    void acceptRecord(const QModelIndex& index);
+    void enableOk();
+    void deleteSelected();
     void ShowPopupMenu(const QPoint& position);
     void SetDeleteAvailable(bool available);
     int SelectedRow() const;  // -1 unless exactly one item is selected
@@ -64,17 +64,17 @@ private:
 
     QString folder_;
     TEditorState& state_;
-    std::vector<TAnchored> anchored_;
+    std::vector<AnchoredControl> anchored_;
 
-    QToolButton* SpeedButton1;
-    QListView* ListView1;
-    TLibraryListModel* ImageList1;  // the icons and names of the list
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QLabel* LabeledEdit1Label;
-    QLineEdit* LabeledEdit1;
-    QMenu* PopupMenu1;
-    QAction* D1;
+    QToolButton* deleteButton_;
+    QListView* recordList_;
+    LibraryListModel* records_;  // the icons and names of the list
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QLabel* nameLabel_;
+    QLineEdit* nameEdit_;
+    QMenu* popupMenu_;
+    QAction* deleteAction_;
 };
 
 }  // namespace orvan

@@ -1,6 +1,7 @@
-#include "app/print_form.h"
+#include "app/print_dialog.h"
 
 #include "app/app_font.h"
+#include "app/control_places.h"
 #include "app/guarded.h"
 #include "app/seal_document.h"
 #include "model/orvan_error.h"
@@ -37,10 +38,10 @@ namespace {
 constexpr int kMaxCount = 10000;
 
 // The window's printer for the run, owned by the window.
-class TPrinterHolder : public QObject {
+class PrinterHolder : public QObject {
 public:
     static constexpr const char* kName = "OrvanCurrentPrinter";
-    explicit TPrinterHolder(QObject* owner) : QObject(owner), printer(QPrinter::HighResolution) {
+    explicit PrinterHolder(QObject* owner) : QObject(owner), printer(QPrinter::HighResolution) {
         setObjectName(QLatin1String(kName));
         if (QPrinterInfo::defaultPrinter().isNull()) {
             const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
@@ -56,9 +57,9 @@ QString PrinterLabel(const QPrinter& printer) {
     return printer.printerName();
 }
 
-QSpinBox* CountBox(QWidget* parent, const QString& name) {
+QSpinBox* CountBox(QWidget* parent, const char* name) {
     auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
+    box->setObjectName(QLatin1String(name));
     box->setRange(1, kMaxCount);
     box->setValue(100);
     box->setGeometry(10, 20, 80, 21);
@@ -67,9 +68,8 @@ QSpinBox* CountBox(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& design,
-                                 QWidget* parent, QPrinter* printer,
-                                 const QString& settingsFolder)
+PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
+                         QPrinter* printer, const QString& settingsFolder)
     : QDialog(parent),
       sealBitmap_(sealBitmap.copy()),
       design_(design),
@@ -86,109 +86,111 @@ TOrvanPrintForm::TOrvanPrintForm(const QImage& sealBitmap, const TSealDesign& de
     if (settingsFolder_.isEmpty() && parent)
         if (const auto* document = parent->window()->findChild<SealDocument*>())
             settingsFolder_ = document->Folder();
-    setObjectName(QStringLiteral("OrvanPrintForm"));
+    setObjectName(QLatin1String(control::print::kDialog));
     setWindowTitle(QStringLiteral("画像の印刷"));
     setFont(WindowFont());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* printerGroup = new QGroupBox(QStringLiteral("プリンター"), this);
     printerGroup->setGeometry(8, 8, 209, 56);
-    Label1 = new QLabel(QStringLiteral("Printer名"), printerGroup);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(10, 24, 120, 16);
-    SpeedButton1 = new QPushButton(QStringLiteral("印刷設定"), printerGroup);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setAutoDefault(false);
-    SpeedButton1->setGeometry(134, 20, 67, 25);
+    printerName_ = new QLabel(QStringLiteral("Printer名"), printerGroup);
+    printerName_->setObjectName(QLatin1String(control::print::kPrinterName));
+    printerName_->setGeometry(10, 24, 120, 16);
+    printerSetupButton_ = new QPushButton(QStringLiteral("印刷設定"), printerGroup);
+    printerSetupButton_->setObjectName(QLatin1String(control::print::kPrinterSetupButton));
+    printerSetupButton_->setAutoDefault(false);
+    printerSetupButton_->setGeometry(134, 20, 67, 25);
 
     auto* copiesGroup = new QGroupBox(QStringLiteral("印刷部数"), this);
     copiesGroup->setGeometry(8, 70, 100, 50);
-    Edit1 = CountBox(copiesGroup, QStringLiteral("Edit1"));
-    Edit1->setValue(1);
+    copiesEdit_ = CountBox(copiesGroup, control::print::kCopiesEdit);
+    copiesEdit_->setValue(1);
     auto* scaleGroup = new QGroupBox(QStringLiteral("拡大率(%)"), this);
     scaleGroup->setGeometry(117, 70, 100, 50);
-    Edit2 = CountBox(scaleGroup, QStringLiteral("Edit2"));
+    scaleEdit_ = CountBox(scaleGroup, control::print::kScaleEdit);
 
     // Under the scale: the size on paper, and a height in millimetres to print at.
-    SizeLabel = new QLabel(this);
-    SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
-    SizeLabel->setGeometry(16, 126, 201, 16);
-    SizeLabel->setToolTip(QStringLiteral("縦 × 横"));
+    printedSizeLabel_ = new QLabel(this);
+    printedSizeLabel_->setObjectName(QLatin1String(control::print::kPrintedSize));
+    printedSizeLabel_->setGeometry(16, 126, 201, 16);
+    printedSizeLabel_->setToolTip(QStringLiteral("縦 × 横"));
     auto* sizeCaption = new QLabel(QStringLiteral("縦の大きさ(mm)"), this);
-    sizeCaption->setObjectName(QStringLiteral("SizeCaption"));
+    sizeCaption->setObjectName(QLatin1String(control::print::kHeightCaption));
     sizeCaption->setGeometry(16, 150, 105, 16);
-    EditSizeMm = new QDoubleSpinBox(this);
-    EditSizeMm->setObjectName(QStringLiteral("EditSizeMm"));
-    EditSizeMm->setDecimals(1);
-    EditSizeMm->setRange(0.1, 99999.9);
-    EditSizeMm->setGeometry(127, 147, 80, 21);
-    sizeCaption->setBuddy(EditSizeMm);
+    heightEdit_ = new QDoubleSpinBox(this);
+    heightEdit_->setObjectName(QLatin1String(control::print::kHeightEdit));
+    heightEdit_->setDecimals(1);
+    heightEdit_->setRange(0.1, 99999.9);
+    heightEdit_->setGeometry(127, 147, 80, 21);
+    sizeCaption->setBuddy(heightEdit_);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("印刷位置"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(8, 174, 209, 62);
-    RadioTopLeft = new QRadioButton(QStringLiteral("用紙の左上"), RadioGroup1);
-    RadioTopLeft->setGeometry(12, 18, 180, 18);
-    RadioTopLeft->setChecked(true);
-    RadioCentre = new QRadioButton(QStringLiteral("用紙の中央"), RadioGroup1);
-    RadioCentre->setGeometry(12, 38, 180, 18);
+    positionGroup_ = new QGroupBox(QStringLiteral("印刷位置"), this);
+    positionGroup_->setObjectName(QLatin1String(control::print::kPositionGroup));
+    positionGroup_->setGeometry(8, 174, 209, 62);
+    topLeftRadio_ = new QRadioButton(QStringLiteral("用紙の左上"), positionGroup_);
+    topLeftRadio_->setObjectName(QLatin1String(control::print::kTopLeftRadio));
+    topLeftRadio_->setGeometry(12, 18, 180, 18);
+    topLeftRadio_->setChecked(true);
+    centreRadio_ = new QRadioButton(QStringLiteral("用紙の中央"), positionGroup_);
+    centreRadio_->setObjectName(QLatin1String(control::print::kCentreRadio));
+    centreRadio_->setGeometry(12, 38, 180, 18);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("背景色を透過"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setGeometry(16, 244, 190, 18);
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("高精細で印刷"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setGeometry(16, 262, 190, 18);
-    CheckBox2->setChecked(settingsFolder_.isEmpty() || ReadHighDefinitionPrint(settingsFolder_));
+    transparentBox_ = new QCheckBox(QStringLiteral("背景色を透過"), this);
+    transparentBox_->setObjectName(QLatin1String(control::print::kTransparentBox));
+    transparentBox_->setGeometry(16, 244, 190, 18);
+    transparentBox_->setChecked(true);
+    highDefinitionBox_ = new QCheckBox(QStringLiteral("高精細で印刷"), this);
+    highDefinitionBox_->setObjectName(QLatin1String(control::print::kHighDefinitionBox));
+    highDefinitionBox_->setGeometry(16, 262, 190, 18);
+    highDefinitionBox_->setChecked(settingsFolder_.isEmpty() ||
+                                   ReadHighDefinitionPrint(settingsFolder_));
 
-    BitBtn1 = new QPushButton(QStringLiteral("印刷開始"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(16, 284, 90, 27);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("中止"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(118, 284, 90, 27);
-    BitBtn2->setAutoDefault(false);
+    printButton_ = new QPushButton(QStringLiteral("印刷開始"), this);
+    printButton_->setObjectName(QLatin1String(control::print::kPrintButton));
+    printButton_->setGeometry(16, 284, 90, 27);
+    printButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    cancelButton_->setObjectName(QLatin1String(control::print::kCancelButton));
+    cancelButton_->setGeometry(118, 284, 90, 27);
+    cancelButton_->setAutoDefault(false);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(225, 8, kPreviewWidth, kPreviewHeight);
+    previewLabel_ = new QLabel(this);
+    previewLabel_->setObjectName(QLatin1String(control::print::kPreview));
+    previewLabel_->setGeometry(225, 8, kPreviewWidth, kPreviewHeight);
 
     setFixedSize(482, 321);
 
-    connect(SpeedButton1, &QPushButton::clicked, this, &TOrvanPrintForm::SpeedButton1Click);
-    connect(Edit1, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
-    connect(Edit2, &QSpinBox::textChanged, this, &TOrvanPrintForm::Edit1Change);
-    connect(EditSizeMm, &QDoubleSpinBox::valueChanged, this, &TOrvanPrintForm::EditSizeMmChange);
-    connect(EditSizeMm, &QDoubleSpinBox::editingFinished, this,
-            &TOrvanPrintForm::ShowPrintedHeight);
-    connect(RadioTopLeft, &QRadioButton::toggled, this, &TOrvanPrintForm::Edit1Change);
-    connect(CheckBox1, &QCheckBox::toggled, this, &TOrvanPrintForm::Edit1Change);
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    connect(printerSetupButton_, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
+    connect(copiesEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
+    connect(scaleEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
+    connect(heightEdit_, &QDoubleSpinBox::valueChanged, this, &PrintDialog::setPrintedHeight);
+    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this, &PrintDialog::ShowPrintedHeight);
+    connect(topLeftRadio_, &QRadioButton::toggled, this, &PrintDialog::redrawPreview);
+    connect(transparentBox_, &QCheckBox::toggled, this, &PrintDialog::redrawPreview);
+    connect(highDefinitionBox_, &QCheckBox::clicked, this, [this](bool on) {
         if (!settingsFolder_.isEmpty())
             RunGuarded(this, [&] { WriteHighDefinitionPrint(settingsFolder_, on); });
     });
-    connect(BitBtn1, &QPushButton::clicked, this, &TOrvanPrintForm::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(printButton_, &QPushButton::clicked, this, &PrintDialog::printAndClose);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     ShowPrinterName();
-    Edit1Change();
+    redrawPreview();
 }
 
-TOrvanPrintForm::~TOrvanPrintForm() = default;
+PrintDialog::~PrintDialog() = default;
 
-void TOrvanPrintForm::showEvent(QShowEvent* event) {
+void PrintDialog::showEvent(QShowEvent* event) {
     ShowPrinterName();
-    Edit1Change();
+    redrawPreview();
     // On a screen of another scale factor the preview is made again at its pixels.
     if (QWindow* handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &TOrvanPrintForm::Edit1Change,
+        connect(handle, &QWindow::screenChanged, this, &PrintDialog::redrawPreview,
                 Qt::UniqueConnection);
     QDialog::showEvent(event);
 }
 
-TPageSetup TOrvanPrintForm::PageSetup() const {
+TPageSetup PrintDialog::PageSetup() const {
     TPageSetup s;
     s.PX = printer_->logicalDpiX();
     s.PY = printer_->logicalDpiY();
@@ -199,43 +201,43 @@ TPageSetup TOrvanPrintForm::PageSetup() const {
     s.OX = int(std::lround(offset.x()));
     s.OY = int(std::lround(offset.y()));
     s.SX = s.SY = ScreenLogicalDpi();
-    s.Scale = Edit2->value();
-    s.Position = RadioCentre->isChecked() ? TPrintPosition::Centre : TPrintPosition::TopLeft;
-    if (CheckBox1->isChecked()) s.Transparent = design_.BackColor;
+    s.Scale = scaleEdit_->value();
+    s.Position = centreRadio_->isChecked() ? TPrintPosition::Centre : TPrintPosition::TopLeft;
+    if (transparentBox_->isChecked()) s.Transparent = design_.BackColor;
     return s;
 }
 
-void TOrvanPrintForm::ShowPrinterName() {
-    Label1->setText(PrinterLabel(*printer_));
-    Label1->setToolTip(Label1->text());
+void PrintDialog::ShowPrinterName() {
+    printerName_->setText(PrinterLabel(*printer_));
+    printerName_->setToolTip(printerName_->text());
 }
 
 // Every change of copies, scale, position or background redraws the preview; copies do not
 // change it, but keeping one handler keeps the preview from ever lagging behind.
-void TOrvanPrintForm::Edit1Change() {
+void PrintDialog::redrawPreview() {
     const QColor face = palette().color(QPalette::Button);
     const TPageSetup setup = PageSetup();
     preview_ = ComposePreview(sealBitmap_, setup, FromQRgb(face.rgb()), devicePixelRatioF());
-    Image1->setPixmap(QPixmap::fromImage(preview_));
-    SizeLabel->setText(
+    previewLabel_->setPixmap(QPixmap::fromImage(preview_));
+    printedSizeLabel_->setText(
         PrintedSizeText(PrintedSize(setup, sealBitmap_.width(), sealBitmap_.height())));
     // While the user types a height, the box keeps what was typed.
     if (!typingSize_) ShowPrintedHeight();
 }
 
-void TOrvanPrintForm::EditSizeMmChange(double millimetres) {
+void PrintDialog::setPrintedHeight(double millimetres) {
     typingSize_ = true;
-    Edit2->setValue(ScaleForMillimetres(millimetres, sealBitmap_.height(), PageSetup().SY));
+    scaleEdit_->setValue(ScaleForMillimetres(millimetres, sealBitmap_.height(), PageSetup().SY));
     typingSize_ = false;
 }
 
-void TOrvanPrintForm::ShowPrintedHeight() {
+void PrintDialog::ShowPrintedHeight() {
     const TSizeMm printed = PrintedSize(PageSetup(), sealBitmap_.width(), sealBitmap_.height());
-    const QSignalBlocker block(EditSizeMm);
-    EditSizeMm->setValue(printed.Vertical);
+    const QSignalBlocker block(heightEdit_);
+    heightEdit_->setValue(printed.Vertical);
 }
 
-void TOrvanPrintForm::SpeedButton1Click() {
+void PrintDialog::setUpPrinter() {
     QPrintDialog setup(printer_, this);
     setup.setWindowTitle(QStringLiteral("印刷設定"));
     setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
@@ -245,17 +247,17 @@ void TOrvanPrintForm::SpeedButton1Click() {
             ok->setText(QStringLiteral("OK"));
     if (setup.exec() != QDialog::Accepted) return;
     ShowPrinterName();
-    Edit1Change();
+    redrawPreview();
 }
 
-void TOrvanPrintForm::BitBtn1Click() {
+void PrintDialog::printAndClose() {
     RunGuarded(this, [this] { PrintPage(); });
     // The button closes the dialog whether the printing system took the page or not.
     accept();
 }
 
-void TOrvanPrintForm::PrintPage() {
-    const TPrintPatch patch = CheckBox2->isChecked()
+void PrintDialog::PrintPage() {
+    const TPrintPatch patch = highDefinitionBox_->isChecked()
                                   ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
                                   : ComposePrintPatch(sealBitmap_, PageSetup());
     if (patch.OnPage && patch.Pixels.isNull())
@@ -263,7 +265,7 @@ void TOrvanPrintForm::PrintPage() {
             "印刷する画像が大きすぎてメモリを確保できませんでした。拡大率を下げてください。"));
     const QString name = PrinterLabel(*printer_);
     printer_->setDocName(QStringLiteral("Orvan"));
-    printer_->setCopyCount(Edit1->value());
+    printer_->setCopyCount(copiesEdit_->value());
     QPainter painter;
     if (!painter.begin(printer_))
         throw OrvanError(WithReason(QStringLiteral("印刷を開始できませんでした。"), name));
@@ -276,10 +278,10 @@ void TOrvanPrintForm::PrintPage() {
 
 QPrinter& CurrentPrinter(QWidget* window) {
     QWidget* owner = window->window();
-    if (auto* found = owner->findChild<QObject*>(QLatin1String(TPrinterHolder::kName),
+    if (auto* found = owner->findChild<QObject*>(QLatin1String(PrinterHolder::kName),
                                                  Qt::FindDirectChildrenOnly))
-        return static_cast<TPrinterHolder*>(found)->printer;
-    return (new TPrinterHolder(owner))->printer;
+        return static_cast<PrinterHolder*>(found)->printer;
+    return (new PrinterHolder(owner))->printer;
 }
 
 QString NoPrinterMessage() {
@@ -294,13 +296,13 @@ void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& desi
             seal = CropToContent(sealImage, design);
             if (!seal) throw OrvanError(NothingToOutputMessage());
             const QPrinter& target = printer ? *printer : CurrentPrinter(window);
-            const bool toFile = target.outputFormat() == QPrinter::PdfFormat &&
-                                !target.outputFileName().isEmpty();
+            const bool toFile =
+                target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty();
             if (!toFile && QPrinterInfo::availablePrinters().isEmpty())
                 throw OrvanError(NoPrinterMessage());
         }))
         return;
-    TOrvanPrintForm form(*seal, design, window, printer);
+    PrintDialog form(*seal, design, window, printer);
     form.exec();
 }
 

@@ -1,4 +1,5 @@
-#include "app/save_dialog.h"
+#include "app/control_places.h"
+#include "app/library_browser_dialog.h"
 #include "library/library_file.h"
 
 #include "library_fixture.h"
@@ -20,17 +21,16 @@
 #include <QTest>
 #include <QToolButton>
 
-
 using namespace orvan;
 
 namespace {
 
-class SaveDialog : public ::testing::Test {
+class LibraryBrowserDialogTest : public ::testing::Test {
 protected:
     TempFolder dir;
     TEditorState state;
     QWidget window;
-    std::unique_ptr<TOrvanSaveDialog> dialog;
+    std::unique_ptr<LibraryBrowserDialog> dialog;
 
     void SetUp() override {
         window.setGeometry(100, 80, 819, 620);
@@ -43,7 +43,7 @@ protected:
         Open();
     }
     void Open() {
-        dialog = std::make_unique<TOrvanSaveDialog>(dir.path(), state, &window);
+        dialog = std::make_unique<LibraryBrowserDialog>(dir.path(), state, &window);
         dialog->setWindowTitle(QStringLiteral("Orvanデータの読み込み"));
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -55,10 +55,12 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
-    QListView* List() const { return Child<QListView>("ListView1"); }
-    QLineEdit* NameEntry() const { return Child<QLineEdit>("LabeledEdit1"); }
-    QPushButton* OkButton() const { return Child<QPushButton>("Button1"); }
-    QToolButton* DeleteButton() const { return Child<QToolButton>("SpeedButton1"); }
+    QListView* List() const { return Child<QListView>(control::browser::kRecordList); }
+    QLineEdit* NameEntry() const { return Child<QLineEdit>(control::browser::kNameEdit); }
+    QPushButton* OkButton() const { return Child<QPushButton>(control::browser::kOkButton); }
+    QToolButton* DeleteButton() const {
+        return Child<QToolButton>(control::browser::kDeleteButton);
+    }
     QAction* DeleteItem() const {
         const QList<QAction*> actions = List()->actions();
         return actions.size() == 1 ? actions.front() : nullptr;
@@ -78,7 +80,9 @@ protected:
         QTest::mouseClick(List()->viewport(), button, {}, ItemCentre(row));
     }
     bool NothingSelected() const { return !List()->selectionModel()->hasSelection(); }
-    bool DeleteAvailable() const { return DeleteButton()->isEnabled() && DeleteItem()->isVisible(); }
+    bool DeleteAvailable() const {
+        return DeleteButton()->isEnabled() && DeleteItem()->isVisible();
+    }
 };
 
 using Texts = std::vector<QString>;
@@ -90,7 +94,7 @@ void TypeThroughInputMethod(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &event);
 }
 
-TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
+TEST_F(LibraryBrowserDialogTest, OpensAtItsSizeCentredWithItsControlsInPlace) {
     Open({"one"});
     EXPECT_EQ(dialog->size(), QSize(601, 418));
     EXPECT_EQ(dialog->geometry().center(), window.geometry().center());
@@ -98,7 +102,8 @@ TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
     EXPECT_EQ(DeleteButton()->text(), QStringLiteral("削除"));
     EXPECT_FALSE(DeleteButton()->icon().isNull());
     EXPECT_EQ(OkButton()->text(), QStringLiteral("決\u3000定"));
-    EXPECT_EQ(Child<QPushButton>("Button2")->text(), QStringLiteral("中\u3000止"));
+    EXPECT_EQ(Child<QPushButton>(control::browser::kCancelButton)->text(),
+              QStringLiteral("中\u3000止"));
     EXPECT_TRUE(OkButton()->isDefault());
     EXPECT_FALSE(OkButton()->isEnabled());
     EXPECT_FALSE(DeleteButton()->isEnabled());
@@ -123,19 +128,24 @@ TEST_F(SaveDialog, OpensAtItsSizeCentredWithItsControlsInPlace) {
         {DeleteButton(), {483, 8, 71, 22}, {583, 8, 71, 22}},
         {List(), {8, 32, 568, 276}, {8, 32, 668, 326}},
         {OkButton(), {495, 315, 75, 25}, {595, 365, 75, 25}},
-        {Child<QPushButton>("Button2"), {495, 347, 75, 25}, {595, 397, 75, 25}},
+        {Child<QPushButton>(control::browser::kCancelButton),
+         {495, 347, 75, 25},
+         {595, 397, 75, 25}},
         {NameEntry(), {12, 342, 472, 20}, {12, 392, 572, 20}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.opened) << c.control->objectName().toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.opened) << c.control->objectName().toStdString();
     const int labelTop = label->y();
     dialog->resize(701, 468);
     QCoreApplication::processEvents();
-    for (const Case& c : cases) EXPECT_EQ(c.control->geometry(), c.grown) << c.control->objectName().toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.control->geometry(), c.grown) << c.control->objectName().toStdString();
     EXPECT_EQ(label->y(), labelTop + 50);
 }
 
-TEST_F(SaveDialog, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
-    dir.write("orvan.dat", LibraryBytes({"one", "\x8e\x52\x93\x63", "three"}) + QByteArray(99, 'x'));
+TEST_F(LibraryBrowserDialogTest, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
+    dir.write("orvan.dat",
+              LibraryBytes({"one", "\x8e\x52\x93\x63", "three"}) + QByteArray(99, 'x'));
     Open();
     EXPECT_EQ(Names(), (Texts{"one", QStringLiteral("山田"), "three"}));
     for (int row = 0; row < 3; ++row) {
@@ -161,7 +171,7 @@ TEST_F(SaveDialog, ListsEveryRecordInFileOrderWithItsIconAndNothingSelected) {
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("typed"));
 }
 
-TEST_F(SaveDialog, ScrollsOneRowOfIconsAtATime) {
+TEST_F(LibraryBrowserDialogTest, ScrollsOneRowOfIconsAtATime) {
     std::vector<std::string> names;
     for (int n = 0; n < 60; ++n) names.push_back("seal " + std::to_string(n));
     Open(names);
@@ -171,14 +181,15 @@ TEST_F(SaveDialog, ScrollsOneRowOfIconsAtATime) {
     ASSERT_GT(perRow, 1);
     ASSERT_LT(perRow, 60);
     QScrollBar* bar = List()->verticalScrollBar();
-    const QPoint firstCell = List()->visualRect(List()->model()->index(0, 0)).topLeft() + QPoint(5, 5);
+    const QPoint firstCell =
+        List()->visualRect(List()->model()->index(0, 0)).topLeft() + QPoint(5, 5);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(List()->indexAt(firstCell).row(), perRow);
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(List()->indexAt(firstCell).row(), 2 * perRow);
 }
 
-TEST_F(SaveDialog, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
+TEST_F(LibraryBrowserDialogTest, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
     Open({"one", "two"});
     ClickItem(1);
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("two"));
@@ -195,7 +206,7 @@ TEST_F(SaveDialog, AClickTakesTheNameAndOffersDeletionTypingEnablesOk) {
 }
 
 // Save as: the user types the new name as soon as the browser opens.
-TEST_F(SaveDialog, TypingRightAfterOpeningGoesIntoTheNameEntry) {
+TEST_F(LibraryBrowserDialogTest, TypingRightAfterOpeningGoesIntoTheNameEntry) {
     Open({"one", "two"});
     QApplication::setActiveWindow(dialog.get());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("new"));
@@ -203,7 +214,7 @@ TEST_F(SaveDialog, TypingRightAfterOpeningGoesIntoTheNameEntry) {
     EXPECT_TRUE(OkButton()->isEnabled());
 }
 
-TEST_F(SaveDialog, ADoubleClickClosesWithOkAndTheItemsName) {
+TEST_F(LibraryBrowserDialogTest, ADoubleClickClosesWithOkAndTheItemsName) {
     Open({"one", "two"});
     ClickItem(0);
     QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, ItemCentre(0));
@@ -212,7 +223,7 @@ TEST_F(SaveDialog, ADoubleClickClosesWithOkAndTheItemsName) {
     EXPECT_EQ(dialog->NameSjis(), "one");
 }
 
-TEST_F(SaveDialog, EscapeCancels) {
+TEST_F(LibraryBrowserDialogTest, EscapeCancels) {
     Open({"one"});
     ClickItem(0);
     QTest::keyClick(List(), Qt::Key_Escape);
@@ -220,7 +231,7 @@ TEST_F(SaveDialog, EscapeCancels) {
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
-TEST_F(SaveDialog, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
+TEST_F(LibraryBrowserDialogTest, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
     Open();
     TypeThroughInputMethod(NameEntry(), QStringLiteral("한"));
     ScriptedUser script;
@@ -234,7 +245,7 @@ TEST_F(SaveDialog, ANameShiftJisCannotHoldIsRefusedWithTheReason) {
 // The three ways to delete: the button, the context menu item and Del on the list.
 enum class Route { Button, Menu, DelKey };
 
-class DeleteRoute : public SaveDialog, public ::testing::WithParamInterface<Route> {
+class DeleteRoute : public LibraryBrowserDialogTest, public ::testing::WithParamInterface<Route> {
 protected:
     void Delete() {
         switch (GetParam()) {
@@ -294,10 +305,10 @@ TEST_P(DeleteRoute, AnsweringNoChangesNothing) {
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("two"));
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveDialog, DeleteRoute,
+INSTANTIATE_TEST_SUITE_P(LibraryBrowserDialogTest, DeleteRoute,
                          ::testing::Values(Route::Button, Route::Menu, Route::DelKey));
 
-TEST_F(SaveDialog, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
+TEST_F(LibraryBrowserDialogTest, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
     Open({"one", "two"});
     ScriptedUser script;  // no question may come
     List()->setFocus();
@@ -312,7 +323,7 @@ TEST_F(SaveDialog, DelDeletesNothingWithoutASelectionOrWhileTypingAName) {
     EXPECT_TRUE(script.seen.empty());
 }
 
-TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
+TEST_F(LibraryBrowserDialogTest, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
     Open({"one", "two", "three"});
     const QByteArray before = dir.read("orvan.dat");
     MakeReadOnlyForOthers(dir, "orvan.dat");
@@ -324,7 +335,8 @@ TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
         QTest::mouseClick(DeleteButton(), Qt::LeftButton);
     }
     ASSERT_EQ(script.seen.size(), 2u);
-    EXPECT_TRUE(script.seen[1].contains(QStringLiteral("orvan.dat"))) << script.seen[1].toStdString();
+    EXPECT_TRUE(script.seen[1].contains(QStringLiteral("orvan.dat")))
+        << script.seen[1].toStdString();
     EXPECT_TRUE(script.seen[1].contains(QStringLiteral("アクセスが拒否されました。")))
         << script.seen[1].toStdString();
     EXPECT_EQ(dir.read("orvan.dat"), before);
@@ -335,7 +347,7 @@ TEST_F(SaveDialog, AFailedDeletionShowsTheFileAndReasonAndKeepsTheList) {
 
 // Another copy of the program deleted a record after the list was read: the row the user
 // picks now holds another design, which must survive; the list is read again.
-TEST_F(SaveDialog, AListOlderThanTheFileNeverDeletesAnotherDesign) {
+TEST_F(LibraryBrowserDialogTest, AListOlderThanTheFileNeverDeletesAnotherDesign) {
     Open({"one", "two", "three"});
     TEditorState elsewhere;
     ASSERT_TRUE(DeleteLibraryRecord(dir.path(), 0, elsewhere));  // "one" goes behind its back

@@ -3,7 +3,10 @@
 #include "model/orvan_error.h"
 #include "output/file_writer.h"
 
+#include <QtEndian>
+
 #include <cstdint>
+#include <cstring>
 
 namespace orvan {
 namespace {
@@ -13,17 +16,21 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint16_t kBitsPerPixel = 32;
 constexpr std::uint32_t kBiRgb = 0;
 
+// Appends the header's fields in file order, each little-endian.
 class LittleEndianWriter {
 public:
     explicit LittleEndianWriter(char* p) : p_(p) {}
     void U16(std::uint16_t v) {
-        for (int i = 0; i < 2; ++i) *p_++ = char(std::uint8_t(v >> (8 * i)));
+        qToLittleEndian(v, p_);
+        p_ += 2;
     }
     void U32(std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) *p_++ = char(std::uint8_t(v >> (8 * i)));
+        qToLittleEndian(v, p_);
+        p_ += 4;
     }
     void Bytes(const char* s, int n) {
-        for (int i = 0; i < n; ++i) *p_++ = s[i];
+        std::memcpy(p_, s, std::size_t(n));
+        p_ += n;
     }
 
 private:

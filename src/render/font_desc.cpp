@@ -7,6 +7,7 @@
 #include <QRawFont>
 #include <QStringList>
 #include <QTransform>
+#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -59,8 +60,7 @@ double ReferenceWidth(const QFont& font) {
 // A big-endian signed 16-bit field of a font table; 0 when the table is too short.
 int TableInt16(const QByteArray& table, qsizetype offset) {
     if (offset < 0 || table.size() < offset + 2) return 0;
-    return static_cast<std::int16_t>((std::uint8_t(table[offset]) << 8) |
-                                     std::uint8_t(table[offset + 1]));
+    return qFromBigEndian<qint16>(table.constData() + offset);
 }
 
 bool HasIdeographs(const QRawFont& raw) {

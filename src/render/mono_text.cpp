@@ -243,8 +243,9 @@ bool RenderGlyph(FT_Face face, quint32 index, const TSynthetic& synthetic, int p
         FT_Matrix shear = {0x10000, 0x0366A, 0, 0x10000};
         FT_Outline_Transform(&slot->outline, &shear);
     }
-    // A hinted glyph keeps the scan mode its font program chose unless that mode leaves
-    // strokes out; smart dropout control with stubs turns on a pixel for every stroke.
+    // Whatever scan mode the font program chose (many switch dropout control off, and an
+    // unhinted glyph has none), smart dropout control with stubs is used: every stroke of
+    // the outline, however thin, turns on a pixel.
     slot->outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
     slot->outline.flags |= FT_OUTLINE_SMART_DROPOUTS | FT_OUTLINE_INCLUDE_STUBS;
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) return false;

@@ -19,6 +19,13 @@ void Inform(QWidget* parent, const QString& text) {
 TLibraryUi MakeLibraryUi(QWidget* parent, const QString& folder, TEditorState& state) {
     TLibraryUi ui;
     ui.AskYesNo = [parent](const QString& text) { return AskYesNo(parent, text); };
+    ui.AskYesNoCancel = [parent](const QString& text) -> std::optional<bool> {
+        const auto answer = QMessageBox::question(
+            parent, QStringLiteral("確認"), text,
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel) return std::nullopt;
+        return answer == QMessageBox::Yes;
+    };
     ui.Inform = [parent](const QString& text) { Inform(parent, text); };
     ui.BrowseName = [parent, folder, &state](const QString& caption) -> std::optional<std::string> {
         LibraryBrowserDialog dialog(folder, state, parent);

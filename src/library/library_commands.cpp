@@ -32,9 +32,18 @@ QString StoredNameMessage(const std::string& storedName) {
         .arg(FromSjis(storedName));
 }
 
-void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
-    if (state.Edited && Ask(context, QStringLiteral("変更を保存しますか？")))
-        SaveCommand(context, state, sealImage);
+bool SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
+                bool mayCancel) {
+    if (!state.Edited) return true;
+    const QString question = QStringLiteral("変更を保存しますか？");
+    if (!mayCancel || !context.Ui.AskYesNoCancel) {
+        if (Ask(context, question)) SaveCommand(context, state, sealImage);
+        return true;
+    }
+    const std::optional<bool> yes = context.Ui.AskYesNoCancel(question);
+    if (!yes) return false;
+    if (*yes) SaveCommand(context, state, sealImage);
+    return !(*yes && state.Edited);
 }
 
 namespace {

@@ -17,9 +17,12 @@ namespace orvan {
 // record holds was stored cut.
 QString StoredNameMessage(const std::string& storedName);
 
-// The save prompt of New, Open and the close flow: only when Edited, "変更を保存しますか？";
-// Yes runs Save. There is no Cancel: the command goes on either way.
-void SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
+// The one save prompt, of New, Open and the close: only when Edited, "変更を保存しますか？";
+// Yes runs Save. New and Open ask Yes or No and go on either way (true). The close
+// (mayCancel) asks with Cancel too, and returns false for Cancel and for a Yes whose save
+// did not happen (no name given, the overwrite declined): the window then stays open.
+bool SavePrompt(const TLibraryContext& context, TEditorState& state, const QImage& sealImage,
+                bool mayCancel = false);
 
 // New: the save prompt, then a new design (EditingNr -1, Edited false).
 void NewCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);

@@ -14,6 +14,9 @@ namespace orvan {
 struct TLibraryUi {
     // A confirmation box with Yes and No; true for Yes.
     std::function<bool(const QString& text)> AskYesNo;
+    // The same with Cancel too: true for Yes, false for No, nullopt for Cancel. Where it is
+    // not given, AskYesNo stands in (no Cancel).
+    std::function<std::optional<bool>(const QString& text)> AskYesNoCancel;
     // An information box with OK.
     std::function<void(const QString& text)> Inform;
     // The browser dialog with this caption; the name entry (Shift-JIS) after OK, nullopt

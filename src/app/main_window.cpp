@@ -61,6 +61,8 @@ MainWindow::MainWindow(const QString& folder, QWidget* parent)
 
     CreateMenu();
     connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
+    document_->SetLibraryUi(
+        [this](TEditorState& state) { return MakeLibraryUi(this, Folder(), state); });
 
     // The controls as first created show the document's starting design; the sliders keep
     // their first range until the first edit.
@@ -177,62 +179,40 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-TLibraryContext MainWindow::LibraryContext() {
-    return {Folder(), document_->Fonts(), MakeLibraryUi(this, Folder(), document_->State())};
-}
-
 void MainWindow::StartWithLastDesign() {
-    const TLibraryContext context = LibraryContext();
-    RunGuarded(this, [&] { RestoreAtStartup(context, document_->State()); });
-    // Also after a failure: the design may be partly loaded and must be shown as it stands.
-    ReloadControls();
+    ShowTextPage();
+    // Also after a failure the design, perhaps partly loaded, is shown as it stands.
+    RunGuarded(this, [this] { document_->RestoreLastDesign(); });
 }
 
 bool MainWindow::MayClose() {
-    return RunCloseFlow(this, LibraryContext(), document_->State(), document_->SealImage());
+    return RunCloseFlow(
+        this, [this] { return document_->ConfirmClose(); },
+        [this] { document_->StoreLastState(); });
 }
 
 void MainWindow::newDesign() {
-    const TLibraryContext context = LibraryContext();
     // A failed save at the prompt stops the command, so the unsaved design stays.
-    if (RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
-        ReloadControls();
+    if (RunGuarded(this, [this] { document_->NewDesign(); })) ShowTextPage();
 }
 
 void MainWindow::newDateStamp() {
-    const TLibraryContext context = LibraryContext();
-    if (!RunGuarded(this, [&] { NewCommand(context, document_->State(), document_->SealImage()); }))
-        return;
-    // 18 mm at the screen's resolution (68 pixels at 96 dpi).
-    const std::optional<TDiameters> size =
-        DiametersForMillimetres(QStringLiteral("18"), ScreenLogicalDpi());
-    TEditorState& state = document_->State();
-    state.Design = NewDateStampDesign(state.Design.FullFont, state.Design.HalfFont,
-                                      size ? size->Vertical : 68);
-    ReloadControls();
+    if (RunGuarded(this, [this] { document_->NewDateStamp(); })) ShowTextPage();
 }
 
 void MainWindow::saveDesignAs() {
-    const TLibraryContext context = LibraryContext();
-    RunGuarded(this, [&] { SaveAsCommand(context, document_->State(), document_->SealImage()); });
-    UpdateTitle();
+    RunGuarded(this, [this] { document_->SaveDesignAs(); });
 }
 
 void MainWindow::saveDesign() {
-    const TLibraryContext context = LibraryContext();
-    RunGuarded(this, [&] { SaveCommand(context, document_->State(), document_->SealImage()); });
-    UpdateTitle();
+    RunGuarded(this, [this] { document_->SaveDesign(); });
 }
 
 void MainWindow::openDesign() {
-    const TLibraryContext context = LibraryContext();
     bool loaded = false;
-    const bool ok = RunGuarded(this, [&] {
-        loaded = OpenCommand(context, document_->State(), document_->SealImage());
-    });
+    const bool ok = RunGuarded(this, [&] { loaded = document_->OpenDesign(); });
     // A record whose faces break the coupling rules is in the design all the same.
-    if (loaded || !ok) ReloadControls();
-    UpdateTitle();  // a deletion in the browser may have moved the record
+    if (loaded || !ok) ShowTextPage();
 }
 
 void MainWindow::exportImage() {

@@ -6,7 +6,6 @@ class QTabWidget;
 namespace orvan {
 
 class SealDocument;
-struct TLibraryContext;
 class LayoutPage;
 class PreviewArea;
 class TextPage;
@@ -59,8 +58,6 @@ private:
     void StartWithLastDesign();
     // Closing the window; false keeps it open.
     bool MayClose();
-    // The library operations' folder, fonts, boxes and browser for this window.
-    TLibraryContext LibraryContext();
 
     SealDocument* document_;
     QWidget* clientArea_;

@@ -1,11 +1,14 @@
 #include "app/seal_document.h"
 
+#include "library/library_commands.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "output/output_options.h"
 #include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace orvan {
@@ -16,7 +19,7 @@ SealDocument::SealDocument(const QString& folder, TFontLists fonts, QObject* par
       fonts_(std::move(fonts)),
       sealImage_(kSealWidth, kSealHeight, QImage::Format_RGB32) {
     sealImage_.fill(Qt::white);
-    state_.Design = NewDesign(FirstFace(fonts_.Full), FirstFace(fonts_.Half));
+    state_.Design = orvan::NewDesign(FirstFace(fonts_.Full), FirstFace(fonts_.Half));
 }
 
 void SealDocument::Redraw() {
@@ -94,6 +97,74 @@ void SealDocument::SetDefaults() {
 }
 
 void SealDocument::Reload() { Redraw(); }
+
+void SealDocument::ReplaceState(const TEditorState& state) {
+    state_ = state;
+    Redraw();
+}
+
+void SealDocument::SetLibraryUi(const std::function<TLibraryUi(TEditorState&)>& makeUi) {
+    ui_ = makeUi(state_);
+}
+
+TLibraryContext SealDocument::Context() const { return {folder_, fonts_, ui_}; }
+
+template <typename Command>
+auto SealDocument::RunCommand(Command command) {
+    try {
+        if constexpr (std::is_void_v<decltype(command())>) {
+            command();
+            Redraw();
+        } else {
+            auto result = command();
+            Redraw();
+            return result;
+        }
+    } catch (...) {
+        // The controls must show the design as the failure left it; the first error counts.
+        try {
+            Redraw();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void SealDocument::NewDesign() {
+    RunCommand([this] { NewCommand(Context(), state_, sealImage_); });
+}
+
+void SealDocument::NewDateStamp() {
+    RunCommand([this] {
+        NewCommand(Context(), state_, sealImage_);
+        const std::optional<TDiameters> size =
+            DiametersForMillimetres(QStringLiteral("18"), ScreenLogicalDpi());
+        state_.Design = NewDateStampDesign(state_.Design.FullFont, state_.Design.HalfFont,
+                                           size ? size->Vertical : 68);
+    });
+}
+
+bool SealDocument::OpenDesign() {
+    return RunCommand([this] { return OpenCommand(Context(), state_, sealImage_); });
+}
+
+void SealDocument::SaveDesign() {
+    RunCommand([this] { SaveCommand(Context(), state_, sealImage_); });
+}
+
+void SealDocument::SaveDesignAs() {
+    RunCommand([this] { SaveAsCommand(Context(), state_, sealImage_); });
+}
+
+void SealDocument::RestoreLastDesign() {
+    RunCommand([this] { RestoreAtStartup(Context(), state_); });
+}
+
+bool SealDocument::ConfirmClose() {
+    return RunCommand([this] { return SavePrompt(Context(), state_, sealImage_, true); });
+}
+
+void SealDocument::StoreLastState() const { orvan::StoreLastState(Context(), state_); }
 
 void SealDocument::SetStampDate(std::optional<TCalendarDate> date) {
     stampDate_ = date;

@@ -1,4 +1,5 @@
 #pragma once
+#include "library/library_context.h"
 #include "model/font_lists.h"
 #include "model/seal_design.h"
 #include "model/seal_size.h"
@@ -32,9 +33,33 @@ public:
     // The painted seal of the current design (kSealWidth by kSealHeight).
     const QImage& SealImage() const { return sealImage_; }
 
-    // For the library commands, which change the design and its state as a whole; call
-    // Reload() afterwards.
-    TEditorState& State() { return state_; }
+    // The design with its library state, as a whole. ReplaceState puts one in as it stands
+    // (no coupling rules, as a load does) and redraws.
+    const TEditorState& State() const { return state_; }
+    void ReplaceState(const TEditorState& state);
+
+    // The library's questions, messages and browser for the file commands, made by the
+    // window for the document's state (the browser keeps EditingNr on its design when it
+    // deletes records).
+    void SetLibraryUi(const std::function<TLibraryUi(TEditorState&)>& makeUi);
+
+    // The file commands on the library of the folder, each ending in Changed() (also when
+    // it fails, with the design as it then stands); a failure throws OrvanError.
+    // New: the save prompt, then the defaults.
+    void NewDesign();
+    // New date stamp: the save prompt, then the ready example, 18 mm at the screen's dpi.
+    void NewDateStamp();
+    // Open: the save prompt, then the record the browser names; false when none was loaded.
+    bool OpenDesign();
+    void SaveDesign();
+    void SaveDesignAs();
+    // The first design: the last state when the settings say to remember it, else new.
+    void RestoreLastDesign();
+    // The close's save prompt, with Cancel: false keeps the window open.
+    bool ConfirmClose();
+    // The rest of the close: the state and design kept for the next start, or last.dat
+    // deleted.
+    void StoreLastState() const;
 
     // The edit handler: change applied, the coupling rules, Edited, the seal redrawn. When
     // the rules or the drawing fail the error is thrown on after Changed().
@@ -82,10 +107,15 @@ signals:
 private:
     // Draws the seal and tells the controls, also when the drawing fails.
     void Redraw();
+    TLibraryContext Context() const;
+    // Runs a library command on the state, then redraws, also when it throws.
+    template <typename Command>
+    auto RunCommand(Command command);
 
     QString folder_;
     TFontLists fonts_;
     TEditorState state_;
+    TLibraryUi ui_;
     QImage sealImage_;
     std::optional<TCalendarDate> stampDate_;
     std::vector<std::string> unreadable_;

@@ -101,8 +101,9 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
               SealMimeData(typed, folder.path())->data(QStringLiteral("image/png")));
 
     // A design loaded afterwards shows the same day.
-    window.Document().State().Design = NewDateStampDesign("IPAGothic", "IPAGothic", 80);
-    window.Document().Reload();
+    TEditorState loaded = window.Document().State();
+    loaded.Design = NewDateStampDesign("IPAGothic", "IPAGothic", 80);
+    window.Document().ReplaceState(loaded);
     EXPECT_EQ(window.Document().Design().StampDate, (TCalendarDate{2027, 1, 5}));
 
     TypeDate(QStringLiteral("2027-13-01"));
@@ -128,7 +129,8 @@ TEST_F(DateStampWindowTest, WindowDrawsWhatTheCommandLineDraws) {
     ui.Inform = [](const QString&) {};
     ui.BrowseName = [](const QString&) { return std::optional<std::string>(); };
     const TLibraryContext context{folder.path(), window.Document().Fonts(), ui};
-    WriteNamedRecord(context.Folder, window.Document().State(), window.Document().SealImage(),
+    TEditorState saved = window.Document().State();
+    WriteNamedRecord(context.Folder, saved, window.Document().SealImage(),
                      ToSjis(QStringLiteral("日付印")), false);
 
     // The library's picture is that of the day shown.

@@ -216,7 +216,9 @@ class Closing : public LibraryWindow {
 protected:
     bool Close() {
         const TLibraryContext context = Context();
-        return RunCloseFlow(&window, context, state, seal);
+        return RunCloseFlow(
+            &window, [&] { return SavePrompt(context, state, seal, true); },
+            [&] { StoreLastState(context, state); });
     }
     QByteArray Settings() const { return dir.read("orvan.ini"); }
 };

@@ -9,6 +9,7 @@
 #include "app/seal_preview.h"
 #include "app/spin_field.h"
 #include "app/text_page.h"
+#include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "render/settings_cache.h"
 #include "render/seal_render.h"
@@ -50,6 +51,21 @@ protected:
     }
 
     SealDocument& doc() { return window.Document(); }
+    // A state put in as a load would, without the coupling rules; one that cannot be drawn
+    // (a face that is not selected) is in place all the same.
+    template <typename Change>
+    void ChangeState(Change change) {
+        TEditorState state = doc().State();
+        change(state);
+        try {
+            doc().ReplaceState(state);
+        } catch (const OrvanError&) {
+        }
+    }
+    // The design as it stands counts as saved.
+    void MarkClean() {
+        ChangeState([](TEditorState& s) { s.Edited = false; });
+    }
     const TSealDesign& design() { return window.Document().Design(); }
     TextPage& text() { return *Find<TextPage>(window, control::kTextPage); }
     LayoutPage& layout() { return *Find<LayoutPage>(window, control::kLayoutPage); }
@@ -211,7 +227,7 @@ TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
     };
     for (const Match& m : matches) {
         SCOPED_TRACE(m.box->objectName().toStdString());
-        doc().State().Edited = false;
+        MarkClean();
         const QImage before = Find<SealPreview>(window, control::kPreview)->Image();
         QTest::mouseClick(m.box, Qt::LeftButton);
         EXPECT_FALSE(design().*m.flag);
@@ -221,7 +237,7 @@ TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {
 
         TypeInto(m.follower, QStringLiteral("9"));
         EXPECT_EQ(design().*m.following, 9);
-        doc().State().Edited = false;
+        MarkClean();
         QTest::mouseClick(m.box, Qt::LeftButton);
         EXPECT_TRUE(design().*m.flag);
         EXPECT_EQ(design().*m.following, design().*m.followed);
@@ -310,7 +326,7 @@ TEST_F(MainWindowTest, ChoosingTheSameColourStillSetsEdited) {
 TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
     ShowLayoutPage();
     // A design the rules would change: matched diameters that differ.
-    doc().State().Design.DiameterH = 80;
+    ChangeState([](TEditorState& s) { s.Design.DiameterH = 80; });
     ScriptedUser user;
     user.Then([&](QWidget* w) {
         auto* dialog = qobject_cast<QColorDialog*>(w);
@@ -324,7 +340,7 @@ TEST_F(MainWindowTest, ANewColourRedrawsWithoutTheCouplingRules) {
     EXPECT_TRUE(doc().Edited());
     ExpectPreviewIsTheRender();
 
-    doc().State().Edited = false;
+    MarkClean();
     user.Then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     QTest::mouseClick(Find<ColorPanel>(layout(), control::kInkColorPanel), Qt::LeftButton);
     EXPECT_EQ(user.seen.size(), 2u);
@@ -376,7 +392,7 @@ TEST_F(MainWindowTest, SameAsFullCopiesTheFaceAndStylesAndDisablesTheHalfControl
 }
 
 TEST_F(MainWindowTest, AFailingEditReachesTheUserInOneErrorBoxAndTheProgramGoesOn) {
-    doc().State().Design.FullFont.clear();  // as when a stored design names a missing face
+    ChangeState([](TEditorState& s) { s.Design.FullFont.clear(); });  // as when a stored design names a missing face
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
     QTest::mouseClick(Find<QCheckBox>(text(), control::kHalfSameAsFullBox), Qt::LeftButton);
@@ -426,7 +442,7 @@ TEST_F(MainWindowTest, PickingAFaceIsAnEdit) {
 TEST_F(MainWindowTest, NewProportionsFromTheOptionsDialogWaitForTheNextEdit) {
     Find<MemoEdit>(text(), control::kTextBox)->setFocus();
     TypeText(Find<MemoEdit>(text(), control::kTextBox), QStringLiteral("山"));
-    doc().State().Edited = false;
+    MarkClean();
     const QImage before = Find<SealPreview>(window, control::kPreview)->Image();
     ScriptedUser user;
     user.Then([](QWidget* w) {

@@ -195,11 +195,6 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
     state.Edited = edited;
 }
 
-void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
-    SavePrompt(context, state, sealImage);
-    StoreLastState(context, state);
-}
-
 void StoreLastState(const TLibraryContext& context, const TEditorState& state) {
     // Another copy closing at the same time must not interleave its last state with ours.
     const TFileLock lock(LastStatePath(context.Folder));

@@ -51,15 +51,10 @@ bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QIma
 // without last.dat, a new design.
 void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
 
-// The close flow: the save prompt, then with the flag "init" of section "init" on
-// (default on) EditingNr, Edited and the record's name into the settings and the design
-// into last.dat, which it replaces whole only after the settings are written; with the
-// flag off last.dat deleted.
-void CloseFlow(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
-
-// The close flow after its save prompt: with the flag on the state and the design stored
-// for the next start (nothing old removed before its replacement is written), with the
-// flag off last.dat deleted.
+// The close is SavePrompt with Cancel, then this: with the flag "init" of section "init"
+// on (default on) EditingNr, Edited and the record's name into the settings and the design
+// into last.dat, which it replaces whole only after the settings are written (nothing old
+// removed before its replacement is written); with the flag off last.dat deleted.
 void StoreLastState(const TLibraryContext& context, const TEditorState& state);
 
 }  // namespace orvan

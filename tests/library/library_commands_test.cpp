@@ -25,6 +25,12 @@ using namespace orvan;
 
 namespace {
 
+// The close's two library steps, with a user who is asked Yes or No only (these tests give
+// no AskYesNoCancel): the save prompt, then the last state.
+void Close(const TLibraryContext& context, TEditorState& state, const QImage& seal) {
+    if (SavePrompt(context, state, seal, true)) StoreLastState(context, state);
+}
+
 // The user, scripted: answers to the Yes/No questions and names typed into the browser
 // (nullopt for Cancel), and a record of everything shown.
 class Library : public ::testing::Test {
@@ -384,7 +390,7 @@ TEST_F(Library, StartUpRestoresTheLastStateOnlyWithTheFlagOn) {
 TEST_F(Library, ClosingWithTheFlagUnsetStoresTheLastState) {
     state.Edited = false;
     state.EditingNr = 2;
-    CloseFlow(context, state, seal);
+    Close(context, state, seal);
     EXPECT_TRUE(asked.empty());
     const QByteArray last = dir.read("last.dat");
     ASSERT_EQ(last.size(), kRawRecordSize);
@@ -399,7 +405,7 @@ TEST_F(Library, ClosingWithTheFlagOffDeletesTheLastState) {
     SetInitFlag(false);
     dir.write("last.dat", PlainRawRecord("").bytes);
     state.Edited = false;
-    CloseFlow(context, state, seal);
+    Close(context, state, seal);
     EXPECT_FALSE(QFileInfo::exists(dir.file("last.dat")));
     EXPECT_FALSE(QString::fromLatin1(dir.read("orvan.ini")).contains("EditingNr"));
 }
@@ -409,7 +415,7 @@ TEST_F(Library, UnsavedChangesSurviveARestartAndAreAskedAboutAgain) {
     SetInitFlag(true);
     state.EditingNr = 0;
     answers = {false};
-    CloseFlow(context, state, seal);
+    Close(context, state, seal);
     EXPECT_EQ(asked, std::vector<QString>{kSavePrompt});
     EXPECT_EQ(NameIn(Record("orvan.dat", 0)), "stored");
     EXPECT_EQ(Decoded(Record("orvan.dat", 0)).Design.Lines, "stored");  // not saved
@@ -421,7 +427,7 @@ TEST_F(Library, UnsavedChangesSurviveARestartAndAreAskedAboutAgain) {
     EXPECT_TRUE(next.Edited);
 
     answers = {true};  // this time save
-    CloseFlow(context, next, seal);
+    Close(context, next, seal);
     EXPECT_EQ(asked.size(), 2u);
     EXPECT_EQ(Decoded(Record("orvan.dat", 0)).Design, EditedDesign());
     EXPECT_EQ(NameIn(Record("orvan.dat", 0)), "stored");
@@ -474,7 +480,7 @@ TEST_F(Library, AFailedWriteShowsNoMessageAndKeepsEdited) {
 
     QDir(dir.path()).mkdir("last.dat");
     state.Edited = false;
-    EXPECT_THROW(CloseFlow(context, state, seal), OrvanError);
+    EXPECT_THROW(Close(context, state, seal), OrvanError);
 }
 
 // Another program deletes a record in front of the one the design was opened from: Save
@@ -545,7 +551,7 @@ TEST_F(Library, ARestoredDesignFindsItsRecordByNameToo) {
     state.Design = EditedDesign();
     state.Edited = true;
     answers = {false};
-    CloseFlow(context, state, seal);
+    Close(context, state, seal);
     TEditorState other;
     ASSERT_TRUE(DeleteRecordByName(dir.path(), "r0", other));
     TEditorState next;
@@ -566,7 +572,7 @@ TEST_F(Library, ClosingWhereTheSettingsCannotBeWrittenKeepsTheRememberedDesign) 
     state.Edited = false;
     {
         const TFileSizeLimit limit(std::size_t(ini.size()));  // the settings may not grow
-        EXPECT_THROW(CloseFlow(context, state, seal), OrvanError);
+        EXPECT_THROW(Close(context, state, seal), OrvanError);
     }
     EXPECT_EQ(dir.read("last.dat"), last);
     EXPECT_EQ(dir.read("orvan.ini"), ini);

@@ -175,7 +175,9 @@ TEST_P(RefusedWrite, ShowsTheFileAndTheReasonAndChangesNothing) {
             file = QStringLiteral("last.dat");
             reason = QStringLiteral("ファイルではなくフォルダーです。");
             state.Edited = false;
-            command = [&](const TLibraryContext& c) { CloseFlow(c, state, seal); };
+            command = [&](const TLibraryContext& c) {
+                if (SavePrompt(c, state, seal, true)) StoreLastState(c, state);
+            };
             break;
     }
     script.Answer(QMessageBox::Ok);

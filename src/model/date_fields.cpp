@@ -117,35 +117,35 @@ std::optional<TEra> EraOf(const TCalendarDate& date) {
 
 std::optional<QString> FormatDateField(const QString& format, const TCalendarDate& date) {
     if (!IsValidDate(date)) return std::nullopt;
-    QString spec = format;
-    if (!spec.isEmpty()) {
-        if (!spec.startsWith(QLatin1Char(':'))) return std::nullopt;
-        spec.remove(0, 1);
-        if (spec.isEmpty()) return std::nullopt;  // "{日付:}"
+    QString pattern = format;
+    if (!pattern.isEmpty()) {
+        if (!pattern.startsWith(QLatin1Char(':'))) return std::nullopt;
+        pattern.remove(0, 1);
+        if (pattern.isEmpty()) return std::nullopt;  // "{日付:}"
     }
     bool fullWidth = false;
     const QString fullWidthOption = QStringLiteral("全角");
-    if (spec == fullWidthOption) {
+    if (pattern == fullWidthOption) {
         fullWidth = true;
-        spec.clear();
-    } else if (spec.endsWith(QLatin1Char(':') + fullWidthOption)) {
+        pattern.clear();
+    } else if (pattern.endsWith(QLatin1Char(':') + fullWidthOption)) {
         fullWidth = true;
-        spec.chop(fullWidthOption.size() + 1);
-        if (spec.isEmpty()) return std::nullopt;  // "{日付::全角}"
+        pattern.chop(fullWidthOption.size() + 1);
+        if (pattern.isEmpty()) return std::nullopt;  // "{日付::全角}"
     }
     std::optional<QString> text;
-    if (spec.isEmpty()) {
+    if (pattern.isEmpty()) {
         text = FormatPattern(QStringLiteral("yyyy.mm.dd"), date);
-    } else if (spec == QStringLiteral("和暦") || spec == QStringLiteral("和暦略")) {
+    } else if (pattern == QStringLiteral("和暦") || pattern == QStringLiteral("和暦略")) {
         const std::optional<TEra> era = EraOf(date);
         if (!era) return std::nullopt;
-        const bool abbreviated = spec.size() == 3;
+        const bool abbreviated = pattern.size() == 3;
         const QString year = era->Year == 1 && !abbreviated ? QStringLiteral("元")
                                                             : QString::number(era->Year);
         text = (abbreviated ? era->Letter : era->Name) + year +
                QStringLiteral(".%1.%2").arg(date.Month).arg(date.Day);
     } else {
-        text = FormatPattern(spec, date);
+        text = FormatPattern(pattern, date);
     }
     if (text && fullWidth) text = FullWidthDigits(*text);
     return text;

@@ -3,7 +3,6 @@
 #include "library/library_commands.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
-#include "output/output_options.h"
 #include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
@@ -29,7 +28,7 @@ void SealDocument::Redraw() {
     } notify{this};
     // A design loaded or made anew comes without the window's date.
     state_.Design.StampDate = stampDate_;
-    unreadable_.clear();
+    unreadable_.clear();  // a drawing that fails reads no field
     unreadable_ = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_)).UnreadableDateFields;
 }
 
@@ -137,10 +136,8 @@ void SealDocument::NewDesign() {
 void SealDocument::NewDateStamp() {
     RunCommand([this] {
         NewCommand(Context(), state_, sealImage_);
-        const std::optional<TDiameters> size =
-            DiametersForMillimetres(QStringLiteral("18"), ScreenLogicalDpi());
         state_.Design = NewDateStampDesign(state_.Design.FullFont, state_.Design.HalfFont,
-                                           size ? size->Vertical : 68);
+                                           PixelsForMillimetres(18, ScreenLogicalDpi()));
     });
 }
 

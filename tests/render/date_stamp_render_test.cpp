@@ -26,10 +26,7 @@ TSealDesign DateStamp() {
 class DateStampRenderTest : public ::testing::Test {
 protected:
     QImage Render(const TSealDesign& design, TRenderResult* result = nullptr) {
-        QImage image = NewRaster(kSealWidth, kSealHeight);
-        TRenderResult r = RenderSeal(image, design, CurrentCharBoxOptions(folder_.path()));
-        if (result) *result = std::move(r);
-        return image;
+        return RenderedSeal(design, folder_.path(), result);
     }
     TempFolder folder_;
 };

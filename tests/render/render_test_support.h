@@ -3,10 +3,14 @@
 #include <QString>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "model/color.h"
 #include "model/seal_design.h"
 #include "model/sjis.h"
+#include "render/raster.h"
+#include "render/seal_render.h"
+#include "render/settings_cache.h"
 
 // Helpers shared by the render tests: Shift-JIS literals, a design on the IPA fonts, and
 // independent readings of a painted raster.
@@ -20,6 +24,17 @@ inline orvan::TSealDesign IpaDesign(const QString& text = {}) {
     orvan::TSealDesign d = orvan::NewDesign("IPAGothic", "IPAGothic");
     d.Lines = orvan::ToSjis(text);
     return d;
+}
+
+// The seal as RenderSeal paints it with the proportions of the settings folder; the run's
+// layout into result when one is given.
+inline QImage RenderedSeal(const orvan::TSealDesign& design, const QString& settingsFolder,
+                           orvan::TRenderResult* result = nullptr) {
+    QImage image = orvan::NewRaster(orvan::kSealWidth, orvan::kSealHeight);
+    orvan::TRenderResult r =
+        orvan::RenderSeal(image, design, orvan::CurrentCharBoxOptions(settingsFolder));
+    if (result) *result = std::move(r);
+    return image;
 }
 
 inline orvan::TColor PixelOf(const QImage& image, int x, int y) {

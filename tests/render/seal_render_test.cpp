@@ -22,10 +22,7 @@ constexpr TColor kYellow = MakeColor(255, 255, 0);
 class SealRenderTest : public ::testing::Test {
 protected:
     QImage Render(const TSealDesign& design, TRenderResult* result = nullptr) {
-        QImage image = NewRaster(kSealWidth, kSealHeight);
-        TRenderResult r = RenderSeal(image, design, CurrentCharBoxOptions(folder_.path()));
-        if (result) *result = std::move(r);
-        return image;
+        return RenderedSeal(design, folder_.path(), result);
     }
 
     // The glyphs alone: pixels of the seal that the same design without text leaves alone.

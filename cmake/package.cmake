@@ -16,13 +16,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
-# The libraries come from dpkg-shlibdeps; the Wayland platform is loaded at run time, so
-# nothing links to it and it is named here.
+# The libraries come from dpkg-shlibdeps. A Japanese face is a dependency: without one the
+# window shows empty boxes and the command line cannot draw a seal. The Wayland platform is
+# loaded at run time and only by the window (the X11 one serves as well), so it is
+# recommended, which spares a command-line-only system its 14 packages.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
-# Japanese faces to draw seals with, and Qt's Japanese texts for the standard dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "fonts-ipaexfont | fonts-ipafont | fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipaexfont-mincho | fonts-japanese-mincho | fonts-noto-cjk")
+# Qt's Japanese texts for the standard dialogs, and the native Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 # Brush, textbook and seal-like faces in Debian.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS
     "fonts-kouzan-mouhitsu, fonts-aoyagi-kouzan-t, fonts-aoyagi-soseki, fonts-klee, fonts-morisawa-bizud-mincho")

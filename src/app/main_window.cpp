@@ -38,10 +38,21 @@
 #include <string>
 
 namespace orvan {
+namespace {
+
+// The platform's keys for a standard command; where its theme binds none (a bare X11
+// session gives Save As no key), the one GNOME and KDE give it.
+QList<QKeySequence> KeysFor(QKeySequence::StandardKey key, const QKeySequence& usual) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys.append(usual);
+    return keys;
+}
+
+}  // namespace
 
 MainWindow::MainWindow(const QString& folder, QWidget* parent)
     : QMainWindow(parent), document_(new SealDocument(folder, BuildFontLists(), this)) {
-    setWindowTitle(QStringLiteral("Orvan"));
+    setWindowTitle(WindowTitleFor(QString()));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
@@ -86,36 +97,41 @@ const QString& MainWindow::Folder() const { return document_->Folder(); }
 void MainWindow::CreateMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
     file->setObjectName(QLatin1String(control::kFileMenu));
+    // Each command with the platform's own keys for it, shown in the menu; the image export
+    // has no standard key and takes the one drawing programs give "export".
     auto add = [this](QMenu* menu, const char* name, const QString& caption,
-                      void (MainWindow::*handler)(), MenuIconKind icon) {
+                      void (MainWindow::*handler)(), MenuIconKind icon,
+                      const QList<QKeySequence>& keys = {}) {
         QAction* action = menu->addAction(MenuIcon(icon), caption, this, handler);
         action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
         return action;
     };
     add(file, control::kNewAction, QStringLiteral("新規作成(&N)"), &MainWindow::newDesign,
-        MenuIconKind::New);
+        MenuIconKind::New, KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
     add(file, control::kNewDateStampAction, QStringLiteral("日付印を新規作成(&D)"),
         &MainWindow::newDateStamp, MenuIconKind::New);
     add(file, control::kSaveAsAction, QStringLiteral("名前を付けて保存(&A)"),
-        &MainWindow::saveDesignAs, MenuIconKind::SaveAs);
+        &MainWindow::saveDesignAs, MenuIconKind::SaveAs,
+        KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     add(file, control::kSaveAction, QStringLiteral("上書き保存(&S)"), &MainWindow::saveDesign,
-        MenuIconKind::Save);
+        MenuIconKind::Save, KeysFor(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     add(file, control::kOpenAction, QStringLiteral("開く(&O)"), &MainWindow::openDesign,
-        MenuIconKind::Open);
+        MenuIconKind::Open, KeysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[0]));
     add(file, control::kExportAction, QStringLiteral("画像ファイルの出力(&B)"),
-        &MainWindow::exportImage, MenuIconKind::Export);
+        &MainWindow::exportImage, MenuIconKind::Export, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     add(file, control::kPrintAction, QStringLiteral("画像の印刷(&P)"), &MainWindow::printSeal,
-        MenuIconKind::Print);
+        MenuIconKind::Print, KeysFor(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
     add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit,
-        MenuIconKind::Exit);
+        MenuIconKind::Exit, KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QLatin1String(control::kEditMenu));
     QAction* copy = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
                                     QStringLiteral("コピー(&C)"), this, &MainWindow::copySeal);
     copy->setObjectName(QLatin1String(control::kCopyAction));
-    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcuts(KeysFor(QKeySequence::Copy, Qt::CTRL | Qt::Key_C));
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     options->setObjectName(QLatin1String(control::kOptionsMenu));
     add(options, control::kOptionsAction, QStringLiteral("オプション設定(&O)"),
@@ -146,7 +162,8 @@ void MainWindow::UpdateTitle() {
             // commands that need it say why.
         }
     }
-    setWindowTitle(WindowTitleFor(titleName_, document_->Edited()));
+    setWindowTitle(WindowTitleFor(titleName_));
+    setWindowModified(document_->Edited());
 }
 
 void MainWindow::ShowTextPage() {

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -124,27 +125,47 @@ TEST_F(WindowLibrary, SaveAsThenSaveWriteTheRecordAndSayItIsSaved) {
     EXPECT_FALSE(doc().Edited());
 }
 
-// The caption names the record being edited and marks unsaved changes, as desktop
-// programs do.
+// The caption names the record being edited and marks unsaved changes through the window's
+// modified state, as desktop programs do: what the window manager is given is checked.
 TEST_F(WindowLibrary, TheCaptionShowsTheRecordAndTheEditedMark) {
     Start();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvan"));
+    auto shown = [this] { return window->windowHandle()->title(); };
+    EXPECT_EQ(shown(), QStringLiteral("Orvan"));
+    EXPECT_FALSE(window->isWindowModified());
     TypeText(QStringLiteral("山田"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("*Orvan"));
+    EXPECT_EQ(shown(), QStringLiteral("*Orvan"));
+    EXPECT_TRUE(window->isWindowModified());
     {
         ScriptedUser user;
         user.Then(TypeNameAndOk("yamada")).Answer(QMessageBox::Ok);
         Find<QAction>(*window, control::kSaveAsAction)->trigger();
     }
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("yamada - Orvan"));
+    EXPECT_EQ(shown(), QStringLiteral("yamada - Orvan"));
     TypeText(QStringLiteral("太"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("*yamada - Orvan"));
+    EXPECT_EQ(shown(), QStringLiteral("*yamada - Orvan"));
     {
         ScriptedUser user;
         user.Answer(QMessageBox::No);  // the save question of New
         Find<QAction>(*window, control::kNewAction)->trigger();
     }
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Orvan"));
+    EXPECT_EQ(shown(), QStringLiteral("Orvan"));
+    EXPECT_FALSE(window->isWindowModified());
+}
+
+// A record's name is shown as it is, even one holding Qt's placeholder.
+TEST_F(WindowLibrary, ARecordNamedWithThePlaceholderShowsItsName) {
+    Start();
+    TypeText(QStringLiteral("山田"));
+    {
+        ScriptedUser user;
+        user.Then(TypeNameAndOk("a[*]b")).Answer(QMessageBox::Ok);
+        Find<QAction>(*window, control::kSaveAsAction)->trigger();
+    }
+    // What a reader sees: zero-width characters aside.
+    auto shown = [this] { return window->windowHandle()->title().remove(QChar(0x200B)); };
+    EXPECT_EQ(shown(), QStringLiteral("a[*]b - Orvan"));
+    TypeText(QStringLiteral("太"));
+    EXPECT_EQ(shown(), QStringLiteral("*a[*]b - Orvan"));
 }
 
 TEST_F(WindowLibrary, ASaveWhereTheLibraryIsAFolderShowsTheErrorAndChangesNothing) {
@@ -194,7 +215,7 @@ TEST_F(WindowLibrary, SaveAfterAnotherProgramMovedTheRecordsFindsItsOwnAndSaysSo
     EXPECT_NE(RecordOf(now, 4), RecordOf(library, 5));  // the window's design went there
     EXPECT_EQ(doc().EditingNr(), 4);
     EXPECT_FALSE(doc().Edited());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("r5 - Orvan"));
+    EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("r5 - Orvan"));
 }
 
 // Closing by the menu's exit and by the window's close box runs the same flow.

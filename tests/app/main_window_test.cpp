@@ -115,7 +115,8 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsWithANewDesignNotEdited) {
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Orvan"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("[*]Orvan"));
+    EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(Find<QWidget>(window, control::kClientArea)->size(), QSize(819, 620));
     EXPECT_EQ(design(), NewDesign(FirstFace(doc().Fonts().Full), FirstFace(doc().Fonts().Half)));
     EXPECT_FALSE(doc().Edited());

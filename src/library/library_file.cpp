@@ -18,9 +18,9 @@
 namespace orvan {
 namespace {
 
-// Anything of the name counts: a folder in place of the library is an error to report,
-// not an empty library.
-bool Exists(const QString& path) { return QFileInfo::exists(path); }
+// Anything of the name counts: a folder or a link loop in place of the file is an error
+// to report, not a missing file.
+bool Exists(const QString& path) { return RecordFileIsThere(path); }
 
 }  // namespace
 
@@ -134,7 +134,7 @@ bool DeleteLibraryRecord(const QString& folder, int number, std::string_view exp
     if (!Exists(path)) return false;
     {
         const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-        if (number < 0 || number >= file.Count() || DecodeRecordName(file.ReadName(number)) != expectedName)
+        if (number < 0 || number >= file.Count() || !SameTextNoCase(DecodeRecordName(file.ReadName(number)), expectedName))
             return false;
     }
     return DeleteLibraryRecord(folder, number, state);

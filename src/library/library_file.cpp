@@ -134,7 +134,7 @@ bool DeleteLibraryRecord(const QString& folder, int number, std::string_view exp
     if (!Exists(path)) return false;
     {
         const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-        if (number < 0 || number >= file.Count() || !SameTextNoCase(DecodeRecordName(file.ReadName(number)), expectedName))
+        if (number < 0 || number >= file.Count() || DecodeRecordName(file.ReadName(number)) != expectedName)
             return false;
     }
     return DeleteLibraryRecord(folder, number, state);

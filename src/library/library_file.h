@@ -66,7 +66,7 @@ void VisitLibrary(const QString& folder,
 // record is the one deleted, so that a later Save can never write over another design.
 bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state);
 
-// The same, only when record number still has the name expectedName (as stored, any letter case):
+// The same, only when record number still has the name expectedName (its stored bytes):
 // under the lock, so that a list older than the file (another program saved or deleted
 // since) never deletes another design. Returns false and changes nothing otherwise.
 bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName,

@@ -279,7 +279,8 @@ TEST(CliRobust, RefusedSettingsGiveTheDefaultsAndAWarning) {
 }
 
 // While another program holds the library, a save waits a few seconds, then gives up
-// with a clear message and writes nothing; a lock file left by a dead owner is taken over.
+// with a clear message and writes nothing; once it is let go, the next save goes on and
+// leaves nothing but the library in the folder.
 TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
     TempFolder dir;
     const QByteArray before = Library(2);

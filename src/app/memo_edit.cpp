@@ -12,6 +12,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <string>
 
 namespace orvan {
@@ -36,13 +37,13 @@ MemoEdit::MemoEdit(QWidget* parent) : QTextEdit(parent) {
 
 QString MemoEdit::Text() const { return toPlainText(); }
 
-void MemoEdit::SetText(const QString& text) {
+void MemoEdit::SetText(const QString& text, std::optional<int> cursorAt) {
     if (text == toPlainText()) return;
-    const int position = textCursor().position();
+    const int position = cursorAt.value_or(textCursor().position());
     const QSignalBlocker block(this);
     setPlainText(text);
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(position, int(text.size())));
+    cursor.setPosition(std::clamp(position, 0, int(text.size())));
     setTextCursor(cursor);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QTextEdit>
 
+#include <optional>
+
 namespace orvan {
 
 // The text box of the seal's text. It wraps exactly as MemoLines does (same font, same
@@ -14,8 +16,9 @@ public:
 
     // The text with line breaks as '\n'.
     QString Text() const;
-    // Replaces the text without signals, keeping the cursor where it can.
-    void SetText(const QString& text);
+    // Replaces the text without signals, the cursor at cursor, or where it was as far as
+    // the text reaches.
+    void SetText(const QString& text, std::optional<int> cursor = std::nullopt);
 
     // The lines as the box shows them, wrapped pieces counted apart (what MemoLines gives).
     QStringList DisplayedLines();

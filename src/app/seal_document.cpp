@@ -3,6 +3,7 @@
 #include "library/library_commands.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "model/text_limit.h"
 #include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
@@ -48,6 +49,7 @@ void SealDocument::EditText(const QString& text) {
     QString withBreaks = text;
     withBreaks.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     std::string sjis = ToSjis(withBreaks);
+    CheckTextLength(sjis);
     Edit([&](TSealDesign& d) { d.Lines = std::move(sjis); });
 }
 

@@ -66,8 +66,8 @@ public:
     void Edit(const std::function<void(TSealDesign&)>& change);
 
     // The text box's text (line breaks as '\n') into the design with CR LF breaks, through
-    // the edit handler. Throws OrvanError naming a character Shift-JIS cannot hold; the
-    // design is then left as it was.
+    // the edit handler. Throws OrvanError naming a character Shift-JIS cannot hold, or for
+    // text over kMaxTextBytes (never cut); the design is then left as it was.
     void EditText(const QString& text);
     // The design's text for the text box, line breaks as '\n'.
     QString Text() const;

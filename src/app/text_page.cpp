@@ -6,6 +6,7 @@
 #include "app/seal_document.h"
 #include "app/widget_places.h"
 #include "model/sjis.h"
+#include "model/text_limit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -85,6 +86,19 @@ void TextPage::OnTextChanged() {
         textBox_->SetText(document_.Text());
         return;
     }
+    // The box takes no more than the design holds, and says why where it stays in view;
+    // the text is never cut.
+    const std::size_t bytes = StoredTextBytes(text).value_or(0);
+    if (bytes > kMaxTextBytes) {
+        const QString before = document_.Text();
+        // Back to where the refused insertion began.
+        const int cursor = textBox_->textCursor().position() - int(text.size() - before.size());
+        textBox_->SetText(before, cursor);
+        textRefusal_ = TextTooLongMessage(bytes);
+        ShowDateNotice();
+        return;
+    }
+    textRefusal_.clear();
     RunGuarded(this, [&] { document_.EditText(text); });
 }
 
@@ -98,7 +112,10 @@ void TextPage::ShowDateNotice() {
     QString notice;
     QString detail;
     const QString typed = dateBox_->text().trimmed();
-    if (!typed.isEmpty() && !ParseDate(typed)) {
+    if (!textRefusal_.isEmpty()) {
+        notice = textRefusal_;
+        detail = textRefusal_;
+    } else if (!typed.isEmpty() && !ParseDate(typed)) {
         notice = QStringLiteral("日付「%1」を読めないため、今日の日付を使います").arg(typed);
         detail = QStringLiteral("日付は YYYY-MM-DD の形で入力してください（例: 2026-12-14）。");
     } else if (!document_.UnreadableDateFields().empty()) {
@@ -116,6 +133,8 @@ void TextPage::ShowDateNotice() {
 void TextPage::Refresh() {
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
+    // Another text (a design opened, a new one) ends what was told about the last one.
+    if (document_.Text() != textBox_->Text()) textRefusal_.clear();
     textBox_->SetText(document_.Text());
     if (fullFontList_->SelectedFace() != d.FullFont) fullFontList_->SelectFace(d.FullFont);
     if (halfFontList_->SelectedFace() != d.HalfFont) halfFontList_->SelectFace(d.HalfFont);

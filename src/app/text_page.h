@@ -40,8 +40,11 @@ private:
     QCheckBox* halfSameAsFullBox_;
     // The day of the text's date fields, YYYY-MM-DD; empty for today.
     QLineEdit* dateBox_;
-    // What cannot be read: the date box or a date field of the text.
+    // What the text box refused (text over kMaxTextBytes), else what cannot be read: the
+    // date box or a date field of the text.
     QLabel* dateNotice_;
+    // Why the text box took no more; empty once it took a change.
+    QString textRefusal_;
 };
 
 }  // namespace orvan

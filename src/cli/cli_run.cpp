@@ -285,7 +285,7 @@ int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& er
     }
     if (call.Command == "list") {
         const auto names = LibraryNames(call.Dir);
-        for (std::size_t n = 0; n < names.size(); ++n) out << n << '\t' << FromSjis(names[n]) << '\n';
+        for (std::size_t n = 0; n < names.size(); ++n) out << n << '\t' << ControlsEscaped(FromSjis(names[n])) << '\n';
         return 0;
     }
     if (call.Command == "delete") {

@@ -4,6 +4,7 @@
 #include "model/orvan_error.h"
 #include "model/seal_size.h"
 #include "model/sjis.h"
+#include "model/text_limit.h"
 #include "render/screen_dpi.h"
 
 #include <algorithm>
@@ -162,16 +163,38 @@ std::string UnescapeLines(const QString& escaped) {
     std::string out;
     QString bad;
     if (!TryToSjis(text, out, &bad)) throw UsageError(NotSjisMessage(bad));
+    // Refused, never cut: a cut text is not what was asked for.
+    if (out.size() > kMaxTextBytes) throw UsageError(TextTooLongMessage(out.size()));
     return out;
 }
 
+QString ControlsEscaped(const QString& text) {
+    QString shown;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x") +
+                     QStringLiteral("%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString EscapeLines(const std::string& sjisText) {
-    QString text = FromSjis(sjisText);
-    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    text.replace(QLatin1Char('\r'), QStringLiteral("\\n"));
-    return text;
+    const QString text = FromSjis(sjisText);
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == u'\\') {
+            shown += QStringLiteral("\\\\");
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+            shown += QStringLiteral("\\n");
+        } else {
+            shown += ControlsEscaped(QString(QChar(c)));
+        }
+    }
+    return shown;
 }
 
 QString FormatField(const TSealDesign& d, const QString& name) {

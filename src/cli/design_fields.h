@@ -26,9 +26,16 @@ QString FormatField(const TSealDesign& d, const QString& name);
 // the nearest bound.
 void SetField(TSealDesign& d, const QString& name, const QString& value, const TFontLists& lists);
 
+// Control characters (C0, DEL, C1) as \xHH: what a damaged record holds is never printed
+// raw, where it would cut or garble the output.
+QString ControlsEscaped(const QString& text);
+
 // Text with \n and \\ escapes turned into the design's stored form (CR LF line breaks).
+// Throws UsageError for a character Shift-JIS cannot hold and for text over
+// kMaxTextBytes, which is refused rather than cut.
 std::string UnescapeLines(const QString& escaped);
-// The stored text shown with \n and \\ escapes.
+// The stored text shown with \n and \\ escapes; any other control character (a NUL of a
+// damaged record, say) as \xHH, never raw.
 QString EscapeLines(const std::string& sjisText);
 
 }  // namespace orvan::cli

@@ -84,7 +84,7 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
     std::string name;
     {
         const TFileLock lock(path);
-        if (!QFileInfo::exists(path)) return false;
+        if (!RecordFileIsThere(path)) return false;
         if (!state.EditingName) {
             // Not known: the record's own name stands (a record past the end fails here).
             TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
@@ -98,17 +98,24 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
         }
         name = *state.EditingName;
         // Another program may have saved or deleted since the design was opened: the
-        // record at its number is written only while it still has the design's name.
-        if (LibraryRecordName(context.Folder, state.EditingNr) == name) {
-            WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, name);
+        // record at its number is written only while it still has the design's name, in
+        // any letter case as names are compared everywhere (another program's Save as may
+        // have changed only the case). The record keeps the name it has now.
+        const std::optional<std::string> there = LibraryRecordName(context.Folder, state.EditingNr);
+        if (there && SameTextNoCase(*there, name)) {
+            WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, *there);
             MarkSaved(context, state);
+            state.EditingName = *there;
             return true;
         }
         const std::vector<std::string> names = LibraryNames(context.Folder);
-        const auto found = std::find(names.begin(), names.end(), name);
+        const auto found = std::find_if(names.begin(), names.end(),
+                                        [&](const std::string& n) { return SameTextNoCase(n, name); });
         if (found != names.end()) {
             const int was = state.EditingNr;
             state.EditingNr = int(found - names.begin());
+            name = *found;
+            state.EditingName = name;
             WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, name);
             MarkSaved(context, state);
             if (context.Ui.Inform)

@@ -18,9 +18,9 @@
 namespace orvan {
 namespace {
 
-// Anything of the name counts: a folder in place of the library is an error to report,
-// not an empty library.
-bool Exists(const QString& path) { return QFileInfo::exists(path); }
+// Anything of the name counts: a folder or a link loop in place of the file is an error
+// to report, not a missing file.
+bool Exists(const QString& path) { return RecordFileIsThere(path); }
 
 }  // namespace
 

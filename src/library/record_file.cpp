@@ -42,6 +42,11 @@ int OpenFile(const QString& path, int flags) {
 
 }  // namespace
 
+bool RecordFileIsThere(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 TRecordFile TRecordFile::Open(const QString& path, TAccess access) {
     // O_NONBLOCK: a FIFO in place of the file must not block the open.
     const int fd =

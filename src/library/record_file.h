@@ -13,6 +13,11 @@ namespace orvan {
 // every thumbnail stays within memory; a larger file is refused.
 inline constexpr std::int64_t kMaxRecordFileBytes = std::int64_t(1) << 30;
 
+// Whether anything is there under the name for a reader to open: a folder, a FIFO or a
+// link loop in place of the file counts (opening it reports why it cannot be read), a
+// dangling link does not, as it names a file not there yet.
+bool RecordFileIsThere(const QString& path);
+
 // A file of 16956-byte records without header (the library or the last-state file).
 // Every refused operation and every read that finds no whole record throws OrvanError
 // naming the file and the system's reason; the file is closed when the object goes,

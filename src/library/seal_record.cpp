@@ -1,11 +1,16 @@
 #include "library/seal_record.h"
 
+#include "model/text_limit.h"
+
 #include "model/sjis.h"
 
 #include <QtEndian>
 #include <algorithm>
 
 namespace orvan {
+
+// The record keeps exactly the text a design may hold.
+static_assert(record_layout::kLines.Capacity == kMaxTextBytes);
 namespace {
 
 namespace rl = record_layout;

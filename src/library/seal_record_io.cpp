@@ -13,8 +13,9 @@
 namespace orvan {
 namespace {
 
-// A folder or other thing of the name is not a missing file but one that cannot be read.
-bool Exists(const QString& path) { return QFileInfo::exists(path); }
+// Anything of the name counts: a folder or a link loop in place of the file is an error
+// to report, not a missing file.
+bool Exists(const QString& path) { return RecordFileIsThere(path); }
 
 // Replaces the file at path by the one record, whole.
 void ReplaceWith(const QString& path, const TRecordBytes& bytes) {

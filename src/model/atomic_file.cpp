@@ -129,20 +129,6 @@ bool IsEarlierLibraryTemporary(const QString& name) {
 
 }  // namespace
 
-QString ResolvedFilePath(const QString& path) {
-    QString current = QFileInfo(path).absoluteFilePath();
-    // A chain of links, but not a loop: after that many the name stays as it is and the
-    // write reports the loop.
-    for (int hops = 0; hops < 40; ++hops) {
-        const QFileInfo info(current);
-        if (!info.isSymLink()) break;
-        current = info.symLinkTarget();
-    }
-    const QFileInfo info(current);
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
-}
-
 QString CannotWriteMessage(const QString& path, const QString& reason) {
     return WithReason(QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path)),
                       reason);
@@ -201,7 +187,7 @@ TAtomicFile::TAtomicFile(const QString& path, bool cleanFolder) : path_(path) {
     }
     if (fd_ < 0) Fail(EEXIST);
     slot_ = Register(temp_.constData());
-    if (::fchmod(fd_, exists ? existing.st_mode & 07777 : NewFileMode()) != 0) {
+    if (::fchmod(fd_, exists ? existing.st_mode & 0777 : NewFileMode()) != 0) {
         const int error = errno;
         Discard();  // no destructor runs for a constructor that throws
         Fail(error);

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/resolved_path.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,11 +24,6 @@ namespace orvan {
 // What every temporary file of ours carries in its name.
 inline constexpr char kTemporaryMarker[] = ".orvan-tmp-";
 
-// The file a write to path really changes: symbolic links followed (also one to a file
-// not there yet), the folder absolute and canonical where it exists. The lock of a file
-// and its writer use it alike, so that two ways to name one file share one lock.
-QString ResolvedFilePath(const QString& path);
-
 // "<path> に書き込めません" and the reason on the next line.
 QString CannotWriteMessage(const QString& path, const QString& reason);
 
@@ -38,7 +35,9 @@ class TAtomicFile {
 public:
     // Creates the temporary file beside the file path resolves to (and first removes dead
     // temporaries from that folder when cleanFolder). The new file will have the
-    // permissions of the old one, or those a plain create gives.
+    // permissions of the old one without setuid, setgid and sticky (a file we replace is
+    // ours now: it must not run as us), or those a plain create gives. Throws for a link
+    // that ResolvedFilePath will not follow.
     explicit TAtomicFile(const QString& path, bool cleanFolder = true);
     // Removes the temporary file unless it was committed.
     ~TAtomicFile();

@@ -27,9 +27,11 @@ void WriteAll(QIODevice& out, const void* data, std::size_t size) {
 
 void WriteWholeFile(const QString& fileName, const std::function<void(QIODevice&)>& writeBody) {
     // A device or pipe is written in place: replacing it by a regular file would lose it.
-    const QFileInfo target(fileName);
+    // Reached only through links the system itself would follow.
+    const QString resolved = ResolvedFilePath(fileName);
+    const QFileInfo target(resolved);
     if (target.exists() && !target.isFile() && !target.isDir()) {
-        QFile device(fileName);
+        QFile device(resolved);
         if (!device.open(QIODevice::WriteOnly))
             throw OrvanError(CannotWriteMessage(fileName, SystemReasonOf(device.errorString())));
         try {

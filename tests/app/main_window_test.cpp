@@ -11,6 +11,7 @@
 #include "app/text_page.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
+#include "model/text_limit.h"
 #include "render/settings_cache.h"
 #include "render/seal_render.h"
 #include "support/temp_folder.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +32,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orvan;
 
@@ -204,6 +208,58 @@ TEST_F(MainWindowTest, ACharacterOutsideShiftJisIsRefusedWithTheMessage) {
     commit.setCommitString(QStringLiteral("森"));
     QApplication::sendEvent(memo, &commit);
     EXPECT_EQ(design().Lines, ToSjis(QStringLiteral("山ｱ森")));
+}
+
+// The text box takes no more than the record's 200 bytes (Shift-JIS, a line break two):
+// a key, a line break, a paste or an input method's text that would go past them is
+// refused whole, the design keeps its text, the cursor stays where the insertion began,
+// and the notice line under the box says why (no box pops up). The text is never cut.
+TEST_F(MainWindowTest, TextPastTheRecordsLengthIsRefusedWithTheReasonUnderTheBox) {
+    MemoEdit* memo = Find<MemoEdit>(text(), control::kTextBox);
+    QLabel* notice = Find<QLabel>(text(), control::kDateNotice);
+    memo->setFocus();
+    const QString yama = QStringLiteral("山");
+    QApplication::clipboard()->setText(yama.repeated(99));
+    memo->paste();
+    TypeText(memo, QStringLiteral("ab"));  // 200 bytes: taken
+    const QString full = yama.repeated(99) + QStringLiteral("ab");
+    ASSERT_EQ(design().Lines, ToSjis(full));
+    EXPECT_TRUE(notice->toolTip().isEmpty());
+    const ScriptedUser user;  // no box is expected
+    const struct {
+        const char* way;
+        std::function<void()> insert;
+        std::size_t bytes;
+    } ways[] = {
+        {"key", [&] { TypeText(memo, QStringLiteral("c")); }, 201},
+        {"line break", [&] { QTest::keyClick(memo, Qt::Key_Return); }, 202},
+        {"paste", [&] {
+             QApplication::clipboard()->setText(yama + yama);
+             memo->paste();
+         }, 204},
+        {"input method", [&] {
+             QInputMethodEvent commit;
+             commit.setCommitString(yama);
+             QApplication::sendEvent(memo, &commit);
+         }, 202},
+    };
+    for (const auto& w : ways) {
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(10);
+        memo->setTextCursor(cursor);
+        w.insert();
+        EXPECT_EQ(memo->toPlainText(), full) << w.way;
+        EXPECT_EQ(memo->textCursor().position(), 10) << w.way;
+        EXPECT_EQ(design().Lines, ToSjis(full)) << w.way;
+        EXPECT_EQ(notice->toolTip(), TextTooLongMessage(w.bytes)) << w.way;
+        EXPECT_FALSE(notice->text().isEmpty()) << w.way;
+    }
+    // Room made, the box takes text again and the notice goes.
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    TypeText(memo, QStringLiteral("c"));
+    EXPECT_EQ(design().Lines, ToSjis(yama.repeated(9) + QStringLiteral("c") + yama.repeated(89) + QStringLiteral("ab")));
+    EXPECT_TRUE(notice->toolTip().isEmpty());
+    EXPECT_TRUE(user.seen.empty());
 }
 
 TEST_F(MainWindowTest, AMatchBoxOffIsNoEditOnWithDifferentValuesIsOne) {

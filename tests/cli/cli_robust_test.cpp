@@ -230,6 +230,10 @@ TEST(CliRobust, UnreadableFilesAreErrorsNamingThem) {
         {"fifo", "last.dat", {"show", "--last"}},
         {"fifo", "names.txt", {"render", "--batch", "names.txt", "--out", "{n}.png"}},
         {"zero", "names.txt", {"render", "--batch", "names.txt", "--out", "{n}.png"}},
+        {"loop", "orvan.dat", {"list"}},
+        {"loop", "orvan.dat", {"show", "--name", "x"}},
+        {"loop", "orvan.dat", {"save", "x"}},
+        {"loop", "last.dat", {"show", "--last"}},
     };
     for (const auto& c : cases) {
         TempFolder dir;
@@ -240,6 +244,7 @@ TEST(CliRobust, UnreadableFilesAreErrorsNamingThem) {
             ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
         if (make == "zero") QFile::link("/dev/zero", path);
+        if (make == "loop") QFile::link(path, path);
         QStringList args = c.args;
         for (QString& a : args)
             if (a == "names.txt" || a == "{n}.png") a = dir.file(a);
@@ -274,7 +279,8 @@ TEST(CliRobust, RefusedSettingsGiveTheDefaultsAndAWarning) {
 }
 
 // While another program holds the library, a save waits a few seconds, then gives up
-// with a clear message and writes nothing; a lock file left by a dead owner is taken over.
+// with a clear message and writes nothing; once it is let go, the next save goes on and
+// leaves nothing but the library in the folder.
 TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
     TempFolder dir;
     const QByteArray before = Library(2);
@@ -294,4 +300,56 @@ TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("orvan.dat").size(), 3 * kRawRecordSize);
     EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});
+}
+
+// Text longer than the record's 200 bytes (Shift-JIS, a line break counting as CR LF) is
+// refused with the limit named, never cut: nothing is saved or drawn. 200 bytes are taken
+// whole.
+TEST(CliRobust, TextOverTheRecordsLengthIsRefusedNotCut) {
+    const QString yama = QStringLiteral("山");
+    const struct {
+        QString text;
+        bool taken;
+    } cases[] = {
+        {yama.repeated(100), true},
+        {yama.repeated(101), false},
+        {QString(196, QLatin1Char('a')) + QStringLiteral("{日付}"), false},
+        {yama.repeated(99) + QStringLiteral("\\na"), false},
+        {yama.repeated(99) + QStringLiteral("\\n"), true},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string what = c.text.toStdString();
+        const QString set = QStringLiteral("Lines=") + c.text;
+        const CliResult save = RunCli(dir.path(), {"save", "x", "--set", set});
+        const CliResult render = RunCli(dir.path(), {"render", "--set", set, "--out", dir.file("seal.png")});
+        dir.write("names.txt", c.text.toUtf8() + "\n");
+        const CliResult batch = RunCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
+                                                    dir.file("{n}.png")});
+        for (const CliResult* r : {&save, &render, &batch}) {
+            EXPECT_EQ(r->status, c.taken ? 0 : 1) << what << r->err.toStdString();
+            if (!c.taken) EXPECT_TRUE(r->err.contains(QStringLiteral("200 バイト"))) << r->err.toStdString();
+        }
+        EXPECT_EQ(QFileInfo::exists(dir.file("orvan.dat")), c.taken) << what;
+        EXPECT_EQ(QFileInfo::exists(dir.file("seal.png")), c.taken) << what;
+        EXPECT_EQ(QFileInfo::exists(dir.file("1.png")), c.taken) << what;
+        if (c.taken)
+            EXPECT_TRUE(RunCli(dir.path(), {"show", "--name", "x"}).out.contains(set + "\n")) << what;
+    }
+}
+
+// A record's text and name are shown up to their stored length, and control bytes in them
+// (a damaged or foreign record) as \xHH, never raw.
+TEST(CliRobust, ShowAndListPrintNoControlBytes) {
+    TempFolder dir;
+    RawRecord record = PlainRawRecord("n\x01m");
+    record.String(16488, 6, std::string_view("A\0B\x1F" "C\x7FZZZZ", 10));
+    dir.write("orvan.dat", record.bytes);
+    const CliResult show = RunCli(dir.path(), {"show", "--name", "n\x01m"});
+    EXPECT_EQ(show.status, 0) << show.err.toStdString();
+    EXPECT_TRUE(show.out.contains("Lines=A\\x00B\\x1FC\\x7F\n")) << show.out.toStdString();
+    const CliResult list = RunCli(dir.path(), {"list"});
+    EXPECT_EQ(list.out, "0\tn\\x01m\n");
+    for (const CliResult* r : {&show, &list})
+        for (const QChar c : r->out) EXPECT_TRUE(c == '\n' || c == '\t' || c.category() != QChar::Other_Control);
 }

@@ -56,47 +56,58 @@ void WriteNames(const TempFolder& dir, int count) {
 
 }  // namespace
 
-// Another user's lock file (readable or not, or a folder in its place) is a lock while its
-// owner holds it, and a leftover that stops nobody once it is let go.
-TEST(CliSharedFolder, AnotherUsersLockFileIsHonouredAndItsLeftoverStopsNoOne) {
-    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
-    for (const char* kind : {"readable", "unreadable", "folder"}) {
-        TempFolder dir;
-        OpenToEveryone(dir.path());
-        const QByteArray lock = QFile::encodeName(dir.file("orvan.dat.lock"));
-        int fd;
-        if (QByteArray(kind) == "folder") {
-            ::mkdir(lock.constData(), 0755);
-            fd = ::open(lock.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        } else {
-            fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, QByteArray(kind) == "readable" ? 0644 : 0600);
-        }
-        ASSERT_EQ(::flock(fd, LOCK_EX), 0) << kind;
-        auto run = StartCli(dir.path(), {"save", "x"}, BecomeNobody);
-        ASSERT_TRUE(run->waitForStarted()) << kind;
-        EXPECT_FALSE(run->waitForFinished(1500)) << kind << ": did not wait for the lock";
-        ::close(fd);  // the owner ends; its file stays
-        const CliResult r = FinishCli(*run);
-        EXPECT_EQ(r.status, 0) << kind << r.err.toStdString();
-        EXPECT_EQ(dir.read("orvan.dat").size(), kRawRecordSize) << kind;
-    }
-}
-
-// The case of a killed "sudo orvan-cli": its lock file left behind, and many saves by
-// another user at once. Every one is stored.
-TEST(CliSharedFolder, ConcurrentSavesBesideAnotherUsersLeftLockFileLoseNothing) {
+// The library's lock, held by a program of another user, is waited for; once let go, the
+// save goes on.
+TEST(CliSharedFolder, AnotherUsersLockIsHonoured) {
     if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
     TempFolder dir;
-    OpenToEveryone(dir.path());
-    dir.write("orvan.dat.lock", "");
-    std::vector<std::unique_ptr<QProcess>> runs;
-    for (int i = 0; i < 16; ++i)
-        runs.push_back(StartCli(dir.path(), {"save", QStringLiteral("n%1").arg(i)}, BecomeNobody));
-    for (auto& run : runs) {
-        const CliResult r = FinishCli(*run);
-        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    OpenToEveryone(dir.path(), 01777);
+    const int fd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    auto run = StartCli(dir.path(), {"save", "x"}, BecomeNobody);
+    ASSERT_TRUE(run->waitForStarted());
+    EXPECT_FALSE(run->waitForFinished(1500)) << "did not wait for the lock";
+    ::close(fd);  // the owner ends
+    const CliResult r = FinishCli(*run);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(dir.read("orvan.dat").size(), kRawRecordSize);
+}
+
+// What another user planted in a shared folder where an earlier version kept its lock
+// file (a file of mode 000, a folder, a FIFO), held or not, stops no one: many saves by
+// two users and a delete, all at once, each do their part, and the planted thing stays.
+TEST(CliSharedFolder, ConcurrentSavesBesideAPlantedLockFileLoseNothing) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    for (const char* kind : {"file", "folder", "fifo"}) {
+        TempFolder dir;
+        OpenToEveryone(dir.path(), 01777);
+        dir.write("orvan.dat", Library(3));
+        ::chmod(QFile::encodeName(dir.file("orvan.dat")).constData(), 0666);
+        const QByteArray lock = QFile::encodeName(dir.file("orvan.dat.lock"));
+        if (QByteArray(kind) == "folder") ::mkdir(lock.constData(), 0);
+        else if (QByteArray(kind) == "fifo") ::mkfifo(lock.constData(), 0);
+        else ::close(::open(lock.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0));
+        const int held = ::open(lock.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0) << kind;
+        std::vector<std::unique_ptr<QProcess>> runs;
+        runs.push_back(StartCli(dir.path(), {"delete", "n1"}));
+        for (int i = 0; i < 12; ++i)
+            runs.push_back(StartCli(dir.path(), {"save", QStringLiteral("s%1").arg(i)},
+                                    i % 3 ? std::function<void()>(BecomeNobody) : std::function<void()>()));
+        for (auto& run : runs) {
+            const CliResult r = FinishCli(*run);
+            EXPECT_EQ(r.status, 0) << kind << r.err.toStdString();
+        }
+        ::close(held);
+        QStringList names = RunCli(dir.path(), {"list"}).out.split('\n', Qt::SkipEmptyParts);
+        for (QString& line : names) line = line.section('\t', 1);
+        names.sort();
+        QStringList expected{"n0", "n2"};
+        for (int i = 0; i < 12; ++i) expected << QStringLiteral("s%1").arg(i);
+        expected.sort();
+        EXPECT_EQ(names, expected) << kind;
+        EXPECT_TRUE(QFileInfo::exists(dir.file("orvan.dat.lock"))) << kind;
     }
-    EXPECT_EQ(dir.read("orvan.dat").size(), 16 * kRawRecordSize);
 }
 
 // Writers through a link and writers at the file it names share one lock: none of their
@@ -257,4 +268,53 @@ TEST(CliSharedFolder, APlatformForWindowsInTheEnvironmentIsIgnored) {
         EXPECT_EQ(r.status, 0) << command.join(' ').toStdString() << r.err.toStdString();
     }
     EXPECT_TRUE(QFileInfo(dir.file("seal.png")).isFile());
+}
+
+// A link that another user planted in a shared folder (sticky, writable by everyone) is
+// not followed by an export or a library write run as root: refused with the file and the
+// reason, its target untouched. The same links made by the writer itself are followed.
+TEST(CliSharedFolder, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    for (const bool planted : {true, false}) {
+        TempFolder dir;
+        OpenToEveryone(dir.path(), 0755);
+        QDir(dir.path()).mkdir("shared");
+        OpenToEveryone(dir.file("shared"), 01777);
+        dir.write("victim.png", "victim");
+        dir.write("victim.dat", Library(1));
+        const auto link = [&](const char* target, const char* name) {
+            return ::symlink(QFile::encodeName(dir.file(target)).constData(),
+                             QFile::encodeName(dir.file(name)).constData());
+        };
+        if (planted) {
+            ASSERT_EQ(RunAsNobody([&] { return link("victim.png", "shared/seal.png") ||
+                                               link("victim.dat", "shared/orvan.dat"); }),
+                      0);
+        } else {
+            ASSERT_EQ(link("victim.png", "shared/seal.png"), 0);
+            ASSERT_EQ(link("victim.dat", "shared/orvan.dat"), 0);
+        }
+        const CliResult render = RunCli(dir.file("shared"), {"render", "--out", dir.file("shared/seal.png")});
+        const CliResult save = RunCli(dir.file("shared"), {"save", "x"});
+        if (planted) {
+            const struct {
+                const CliResult* r;
+                const char* file;
+            } refused[] = {{&render, "seal.png"}, {&save, "orvan.dat"}};
+            for (const auto& c : refused) {
+                EXPECT_EQ(c.r->status, 2) << c.file << c.r->err.toStdString();
+                EXPECT_TRUE(c.r->err.contains(c.file)) << c.r->err.toStdString();
+                EXPECT_TRUE(c.r->err.contains(QStringLiteral("シンボリックリンク"))) << c.r->err.toStdString();
+            }
+            EXPECT_EQ(dir.read("victim.png"), "victim");
+            EXPECT_EQ(dir.read("victim.dat"), Library(1));
+        } else {
+            EXPECT_EQ(render.status, 0) << render.err.toStdString();
+            EXPECT_EQ(save.status, 0) << save.err.toStdString();
+            EXPECT_TRUE(dir.read("victim.png").startsWith("\x89PNG"));
+            EXPECT_EQ(dir.read("victim.dat").size(), 2 * kRawRecordSize);
+        }
+        EXPECT_TRUE(QFileInfo(dir.file("shared/seal.png")).isSymLink());
+        EXPECT_TRUE(QFileInfo(dir.file("shared/orvan.dat")).isSymLink());
+    }
 }

@@ -508,6 +508,37 @@ TEST_F(Library, SaveAfterAnotherProgramMovedTheRecordFindsItByName) {
     EXPECT_TRUE(informed[1].contains(QStringLiteral("「r2」"))) << informed[1].toStdString();
 }
 
+// Names are compared without regard to letter case here too: when another program's Save
+// as changed only the case of the record's name ("C" to "c"), in place or after moving it,
+// Save writes that record under the name it now has; it never calls the design deleted
+// nor stores a second one.
+TEST_F(Library, SaveFindsItsRecordWhateverTheCaseOfItsNameNow) {
+    for (const bool moved : {false, true}) {
+        WriteLibrary({"r0", "C", "r2"});
+        state.Edited = false;
+        names = {"C"};
+        informed.clear();
+        ASSERT_TRUE(OpenCommand(context, state, seal));
+        ASSERT_EQ(state.EditingNr, 1);
+        state.Design = EditedDesign();
+        state.Edited = true;
+        TEditorState other;  // the other program
+        if (moved) ASSERT_TRUE(DeleteRecordByName(dir.path(), "r0", other));
+        WriteNamedRecord(dir.path(), other, seal, "c", true);
+        const int number = moved ? 0 : 1;
+        ASSERT_EQ(NameIn(Record("orvan.dat", number)), "c");
+        ASSERT_TRUE(SaveCommand(context, state, seal));  // no question is expected
+        EXPECT_EQ(Count(), moved ? 2 : 3) << moved;
+        EXPECT_EQ(state.EditingNr, number) << moved;
+        EXPECT_EQ(state.EditingName, std::optional<std::string>("c")) << moved;
+        EXPECT_EQ(NameIn(Record("orvan.dat", number)), "c") << moved;
+        EXPECT_EQ(Decoded(Record("orvan.dat", number)).Design, EditedDesign()) << moved;
+        EXPECT_FALSE(state.Edited);
+        ASSERT_FALSE(informed.empty());
+        EXPECT_EQ(informed[0], kSaved);
+    }
+}
+
 // When the record itself is gone, Save asks before it stores the design as a new record;
 // No writes nothing and keeps the changes.
 TEST_F(Library, SaveAfterAnotherProgramDeletedTheRecordAsksToSaveItAsNew) {

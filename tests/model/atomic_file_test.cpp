@@ -6,9 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,4 +81,76 @@ TEST(AtomicFile, TheReplacedFileKeepsItsModeAndItsLinks) {
     EXPECT_EQ(dir.read("real.ini"), "new");
     EXPECT_EQ(QFile::permissions(dir.file("real.ini")),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadOther);
+}
+
+// A replaced file keeps its permission bits but never setuid, setgid or sticky: a file
+// another user made set-user-ID must not become ours so.
+TEST(AtomicFile, TheReplacedFileLosesSetuidSetgidAndSticky) {
+    const struct {
+        mode_t before, after;
+    } cases[] = {{06777, 0777}, {04755, 0755}, {02750, 0750}, {01644, 0644}, {0640, 0640}};
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.write("seal.png", "old");
+        const QByteArray path = QFile::encodeName(dir.file("seal.png"));
+        if (const passwd* nobody = ::getpwnam("nobody"); nobody && ::geteuid() == 0)
+            ASSERT_EQ(::chown(path.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(::chmod(path.constData(), c.before), 0);
+        WriteFileWhole(dir.file("seal.png"), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after) << std::oct << c.before;
+        EXPECT_EQ(dir.read("seal.png"), "new");
+    }
+}
+
+// A symbolic link is followed only where the system's protected_symlinks would follow it:
+// another user's link in a sticky folder that everyone may write (one planted in /tmp) is
+// refused with the file and the reason, and its target stays as it was; the writer's own
+// link, the folder owner's, and any link in a folder that is not shared are followed. The
+// same for a link among the folders of the name.
+TEST(AtomicFile, OnlyLinksTheSystemWouldFollowAreFollowed) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !nobody) GTEST_SKIP() << "needs root to act as another user";
+    const uid_t other = nobody->pw_uid;
+    const struct {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner, linkOwner;
+        bool linkToFolder, followed;
+    } cases[] = {
+        {"another user's link in a shared folder", 01777, 0, other, false, false},
+        {"another user's link to a folder in a shared folder", 01777, 0, other, true, false},
+        {"the writer's own link there", 01777, 0, 0, false, true},
+        {"the folder owner's link", 01777, other, other, false, true},
+        {"a shared folder without the sticky bit", 0777, 0, other, false, true},
+        {"a sticky folder not everyone may write", 01775, 0, other, true, true},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        QDir(dir.path()).mkdir("real");
+        QDir(dir.path()).mkdir("shared");
+        dir.write("real/seal.png", "victim");
+        const QByteArray shared = QFile::encodeName(dir.file("shared"));
+        const QByteArray link = QFile::encodeName(dir.file("shared/link"));
+        ASSERT_EQ(::symlink(QFile::encodeName(dir.file(c.linkToFolder ? "real" : "real/seal.png")).constData(),
+                            link.constData()), 0);
+        ASSERT_EQ(::lchown(link.constData(), c.linkOwner, c.linkOwner == 0 ? 0 : nobody->pw_gid), 0);
+        ASSERT_EQ(::chown(shared.constData(), c.folderOwner, 0), 0);
+        ASSERT_EQ(::chmod(shared.constData(), c.folderMode), 0);
+        const QString written = dir.file(c.linkToFolder ? "shared/link/seal.png" : "shared/link");
+        try {
+            WriteFileWhole(written, "new");
+            EXPECT_TRUE(c.followed) << c.what;
+            EXPECT_EQ(dir.read("real/seal.png"), "new") << c.what;
+        } catch (const OrvanError& e) {
+            EXPECT_FALSE(c.followed) << c.what << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(written)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("シンボリックリンク"))) << e.message().toStdString();
+            EXPECT_EQ(dir.read("real/seal.png"), "victim") << c.what;
+        }
+        EXPECT_TRUE(QFileInfo(dir.file("shared/link")).isSymLink()) << c.what;
+        EXPECT_EQ(Entries(dir), (QStringList{"real", "shared"})) << c.what;
+        ::chmod(shared.constData(), 0755);
+    }
 }

@@ -14,6 +14,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 using namespace orvan;
 using namespace std::chrono_literals;
@@ -38,34 +45,90 @@ TEST(FileLock, HeldElsewhereItTimesOutNamingTheFile) {
     TFileLock lock(path, 300ms);  // free again
 }
 
+// Locks of one folder nest within a thread, also for another file of it (the close writes
+// orvan.ini while it holds last.dat): an inner one neither waits nor releases; the last
+// one out does. Nothing is made or removed in the folder.
 TEST(FileLock, NestedLocksShareTheOuterOneAndTheLastReleasesIt) {
     TempFolder dir;
-    const QString path = dir.file("orvan.ini");
+    const QString path = dir.file("last.dat");
     {
         TFileLock outer(path, 300ms);
-        EXPECT_TRUE(QFileInfo::exists(path + ".lock"));
         {
             TFileLock inner(path, 300ms);
+            TFileLock other(dir.file("orvan.ini"), 300ms);
         }
-        EXPECT_FALSE(THeldLock(path).locked());  // the inner one did not release it
+        EXPECT_FALSE(THeldLock(path).locked());  // the inner ones did not release it
     }
-    EXPECT_FALSE(QFileInfo::exists(path + ".lock"));
     EXPECT_TRUE(THeldLock(path).locked());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
-// A lock file left by a process that died holding it is locked anew at once, and goes
-// with the lock.
-TEST(FileLock, ALeftLockFileIsTakenOverAtOnceAndGoes) {
-    TempFolder dir;
-    const QString path = dir.file("orvan.dat");
-    dir.write("orvan.dat.lock", "12345\n");
-    QElapsedTimer timer;
-    timer.start();
-    {
-        TFileLock lock(path, 5000ms);
+namespace {
+
+// One writer stopped between opening the lock and taking it, where the other writers come
+// and go: an event, not a time, lets it on.
+class TPausedWriter {
+public:
+    TPausedWriter() {
+        SetFileLockPauseForTests([this](const QString&) {
+            if (std::this_thread::get_id() != writer_.load()) return;
+            std::unique_lock guard(mutex_);
+            paused_ = true;
+            changed_.notify_all();
+            changed_.wait(guard, [this] { return resumed_; });
+        });
     }
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    ~TPausedWriter() { SetFileLockPauseForTests({}); }
+    void Start(std::function<void()> work) {
+        thread_ = std::jthread([this, work = std::move(work)] {
+            writer_.store(std::this_thread::get_id());
+            work();
+        });
+        std::unique_lock guard(mutex_);
+        changed_.wait(guard, [this] { return paused_; });
+    }
+    void Resume() {
+        const std::lock_guard guard(mutex_);
+        resumed_ = true;
+        changed_.notify_all();
+    }
+    void Join() { thread_.join(); }
+
+private:
+    std::atomic<std::thread::id> writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool paused_ = false;
+    bool resumed_ = false;
+    std::jthread thread_;
+};
+
+}  // namespace
+
+// The race of a lock taken late: a writer has opened the lock but not taken it while
+// another writes the file and then holds it. It waits its turn and reads what the other
+// wrote, so neither change is lost; an old lock file of mode 000 beside the file plays no
+// part.
+TEST(FileLock, AWriterWhoseLockComesLateLosesNothing) {
+    TempFolder dir;
+    const QString path = dir.file("orvan.ini");
+    dir.write("orvan.ini.lock", "");
+    ::chmod(QFile::encodeName(dir.file("orvan.ini.lock")).constData(), 0);
+    SetDefaultFileLockTimeout(5000ms);
+    TPausedWriter late;
+    late.Start([&] { IniWriteString(path, "Init", "late", "1"); });
+    {
+        const TFileLock other(path);
+        IniWriteString(path, "Init", "early", "1");
+        late.Resume();
+        IniWriteString(path, "Init", "held", "1");
+        // Whatever the late writer does meanwhile, it writes nothing while this is held.
+        EXPECT_FALSE(dir.read("orvan.ini").contains("late"));
+    }
+    late.Join();
+    SetDefaultFileLockTimeout(kFileLockTimeout);
+    const QByteArray ini = dir.read("orvan.ini");
+    for (const char* key : {"early=1", "held=1", "late=1"}) EXPECT_TRUE(ini.contains(key)) << key << '\n' << ini.toStdString();
 }
 
 // Where the folder is not there the lock lets the work go on, and the write it guards
@@ -108,29 +171,6 @@ TEST(FileLock, EveryNameOfAFileTakesItsOneLock) {
 
 namespace {
 
-// A lock file as another program left it, held by this process (root) while it lives.
-struct TLeftLock {
-    int fd = -1;
-    TLeftLock(const QString& lockPath, const char* kind) {
-        const QByteArray path = QFile::encodeName(lockPath);
-        if (QByteArray(kind) == "folder") {
-            ::mkdir(path.constData(), 0755);
-            fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        } else {
-            fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            ::fchmod(fd, QByteArray(kind) == "readable" ? 0644 : 0600);
-        }
-        ::flock(fd, LOCK_EX);
-    }
-    void Release() {
-        ::close(fd);  // the file stays, as a killed owner leaves it
-        fd = -1;
-    }
-    ~TLeftLock() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // What TFileLock did for another user: 0 locked, 1 busy, 2 any other error.
 int LockAsNobody(const QString& path) {
     return RunAsNobody([&] {
@@ -143,30 +183,57 @@ int LockAsNobody(const QString& path) {
     });
 }
 
+// Something of another user where an earlier version kept its lock file, held the way that
+// version held it.
+struct TPlanted {
+    int fd = -1;
+    TPlanted(const QString& at, const char* kind) {
+        const QByteArray path = QFile::encodeName(at);
+        const QByteArray k(kind);
+        if (k == "folder") ::mkdir(path.constData(), 0);
+        else if (k == "fifo") ::mkfifo(path.constData(), 0);
+        else ::close(::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0));
+        ::chmod(path.constData(), 0);
+        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ::flock(fd, LOCK_EX);
+    }
+    ~TPlanted() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 }  // namespace
 
-// Another user's lock file, readable or not, or a folder in its place: while its owner
-// holds it, a writer of another user waits; once it is left behind, it stops no one.
-TEST(FileLock, AnotherUsersLockFileLocksAndItsLeftoverStopsNoOne) {
+// In a shared folder (sticky, writable by everyone), what another user planted where an
+// earlier version kept its lock file, a file of mode 000, a folder or a FIFO, held or
+// not, blocks no one and stays; the folder's own lock, held by another user, is waited
+// for.
+TEST(FileLock, NothingPlantedBesideTheFileBlocksAnyone) {
     if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
-    for (const char* kind : {"readable", "unreadable", "folder"}) {
+    for (const char* kind : {"file", "folder", "fifo"}) {
         TempFolder dir;
-        OpenToEveryone(dir.path());
+        OpenToEveryone(dir.path(), 01777);
         const QString path = dir.file("orvan.dat");
-        TLeftLock left(path + ".lock", kind);
-        EXPECT_EQ(LockAsNobody(path), 1) << kind;
-        left.Release();
+        {
+            TPlanted planted(path + ".lock", kind);
+            EXPECT_EQ(LockAsNobody(path), 0) << kind;
+        }
         EXPECT_EQ(LockAsNobody(path), 0) << kind;
-        EXPECT_EQ(LockAsNobody(path), 0) << kind;  // and again, after its own went
+        EXPECT_TRUE(QFileInfo::exists(path + ".lock")) << kind;
+        {
+            THeldLock held(path);
+            ASSERT_TRUE(held.locked());
+            EXPECT_EQ(LockAsNobody(path), 1) << kind;
+        }
     }
 }
 
-// Where no lock can be made at all the work does not go on without one: the error names
-// the file and the reason.
-TEST(FileLock, ALockThatCannotBeMadeIsAnErrorWithTheReason) {
+// Where the folder may not be read, no lock can be taken, and the work does not go on
+// without one: the error names the file and the reason.
+TEST(FileLock, ALockThatCannotBeTakenIsAnErrorWithTheReason) {
     if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
     TempFolder dir;
-    OpenToEveryone(dir.path(), 0755);  // nobody may not make files here
+    OpenToEveryone(dir.path(), 0333);  // nobody may make files here, but not read it
     const QString path = dir.file("orvan.ini");
     const int result = RunAsNobody([&] {
         try {

@@ -1,6 +1,8 @@
 #pragma once
-// Another program's lock on a file, as TFileLock takes it: flock() on "<file>.lock".
+// Another program's lock on a file, as TFileLock takes it: flock() on the file's folder.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <fcntl.h>
@@ -10,7 +12,8 @@
 class THeldLock {
 public:
     explicit THeldLock(const QString& file)
-        : fd_(::open(QFile::encodeName(file + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        : fd_(::open(QFile::encodeName(QDir(QFileInfo(file).absolutePath()).canonicalPath()).constData(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
         locked_ = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
     }
     ~THeldLock() {

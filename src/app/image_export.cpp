@@ -17,6 +17,16 @@
 
 namespace orvan {
 
+QString ImageExport::StartFolder() {
+    // Never the working folder: that is the program's hidden data folder, where the user
+    // would not find the file again.
+    for (const auto location : {QStandardPaths::DesktopLocation, QStandardPaths::PicturesLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    }
+    return QDir::homePath();
+}
+
 ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_ = new QFileDialog(window, QStringLiteral("BMPファイルの出力"));
     dialog_->setObjectName(QLatin1String(control::kExportFileDialog));
@@ -28,8 +38,7 @@ ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_->setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog_->setSizeGripEnabled(true);
     dialog_->setNameFilters(FileTypes());
-    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (!desktop.isEmpty() && QDir(desktop).exists()) dialog_->setDirectory(desktop);
+    dialog_->setDirectory(StartFolder());
     dialog_->selectNameFilter(FileTypes().at(ExportTransparentPng - 1));
 }
 

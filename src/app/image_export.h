@@ -17,9 +17,12 @@ namespace orvan {
 class ImageExport : public QObject {
     Q_OBJECT
 public:
-    // The dialog starts in the user's desktop folder (when there is one) with the third
-    // file type, the PNG whose background colour is transparent.
+    // The dialog starts in StartFolder() with the third file type, the PNG whose background
+    // colour is transparent.
     explicit ImageExport(QWidget* window);
+
+    // The user's desktop folder, else the pictures folder, when it exists; else the home.
+    static QString StartFolder();
 
     // The window's one export object, made at its first use.
     static ImageExport& Of(QWidget* window);
@@ -31,7 +34,7 @@ public:
     // The export: asks for a file (again when its folder does not exist), forces the
     // extension of the chosen type and stores the corrected name back into the dialog,
     // asks before replacing another existing file under the corrected name, writes the
-    // cropped seal and confirms with "<name>（<real size>）を出力しました。". Cancelling
+    // cropped seal and confirms with "<whole path>（<real size>）を出力しました。". Cancelling
     // writes nothing; failures, including a seal with nothing to output, reach the user in
     // the standard error box.
     // The last three types draw the design afresh at their resolution, with the proportions

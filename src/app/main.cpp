@@ -14,6 +14,8 @@
 #include <QSaveFile>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -61,6 +63,34 @@ bool AsksOnlyForText(int argc, char** argv) {
     return false;
 }
 
+// Armed while QApplication starts the platform: one that cannot start (xcb without a
+// display, Wayland without a compositor, a missing plugin) ends in Qt's fatal message, which
+// aborts the program. The user hears why in Japanese instead, and the status is 1.
+bool platformStarting = false;
+QtMessageHandler handlerBeforeStart = nullptr;
+
+void GuardPlatformStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg && platformStarting) {
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray display = qgetenv("DISPLAY");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        const QString text =
+            QStringLiteral("orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
+                           "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
+                           "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
+                           "orvan-cli を使えます。\n")
+                .arg(platform.isEmpty() ? QStringLiteral("（未設定）") : QString::fromLocal8Bit(platform),
+                     display.isEmpty() ? QStringLiteral("（未設定）") : QString::fromLocal8Bit(display),
+                     wayland.isEmpty() ? QStringLiteral("（未設定）") : QString::fromLocal8Bit(wayland));
+        const QByteArray bytes = text.toLocal8Bit();
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+        std::fflush(stderr);
+        // Nothing of the half-made application may run its destructors.
+        std::_Exit(1);
+    }
+    if (handlerBeforeStart) handlerBeforeStart(type, context, message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +102,10 @@ int main(int argc, char** argv) {
         ProcessCommandLine(core);
         return 0;
     }
+    handlerBeforeStart = qInstallMessageHandler(GuardPlatformStart);
+    platformStarting = true;
     QApplication app(argc, argv);
+    platformStarting = false;
     SetIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Orvan"));
     // The launcher entry's name: Wayland desktops find the window's icon through it.

@@ -22,6 +22,7 @@
 #include "model/sjis.h"
 #include "output/output_options.h"
 #include "render/font_enumeration.h"
+#include "render/missing_face.h"
 #include "render/screen_dpi.h"
 
 #include <QClipboard>
@@ -36,6 +37,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace orvan {
 namespace {
@@ -51,7 +53,10 @@ QList<QKeySequence> KeysFor(QKeySequence::StandardKey key, const QKeySequence& u
 }  // namespace
 
 MainWindow::MainWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent), document_(new SealDocument(folder, BuildFontLists(), this)) {
+    : MainWindow(folder, BuildFontLists(), parent) {}
+
+MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
+    : QMainWindow(parent), document_(new SealDocument(folder, std::move(fonts), this)) {
     setWindowTitle(WindowTitleFor(QString()));
     setWindowIcon(ProgramIcon());
     setFont(WindowFont());
@@ -198,6 +203,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::StartWithLastDesign() {
     ShowTextPage();
+    // Told once, at the start: the text page's notice line says it again while a drawing
+    // misses the face, never a box at every key.
+    if (document_->Fonts().Full.empty())
+        QMessageBox::warning(this, QStringLiteral("Orvan"), NoJapaneseFaceMessage());
     // Also after a failure the design, perhaps partly loaded, is shown as it stands.
     RunGuarded(this, [this] { document_->RestoreLastDesign(); });
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/font_lists.h"
+
 #include <QMainWindow>
 
 class QTabWidget;
@@ -18,6 +20,8 @@ class MainWindow : public QMainWindow {
 public:
     // folder: the executable's folder, which holds the settings and library files.
     explicit MainWindow(const QString& folder, QWidget* parent = nullptr);
+    // The same with the two font lists given instead of the installed faces.
+    MainWindow(const QString& folder, TFontLists fonts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     SealDocument& Document() { return *document_; }

@@ -6,8 +6,10 @@
 #include "model/text_limit.h"
 #include "render/settings_cache.h"
 #include "render/screen_dpi.h"
+#include "render/missing_face.h"
 #include "render/seal_render.h"
 
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -30,7 +32,14 @@ void SealDocument::Redraw() {
     // A design loaded or made anew comes without the window's date.
     state_.Design.StampDate = stampDate_;
     unreadable_.clear();  // a drawing that fails reads no field
-    unreadable_ = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_)).UnreadableDateFields;
+    missingFace_.clear();
+    try {
+        unreadable_ = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_)).UnreadableDateFields;
+    } catch (const MissingFaceError& e) {
+        // The frame stands without the text; the text page says why, in place of a box at
+        // every key (and the close, which redraws, goes on).
+        missingFace_ = MissingFaceMessage(e.message(), fonts_);
+    }
 }
 
 void SealDocument::Edit(const std::function<void(TSealDesign&)>& change) {
@@ -131,20 +140,42 @@ auto SealDocument::RunCommand(Command command) {
     }
 }
 
+void SealDocument::ForgetStampDate() {
+    stampDate_.reset();
+    emit StampDateForgotten();
+}
+
 void SealDocument::NewDesign() {
-    RunCommand([this] { NewCommand(Context(), state_, sealImage_); });
+    RunCommand([this] {
+        NewCommand(Context(), state_, sealImage_);
+        ForgetStampDate();
+    });
 }
 
 void SealDocument::NewDateStamp() {
     RunCommand([this] {
         NewCommand(Context(), state_, sealImage_);
+        ForgetStampDate();
         state_.Design = NewDateStampDesign(state_.Design.FullFont, state_.Design.HalfFont,
                                            PixelsForMillimetres(18, ScreenLogicalDpi()));
     });
 }
 
 bool SealDocument::OpenDesign() {
-    return RunCommand([this] { return OpenCommand(Context(), state_, sealImage_); });
+    return RunCommand([this] {
+        const TSealDesign before = state_.Design;
+        // A record that loaded but broke the coupling rules is in the design all the same.
+        struct ForgetIfReplaced {
+            SealDocument* document;
+            const TSealDesign& before;
+            bool loaded = false;
+            ~ForgetIfReplaced() {
+                if (loaded || !(document->state_.Design == before)) document->ForgetStampDate();
+            }
+        } forget{this, before};
+        forget.loaded = OpenCommand(Context(), state_, sealImage_);
+        return forget.loaded;
+    });
 }
 
 void SealDocument::SaveDesign() {
@@ -160,7 +191,23 @@ void SealDocument::RestoreLastDesign() {
 }
 
 bool SealDocument::ConfirmClose() {
-    return RunCommand([this] { return SavePrompt(Context(), state_, sealImage_, true); });
+    bool close = false;
+    try {
+        close = SavePrompt(Context(), state_, sealImage_, true);
+    } catch (...) {
+        try {
+            Redraw();
+        } catch (...) {
+        }
+        throw;  // a save that failed keeps the window open
+    }
+    // Only the user's answer decides: whatever the drawing makes of the design now never
+    // keeps the window open.
+    try {
+        Redraw();
+    } catch (const std::exception&) {
+    }
+    return close;
 }
 
 void SealDocument::StoreLastState() const { orvan::StoreLastState(Context(), state_); }

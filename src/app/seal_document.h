@@ -94,20 +94,28 @@ public:
     // After State() was changed from outside: the seal redrawn and the controls refreshed.
     void Reload();
 
-    // The day the date fields show (none: today), kept by the window across designs and
-    // given to every design it draws; not an edit. Redraws.
+    // The day the date fields show (none: today), given to every design drawn; not an
+    // edit. Redraws. It belongs to the design on screen: New, New date stamp and an Open
+    // that loads a record forget it (StampDateForgotten).
     void SetStampDate(std::optional<TCalendarDate> date);
     std::optional<TCalendarDate> StampDate() const { return stampDate_; }
     // The date fields of the text that the last drawing could not read.
     const std::vector<std::string>& UnreadableDateFields() const { return unreadable_; }
+    // Why the last drawing left the text out: a face it needs is missing (MissingFaceMessage);
+    // empty when it drew the text. A missing face is no error of the edit that met it.
+    const QString& MissingFace() const { return missingFace_; }
 
 signals:
     void Changed();
+    // The day was forgotten with the design it was given for (before that command's
+    // Changed()): the date box empties.
+    void StampDateForgotten();
 
 private:
     // Draws the seal and tells the controls, also when the drawing fails.
     void Redraw();
     TLibraryContext Context() const;
+    void ForgetStampDate();
     // Runs a library command on the state, then redraws, also when it throws.
     template <typename Command>
     auto RunCommand(Command command);
@@ -119,6 +127,7 @@ private:
     QImage sealImage_;
     std::optional<TCalendarDate> stampDate_;
     std::vector<std::string> unreadable_;
+    QString missingFace_;
 };
 
 }  // namespace orvan

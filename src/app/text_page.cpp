@@ -1,5 +1,6 @@
 #include "app/text_page.h"
 
+#include "app/control_places.h"
 #include "app/font_list_view.h"
 #include "app/guarded.h"
 #include "app/memo_edit.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace orvan {
 namespace {
@@ -36,6 +39,11 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     dateBox_->setToolTip(QStringLiteral("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
     dateNotice_ = Placed(new QLabel(this), control::kDateNotice);
     dateNotice_->setStyleSheet(QStringLiteral("color: #C00000"));
+    // A notice longer than its line wraps and grows downwards over the caption below,
+    // opaque, until it is mended: the whole of it shows, never a cut one.
+    dateNotice_->setWordWrap(true);
+    dateNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dateNotice_->setAutoFillBackground(true);
     PlacedLabel(this, control::kFullFontCaption, QStringLiteral("フォント（全角文字）"));
     fullFontList_ = Placed(new FontListView(this), control::kFullFontList);
     PlacedLabel(this, control::kHalfFontCaption, QStringLiteral("フォント（半角文字）"));
@@ -55,6 +63,10 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
 
     connect(textBox_, &QTextEdit::textChanged, this, &TextPage::OnTextChanged);
     connect(dateBox_, &QLineEdit::textChanged, this, &TextPage::OnDateChanged);
+    connect(&document_, &SealDocument::StampDateForgotten, this, [this] {
+        const QSignalBlocker block(dateBox_);
+        dateBox_->clear();
+    });
     connect(fullFontList_, &FontListView::faceClicked, this, [this] {
         RunGuarded(this, [this] {
             const std::string face = fullFontList_->SelectedFace();
@@ -115,6 +127,8 @@ void TextPage::ShowDateNotice() {
     if (!textRefusal_.isEmpty()) {
         notice = textRefusal_;
         detail = textRefusal_;
+    } else if (!document_.MissingFace().isEmpty()) {
+        notice = document_.MissingFace();
     } else if (!typed.isEmpty() && !ParseDate(typed)) {
         notice = QStringLiteral("日付「%1」を読めないため、今日の日付を使います").arg(typed);
         detail = QStringLiteral("日付は YYYY-MM-DD の形で入力してください（例: 2026-12-14）。");
@@ -125,9 +139,13 @@ void TextPage::ShowDateNotice() {
         detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
     }
     // Told once, where it stays until mended, rather than in a box at every key.
-    dateNotice_->setText(
-        dateNotice_->fontMetrics().elidedText(notice, Qt::ElideRight, dateNotice_->width()));
+    dateNotice_->setText(notice);
     dateNotice_->setToolTip(detail);
+    dateNotice_->resize(control::kDateNotice.Width,
+                        notice.isEmpty() ? control::kDateNotice.Height
+                                         : std::max(control::kDateNotice.Height,
+                                                    dateNotice_->heightForWidth(control::kDateNotice.Width)));
+    dateNotice_->raise();
 }
 
 void TextPage::Refresh() {

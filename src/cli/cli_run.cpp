@@ -24,6 +24,7 @@
 #include "output/output_options.h"
 #include "render/settings_cache.h"
 #include "render/font_enumeration.h"
+#include "render/missing_face.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 #include "orvan_version.h"
@@ -381,6 +382,9 @@ int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out,
     } catch (const UsageError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ' ') << '\n';
         return 1;
+    } catch (const MissingFaceError& e) {
+        err << "orvan-cli: " << MissingFaceMessage(e.message(), BuildFontLists()) << '\n';
+        return kMissingFaceStatus;
     } catch (const OrvanError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ": ") << '\n';
         return 2;

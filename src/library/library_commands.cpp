@@ -8,6 +8,7 @@
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -163,24 +164,27 @@ bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QIma
 }
 
 void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
-    if (!ReadInitFlag(context.Folder, false)) {
+    auto newDesign = [&] {
         SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
-        return;
-    }
+    };
+    // On when the settings do not say (no file, garbage, no key), as the close and the
+    // options dialog read it: otherwise a lost orvan.ini would start empty and the close
+    // would write the empty design over the remembered one.
+    if (!ReadInitFlag(context.Folder, true)) return newDesign();
     // A hand-edited value below -1 designates no record.
     const int editingNr = std::max(ReadEditingNr(context.Folder), -1);
     const bool edited = ReadEditedFlag(context.Folder);
     std::optional<TSealRecord> record;
     try {
         record = LoadLastState(context.Folder);
+    } catch (const UnsoundRecordError& e) {
+        newDesign();
+        throw OrvanError(UnsoundLastStateMessage(context.Folder, e.Fault()));
     } catch (const OrvanError&) {
-        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
+        newDesign();
         throw;
     }
-    if (!record) {
-        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
-        return;
-    }
+    if (!record) return newDesign();
     // Taken over only with the design they belong to: a last.dat that cannot be read
     // must not leave a record number behind for Save to overwrite. Without a stored
     // name (settings of an earlier version) the record's name now stands in.
@@ -200,6 +204,22 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
         throw;
     }
     state.Edited = edited;
+}
+
+QString UnsoundLastStateMessage(const QString& folder, const QString& fault) {
+    const QString path = QDir::toNativeSeparators(LastStatePath(folder));
+    QString kept;
+    try {
+        const TFileLock lock(LastStatePath(folder));
+        kept = QStringLiteral("%1 として残し、").arg(QDir::toNativeSeparators(KeepLastStateAside(folder)));
+    } catch (const OrvanError& e) {
+        return QStringLiteral("前回の状態 %1 は正しい記録ではないため読み込まず、新しいデザインで"
+                              "始めます。\n%2\n%3")
+            .arg(path, fault, e.message());
+    }
+    return QStringLiteral("前回の状態 %1 は正しい記録ではないため読み込まず、%2新しいデザインで"
+                          "始めます。\n%3")
+        .arg(path, kept, fault);
 }
 
 void StoreLastState(const TLibraryContext& context, const TEditorState& state) {

@@ -46,10 +46,16 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
 // changes nothing. Returns true when a record was loaded.
 bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
-// The start-up restore: with the flag "Init" of section "Init" on (default off), the last
-// state from last.dat with EditingNr and Edited as the close left them; otherwise, or
-// without last.dat, a new design.
+// The start-up restore: with the flag "Init" of section "Init" on (also when the settings
+// do not say), the last state from last.dat with EditingNr and Edited as the close left
+// them; otherwise, or without last.dat, a new design. A last.dat that cannot be read, or is
+// not a sound record, gives a new design and throws OrvanError naming it and the reason;
+// an unsound one is first kept aside as last.dat.bad (UnsoundLastStateMessage).
 void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
+
+// Keeps the unsound last.dat of folder aside (KeepLastStateAside) and says so: the file,
+// where it went (or why it could not), that a new design starts, and the fault.
+QString UnsoundLastStateMessage(const QString& folder, const QString& fault);
 
 // The close is SavePrompt with Cancel, then this: with the flag "init" of section "init"
 // on (default on) EditingNr, Edited and the record's name into the settings and the design

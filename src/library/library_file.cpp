@@ -8,6 +8,8 @@
 #include "model/sjis.h"
 
 #include <QDir>
+
+#include <cstdio>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,6 +37,18 @@ void DeleteLastState(const QString& folder) {
         throw OrvanError(WithReason(
             QStringLiteral("%1 を削除できません").arg(QDir::toNativeSeparators(path)),
             SystemReason(errno)));
+}
+
+QString KeepLastStateAside(const QString& folder) {
+    const QString path = LastStatePath(folder);
+    const QString aside = path + QStringLiteral(".bad");
+    // rename() replaces an older .bad whole; the link itself moves when last.dat is one.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        throw OrvanError(WithReason(QStringLiteral("%1 を %2 として残せません")
+                                        .arg(QDir::toNativeSeparators(path),
+                                             QDir::toNativeSeparators(aside)),
+                                    SystemReason(errno)));
+    return aside;
 }
 
 int LibraryRecordCount(const QString& folder) {

@@ -25,6 +25,11 @@ QString LastStatePath(const QString& folder);  // <folder>/last.dat
 // Deletes last.dat when it exists.
 void DeleteLastState(const QString& folder);
 
+// Renames a damaged last.dat to last.dat.bad (replacing an older one), so that the user
+// keeps it and the next close does not write over it. Returns the new path; throws
+// OrvanError naming both files and the reason when the folder refuses.
+QString KeepLastStateAside(const QString& folder);
+
 // Whole records of the library; 0 when it does not exist.
 int LibraryRecordCount(const QString& folder);
 

@@ -3,11 +3,14 @@
 #include "library/library_file.h"
 #include "library/record_file.h"
 #include "library/record_replacement.h"
+#include "library/record_soundness.h"
 #include "library/thumbnail.h"
 #include "model/atomic_file.h"
+#include "model/bounded_read.h"
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orvan {
@@ -134,8 +137,30 @@ std::optional<TSealRecord> LoadLibraryRecord(const QString& folder, int number) 
     return LoadRecord(LibraryPath(folder), number);
 }
 
+UnsoundRecordError::UnsoundRecordError(const QString& path, const QString& fault)
+    : OrvanError(WithReason(QStringLiteral("%1 は正しい記録ではありません。")
+                                .arg(QDir::toNativeSeparators(path)),
+                            fault)),
+      fault_(fault) {}
+
 std::optional<TSealRecord> LoadLastState(const QString& folder) {
-    return LoadRecord(LastStatePath(folder), 0);
+    const QString path = LastStatePath(folder);
+    if (!Exists(path)) return std::nullopt;
+    const TBoundedRead read = ReadBoundedFile(path, std::int64_t(record_layout::kRecordSize));
+    if (read.Missing) return std::nullopt;
+    if (!read.Problem.isEmpty()) {
+        // A regular file refused for its size is a last.dat of the wrong size, not one
+        // that cannot be read.
+        const QFileInfo info(path);
+        if (info.isFile() && info.isReadable() && info.size() > std::int64_t(record_layout::kRecordSize))
+            throw UnsoundRecordError(path, RecordSizeFault(info.size()));
+        throw OrvanError(read.Problem);
+    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.Bytes.data()),
+                                              read.Bytes.size());
+    const QString fault = RecordFault(bytes);
+    if (!fault.isEmpty()) throw UnsoundRecordError(path, fault);
+    return DecodeSealRecord(bytes.first<record_layout::kRecordSize>());
 }
 
 void ApplySealRecord(const TLibraryContext& context, TEditorState& state,

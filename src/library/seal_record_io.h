@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "model/orvan_error.h"
+
 // Storing a design as a record and loading one back: records of the library by number,
 // and the last-state file. Writing neither talks to the user nor touches Edited; telling
 // the user and marking the design saved is the commands' job, as is redrawing after a load.
@@ -34,9 +36,23 @@ void WriteLastState(const QString& folder, const TSealDesign& design);
 int WriteNamedRecord(const QString& folder, TEditorState& state, const QImage& sealImage,
                      const std::string& name, bool mayOverwrite);
 
-// Record number of the library, or the last state, as stored; nullopt when the file does
-// not exist. Throw OrvanError when it cannot be read or has no such whole record.
+// last.dat holds something that is not a sound record (RecordFault): the message names the
+// file and the fault, which Fault() gives alone.
+class UnsoundRecordError : public OrvanError {
+public:
+    UnsoundRecordError(const QString& path, const QString& fault);
+    const QString& Fault() const { return fault_; }
+
+private:
+    QString fault_;
+};
+
+// Record number of the library as stored; nullopt when the file does not exist. Throws
+// OrvanError when it cannot be read or has no such whole record.
 std::optional<TSealRecord> LoadLibraryRecord(const QString& folder, int number);
+// The last state; nullopt when last.dat does not exist. Throws OrvanError when it cannot be
+// read, and UnsoundRecordError when it is not exactly one sound record: the window and
+// orvan-cli --last never take damage for the user's design.
 std::optional<TSealRecord> LoadLastState(const QString& folder);
 
 // Puts a loaded record's design into state: face names select their font list entries

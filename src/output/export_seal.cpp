@@ -9,6 +9,7 @@
 #include "output/png_file.h"
 #include "render/screen_dpi.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orvan {
@@ -73,7 +74,9 @@ TSizeMm RealSize(int width, int height) {
 }
 
 QString ExportedMessage(const QString& fileName, const TSizeMm& size) {
-    return QStringLiteral("%1（%2）を出力しました。").arg(QFileInfo(fileName).fileName(), SizeText(size));
+    // The whole path: the user must find the file again, wherever the dialog was.
+    return QStringLiteral("%1（%2）を出力しました。")
+        .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), SizeText(size));
 }
 
 }  // namespace orvan

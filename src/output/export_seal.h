@@ -14,7 +14,7 @@ class TBatchFiles;
 // 32-bit BMP, 3 a PNG with BackColor marked transparent (whatever BackInsideOnly says),
 // any other a PNG without transparency. The extension is forced first (ForceExtension;
 // the caller stores that name back in the dialog). Returns the message for the user,
-// "<file name without folder>（<real size>）を出力しました。".
+// "<whole path>（<real size>）を出力しました。".
 // Throws OrvanError when nothing differs from the background (NothingToOutputMessage; no
 // file is then created), or with the file name and the system's reason when the file
 // cannot be written.
@@ -44,8 +44,8 @@ QString WriteExportFile(const QString& target, const QByteArray& bytes, const TS
 // gives and every export keeps (ScreenLogicalDpi).
 TSizeMm RealSize(int width, int height);
 
-// "seal.png（12.0 mm）を出力しました。": the file name without its folder and the size
-// (SizeText).
+// "/home/yamada/seal.png（12.0 mm）を出力しました。": the whole path of the file and the
+// size (SizeText).
 QString ExportedMessage(const QString& fileName, const TSizeMm& size);
 
 }  // namespace orvan

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "model/orvan_error.h"
+#include "render/missing_face.h"
 #include "model/sjis.h"
 #include "render/font_desc.h"
 #include "render/screen_dpi.h"
@@ -20,7 +21,7 @@ public:
 
     const TRealFont& Font() {
         if (!font_) {
-            if (face_.empty()) throw OrvanError(QString::fromUtf8(noSelection_));
+            if (face_.empty()) throw MissingFaceError(QString::fromUtf8(noSelection_));
             TFontDesc desc;
             desc.Height = -MeasuringFontHeight();
             desc.FaceName = face_;

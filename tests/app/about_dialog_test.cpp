@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,15 @@ TEST(AboutBox, NoticeIsAReadOnlyBorderlessNoteThatFits) {
     // Seal images are for documents: the box says they cannot be registered as a 実印.
     EXPECT_TRUE(notice->toPlainText().contains(QStringLiteral("実印の登録には使えません")));
     EXPECT_EQ(notice->verticalScrollBar()->maximum(), 0);  // the whole notice shows
+    // Lines end only where the text breaks them, at phrase ends: the box's own wrapping,
+    // which may cut Japanese between any two characters, never comes in ("無保|証").
+    const QString plain = notice->toPlainText();
+    EXPECT_TRUE(plain.contains(QStringLiteral("（無保証）"))) << plain.toStdString();
+    for (QTextBlock block = notice->document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+        EXPECT_LE(block.layout()->lineAt(0).naturalTextWidth(), notice->viewport()->width())
+            << block.text().toStdString();
+    }
 }
 
 TEST(AboutBox, CloseButtonAndEnterCloseIt) {

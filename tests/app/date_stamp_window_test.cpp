@@ -15,6 +15,7 @@
 #include "render/raster.h"
 #include "render/seal_render.h"
 #include "render/screen_dpi.h"
+#include "browser_steps.h"
 #include "scripted_user.h"
 #include "support/temp_folder.h"
 
@@ -26,6 +27,9 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace orvan;
 
@@ -77,7 +81,7 @@ TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
 }
 
 // The date box: empty is today; a date changes the drawing but not the design's record;
-// the date stays for a design loaded afterwards; what cannot be read is told beside the text.
+// the date stays while the state is redrawn; what cannot be read is told beside the text.
 TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
     Find<QAction>(window, control::kNewDateStampAction)->trigger();
     EXPECT_EQ(DateEdit()->text(), QString());
@@ -100,7 +104,7 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
     EXPECT_EQ(copied->data(QStringLiteral("image/png")),
               SealMimeData(typed, folder.path())->data(QStringLiteral("image/png")));
 
-    // A design loaded afterwards shows the same day.
+    // A state put in without a file command keeps the day.
     TEditorState loaded = window.Document().State();
     loaded.Design = NewDateStampDesign("IPAGothic", "IPAGothic", 80);
     window.Document().ReplaceState(loaded);
@@ -118,6 +122,74 @@ TEST_F(DateStampWindowTest, DateBoxSetsTheDayOfTheFields) {
                             Qt::Key_unknown, QString(c), Qt::NoModifier);
     EXPECT_TRUE(DateNotice()->text().contains(QStringLiteral("{日付:xx}")));
     EXPECT_TRUE(DateNotice()->toolTip().contains(QStringLiteral("{日付:和暦}")));
+}
+
+// The day belongs to the design on screen: New, New date stamp and Open start without it.
+TEST_F(DateStampWindowTest, NewAndOpenForgetTheDay) {
+    folder.write("orvan.dat", [] {
+        QByteArray r(16956, '\0');
+        const char name[] = "\x03" "one";
+        std::copy(name, name + 4, r.begin());
+        r[16488] = 2; r[16489] = 'A'; r[16490] = 'B';
+        r[16900] = 1; r[16902] = 2; r[16904] = 68; r[16908] = 68; r[16912] = 1;
+        return r;
+    }());
+    const struct {
+        const char* action;
+        std::function<void(ScriptedUser&)> answer;
+    } commands[] = {
+        {control::kNewAction, [](ScriptedUser&) {}},
+        {control::kNewDateStampAction, [](ScriptedUser&) {}},
+        {control::kOpenAction, [](ScriptedUser& user) { user.Then(DoubleClickItem(0)); }},
+    };
+    for (const auto& c : commands) {
+        TypeDate(QStringLiteral("2027-01-05"));
+        ASSERT_TRUE(window.Document().StampDate()) << c.action;
+        ScriptedUser user;
+        c.answer(user);
+        Find<QAction>(window, c.action)->trigger();
+        EXPECT_EQ(DateEdit()->text(), QString()) << c.action;
+        EXPECT_FALSE(window.Document().StampDate()) << c.action;
+        EXPECT_FALSE(window.Document().Design().StampDate) << c.action;
+    }
+    EXPECT_EQ(window.Document().Design().Lines, "AB");  // the Open did load
+    // A date half typed is forgotten too, and its notice with it.
+    TypeDate(QStringLiteral("2027-1"));
+    EXPECT_FALSE(DateNotice()->text().isEmpty());
+    Find<QAction>(window, control::kNewAction)->trigger();
+    EXPECT_EQ(DateEdit()->text(), QString());
+    EXPECT_TRUE(DateNotice()->text().isEmpty());
+}
+
+// The notice under the text box shows its whole message, however long: wrapped within its
+// width, its height taking every line, over what lies below it.
+TEST_F(DateStampWindowTest, TheNoticeShowsItsWholeMessage) {
+    const QString fields = QStringLiteral("{日付:xx} {日付:和暦:yy} {日付:abc} {日付:qq.ww}");
+    for (const QString& typed : {QStringLiteral("2027-13-01"), QStringLiteral("9999-99-99-99-99-99")}) {
+        TypeDate(typed);
+        QLabel* notice = DateNotice();
+        EXPECT_TRUE(notice->text().contains(typed)) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().endsWith(QStringLiteral("今日の日付を使います"))) << notice->text().toStdString();
+        EXPECT_EQ(notice->width(), 241);
+        EXPECT_TRUE(notice->wordWrap());
+        EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+        // Every line is within the width, as the label lays it out.
+        const QRect needed = notice->fontMetrics().boundingRect(
+            QRect(0, 0, notice->width(), 10000), Qt::TextWordWrap, notice->text());
+        EXPECT_LE(needed.width(), notice->width());
+        EXPECT_LE(needed.height(), notice->height());
+        EXPECT_TRUE(notice->isVisible());
+        // Above its neighbours, so that nothing hides its lines.
+        EXPECT_EQ(notice->parentWidget()->children().last(), notice);
+    }
+    TypeDate(QString());
+    window.Document().EditText(fields);
+    QLabel* notice = DateNotice();
+    for (const QString& f : fields.split(' '))
+        EXPECT_TRUE(notice->text().contains(f)) << notice->text().toStdString();
+    EXPECT_GE(notice->height(), notice->heightForWidth(notice->width()));
+    window.Document().EditText(QString());
+    EXPECT_EQ(notice->geometry(), QRect(8, 129, 241, 15));
 }
 
 // The window's seal equals orvan-cli's rendering of the same record with the same date.

@@ -114,6 +114,29 @@ TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
     EXPECT_TRUE(QDir(folder_.file(QStringLiteral("Desktop"))).isEmpty());
 }
 
+// Without a desktop folder the dialog starts in the pictures folder, and without that in
+// the home, never in the working folder (the program's hidden data folder).
+TEST_F(ImageExportTest, WithoutADesktopItStartsInThePicturesOrTheHome) {
+    const QByteArray home = qgetenv("HOME");
+    const QString data = QDir::currentPath();
+    for (const bool pictures : {true, false}) {
+        TempFolder user;
+        if (pictures) {
+            ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Pictures")));
+        }
+        ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral(".local/share/Orvan")));
+        QDir::setCurrent(user.file(QStringLiteral(".local/share/Orvan")));
+        qputenv("HOME", QFile::encodeName(user.path()));
+        QWidget window;
+        const QString expected = pictures ? user.file(QStringLiteral("Pictures")) : user.path();
+        EXPECT_EQ(QDir(ImageExport::Of(&window).FileDialog()->directory()).absolutePath(),
+                  QDir(expected).absolutePath())
+            << pictures;
+        qputenv("HOME", home);
+        QDir::setCurrent(data);
+    }
+}
+
 // Each type writes its file under the forced extension, decodable by Qt's own readers, and
 // the message names the file written.
 TEST_F(ImageExportTest, WritesEachTypeUnderItsExtension) {
@@ -135,7 +158,7 @@ TEST_F(ImageExportTest, WritesEachTypeUnderItsExtension) {
         user.Then(AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
         Export();
         EXPECT_EQ(user.seen.size(), 2u);
-        EXPECT_EQ(user.Said(1), QString::fromUtf8(c.Written) + kDone);
+        EXPECT_EQ(user.Said(1), folder_.file(QString::fromUtf8(c.Written)) + kDone);
         const QString written = folder_.file(c.Written);
         QImageReader reader(written);
         EXPECT_EQ(reader.format(), QByteArray(c.Format));
@@ -183,7 +206,7 @@ TEST_F(ImageExportTest, WritesTheScaledAndVectorTypes) {
         ImageExport::Of(&window_).Run(screen, design, folder_.path());
         EXPECT_EQ(user.seen.size(), 2u);
         EXPECT_EQ(user.Said(1),
-                  QString::fromUtf8(c.Written) + QStringLiteral("（13.5 mm）を出力しました。"));
+                  folder_.file(QString::fromUtf8(c.Written)) + QStringLiteral("（13.5 mm）を出力しました。"));
         EXPECT_TRUE(folder_.read(c.Written).startsWith(c.Start));
     }
     const QImage high(folder_.file(QStringLiteral("hi.png")));
@@ -201,7 +224,7 @@ TEST_F(ImageExportTest, NextExportProposesTheCorrectedNameAndType) {
         user.Then(AnswerFileDialog(nullptr, folder_.file(QStringLiteral("a.b.txt")), 2))
             .Answer(QMessageBox::Ok);
         Export();
-        EXPECT_EQ(user.Said(1), QStringLiteral("a.b.png") + kDone);
+        EXPECT_EQ(user.Said(1), folder_.file(QStringLiteral("a.b.png")) + kDone);
     }
     DialogSeen seen;
     ScriptedUser user;
@@ -234,7 +257,7 @@ TEST_F(ImageExportTest, AsksBeforeReplacingAFileUnderTheCorrectedName) {
     Export();
     EXPECT_EQ(user.seen.size(), 3u);
     EXPECT_FALSE(user.Said(1).isEmpty());
-    EXPECT_EQ(user.Said(2), QStringLiteral("seal.png") + kDone);
+    EXPECT_EQ(user.Said(2), folder_.file(QStringLiteral("seal.png")) + kDone);
     EXPECT_FALSE(QImageReader(folder_.file(QStringLiteral("seal.png"))).read().isNull());
 }
 

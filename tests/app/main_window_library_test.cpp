@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -276,5 +277,106 @@ TEST_P(ClosingTheWindow, CancelAtTheSaveQuestionKeepsTheWindowOpen) {
 
 INSTANTIATE_TEST_SUITE_P(ByMenuAndByCloseBox, ClosingTheWindow, ::testing::Bool(),
                          [](const auto& p) { return p.param ? "Menu" : "CloseBox"; });
+
+// A lost or spoilt orvan.ini costs nothing: the remembered design comes back, and a close
+// without edits leaves last.dat as it was, byte for byte.
+class LostSettings : public WindowLibrary, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LostSettings, TheRememberedDesignComesBackAndStays) {
+    Start();
+    TypeText(QStringLiteral("山田"));
+    {
+        ScriptedUser user;
+        user.Answer(QMessageBox::No);
+        window->close();
+    }
+    const QByteArray remembered = folder.read("last.dat");
+    ASSERT_EQ(remembered.size(), kRawRecordSize);
+    window.reset();
+
+    QFile::remove(SettingsPath(folder.path()));
+    if (*GetParam()) folder.write("orvan.ini", QByteArray(GetParam()));
+    {
+        ScriptedUser none;  // no message, no question
+        Start();
+        EXPECT_EQ(Find<MemoEdit>(text(), control::kTextBox)->toPlainText(), QStringLiteral("山田"));
+        EXPECT_FALSE(doc().Edited());
+        window->close();
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(folder.read("last.dat"), remembered);
+}
+
+INSTANTIATE_TEST_SUITE_P(MissingOrGarbage, LostSettings,
+                         ::testing::Values("", "\x7F" "ELF\x02\x01[\xff\xfe=\n\x00\x00Init\x00"),
+                         [](const auto& p) { return *p.param ? "Garbage" : "Missing"; });
+
+// A face the text needs is missing: told once, never at every key, and the window closes
+// at the first try. Without any Japanese face the start says which package brings one;
+// with a stored face that is not installed the notice under the text box says so.
+TEST_F(WindowLibrary, AMissingFaceIsToldOnceAndNeverKeepsTheWindowOpen) {
+    const struct {
+        const char* what;
+        bool japaneseInstalled;
+        const char* noticed;
+    } cases[] = {{"no Japanese face", false, "fonts-noto-cjk"},
+                 {"stored face not installed", true, "全角文字のフォント"}};
+    for (const auto& c : cases) {
+        folder.write("last.dat", PlainRawRecord("").String(16689, 10, "NoSuchFace").bytes);
+        {
+            ScriptedUser user;
+            if (!c.japaneseInstalled) user.Answer(QMessageBox::Ok);
+            if (c.japaneseInstalled) {
+                Start();
+            } else {
+                window = std::make_unique<MainWindow>(folder.path(), TFontLists{{}, {"DejaVu Sans"}});
+                window->show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            }
+            ASSERT_EQ(doc().Design().FullFont, "") << c.what;
+            TypeText(QStringLiteral("山田"));
+            EXPECT_EQ(user.seen.size(), c.japaneseInstalled ? 0u : 1u) << c.what;
+            if (!c.japaneseInstalled) {
+                EXPECT_TRUE(user.Said(0).contains("fonts-ipaexfont-mincho")) << user.Said(0).toStdString();
+                EXPECT_TRUE(user.Said(0).contains("fonts-noto-cjk")) << user.Said(0).toStdString();
+            }
+        }
+        EXPECT_EQ(doc().Design().Lines, ToSjis(QStringLiteral("山田"))) << c.what;
+        const QLabel* notice = Find<QLabel>(text(), control::kDateNotice);
+        EXPECT_TRUE(notice->text().contains(QString::fromUtf8(c.noticed))) << notice->text().toStdString();
+        {
+            ScriptedUser user;
+            user.Answer(QMessageBox::No);
+            window->close();
+            EXPECT_EQ(user.seen, (Texts{kSavePrompt})) << c.what;
+        }
+        EXPECT_FALSE(window->isVisible()) << c.what;
+        window.reset();
+    }
+}
+
+// A damaged last.dat is told once, by name, kept as last.dat.bad, and the window starts
+// with a new design that takes typing without another word.
+TEST_F(WindowLibrary, ADamagedLastStateIsToldOnceKeptAsideAndANewDesignStarts) {
+    QByteArray damaged(kRawRecordSize, '\0');
+    for (int i = 0; i < damaged.size(); ++i) damaged[i] = char((i * 151 + 7) % 256);
+    folder.write("last.dat", damaged);
+    {
+        ScriptedUser user;
+        user.Answer(QMessageBox::Ok);
+        Start();
+        TypeText(QStringLiteral("山田"));
+        ASSERT_EQ(user.seen.size(), 1u);
+        EXPECT_TRUE(user.Said(0).contains(QDir::toNativeSeparators(folder.file("last.dat")) + " "))
+            << user.Said(0).toStdString();
+        EXPECT_TRUE(user.Said(0).contains(QDir::toNativeSeparators(folder.file("last.dat.bad"))))
+            << user.Said(0).toStdString();
+    }
+    EXPECT_EQ(folder.read("last.dat.bad"), damaged);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("last.dat")));
+    EXPECT_EQ(doc().Design().Lines, ToSjis(QStringLiteral("山田")));
+    EXPECT_EQ(doc().Design().FullFont, FirstFace(doc().Fonts().Full));
+    EXPECT_EQ(doc().EditingNr(), -1);
+}
 
 }  // namespace

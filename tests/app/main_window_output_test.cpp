@@ -67,7 +67,7 @@ TEST_F(WindowOutputTest, ExportFromTheMenu) {
         Find<QAction>(window, control::kExportAction)->trigger();
         EXPECT_EQ(user.seen.size(), 2u);
         // The new design's frame paints 51 pixels, at 96 pixels per inch 13.49 mm.
-        EXPECT_EQ(user.Said(1), QStringLiteral("seal.png（13.5 mm）を出力しました。"));
+        EXPECT_EQ(user.Said(1), folder.file(QStringLiteral("seal.png")) + QStringLiteral("（13.5 mm）を出力しました。"));
     }
     const QImage written = QImageReader(folder.file(QStringLiteral("seal.png"))).read();
     const std::optional<QImage> crop =

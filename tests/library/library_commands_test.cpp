@@ -316,14 +316,16 @@ TEST_F(Library, NewAsksOnceOnlyWhenEdited) {
     EXPECT_TRUE(asked.empty());
 }
 
+// A library record may come from any writer: what lies outside a range is brought into it.
+// (last.dat is refused instead: see the start-up tests.)
 TEST_F(Library, RecordsOutOfRangeLoadWithTheCouplingRulesHolding) {
     RawRecord raw = PlainRawRecord("");
     raw.Int32(16904, 70000).Int32(16908, 12).Byte(16912, 1);   // MatchDiameter
     raw.Byte(16913, 250).Byte(16914, 3).Byte(16915, 1);        // MatchCorner
     raw.Byte(16899, 1).Byte(16891, 1).Byte(16896, 0);          // HalfSameAsFull, FullBold
     for (int i = 0; i < 6; ++i) raw.Int32(16928 + 4 * i, i % 2 ? -1000000 : 1000000);
-    dir.write("last.dat", raw.bytes);
-    ASSERT_TRUE(ReadLastState(context, state));
+    dir.write("orvan.dat", raw.bytes);
+    ASSERT_TRUE(ReadLibraryRecord(context, state, 0));
     const TSealDesign& d = state.Design;
     EXPECT_EQ(d.DiameterV, 400);
     EXPECT_EQ(d.DiameterH, 400);
@@ -339,8 +341,8 @@ TEST_F(Library, AFollowingFaceWithoutItsFullWidthFaceLoadsAndReportsIt) {
     RawRecord raw = PlainRawRecord("");
     raw.String(16689, 7, "Missing").String(16488, 2, "AB").Byte(16899, 1);
     raw.Byte(16912, 1).Int32(16904, 30).Int32(16908, 300).Int32(16928, 90);
-    dir.write("last.dat", raw.bytes);
-    EXPECT_THROW(ReadLastState(context, state), OrvanError);
+    dir.write("orvan.dat", raw.bytes);
+    EXPECT_THROW(ReadLibraryRecord(context, state, 0), OrvanError);
     EXPECT_EQ(state.Design.Lines, "AB");
     EXPECT_EQ(state.Design.FullFont, "");
     EXPECT_EQ(state.Design.DiameterH, 30);
@@ -348,9 +350,10 @@ TEST_F(Library, AFollowingFaceWithoutItsFullWidthFaceLoadsAndReportsIt) {
     EXPECT_FALSE(state.Edited);
 }
 
-TEST_F(Library, StartUpRestoresTheLastStateOnlyWithTheFlagOn) {
-    {  // no settings: the flag reads as off, last.dat is ignored
+TEST_F(Library, StartUpRestoresTheLastStateUnlessTheFlagIsOff) {
+    {  // flag off: last.dat is ignored
         dir.write("last.dat", PlainRawRecord("").String(16488, 4, "last").bytes);
+        SetInitFlag(false);
         RestoreAtStartup(context, state);
         EXPECT_EQ(state.Design, NewDesign("IPAGothic", "Arial"));
         EXPECT_EQ(state.EditingNr, -1);
@@ -378,13 +381,100 @@ TEST_F(Library, StartUpRestoresTheLastStateOnlyWithTheFlagOn) {
         EXPECT_EQ(state.EditingNr, -1);
     }
     {  // an unreadable last.dat leaves a new design with no record number, and says so
-        dir.write("last.dat", QByteArray(100, '\x01'));
+        QFile::remove(dir.file("last.dat"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("last.dat"));
         WriteEditingState(dir.path(), 2, true);
         state = Edited(EditedDesign());
         EXPECT_THROW(RestoreAtStartup(context, state), OrvanError);
         EXPECT_EQ(state.Design, NewDesign("IPAGothic", "Arial"));
         EXPECT_EQ(state.EditingNr, -1);
+        EXPECT_TRUE(QFileInfo(dir.file("last.dat")).isDir()) << "a folder is not moved";
     }
+}
+
+// Settings that are missing or unreadable never cost the remembered design: the flag
+// reads as on, as the close and the options dialog read it.
+TEST_F(Library, StartUpRestoresTheLastStateWhateverHappenedToTheSettings) {
+    const struct {
+        const char* what;
+        const char* ini;  // nullptr: no orvan.ini
+    } cases[] = {
+        {"missing", nullptr},
+        {"garbage", "\x89PNG\r\n\x1a\n\x01\xff[[Init\x00=\xfe\n==\n"},
+        {"no Init key", "[CharBoxSize]\r\n1sei_wd=90\r\n"},
+        {"Init unreadable", "[Init]\r\nInit=yes\r\nEditingNr=zwei\r\n"},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(SettingsPath(dir.path()));
+        if (c.ini) dir.write("orvan.ini", QByteArray(c.ini));
+        dir.write("last.dat", PlainRawRecord("").String(16488, 4, "last").bytes);
+        TEditorState restored;
+        RestoreAtStartup(context, restored);
+        EXPECT_EQ(restored.Design.Lines, "last") << c.what;
+        EXPECT_EQ(restored.EditingNr, -1) << c.what;
+        EXPECT_FALSE(restored.Edited) << c.what;
+    }
+}
+
+// What is not a sound record is no design: one message naming last.dat and the reason,
+// the file kept as last.dat.bad, a new design with no record number.
+TEST_F(Library, AnUnsoundLastStateIsKeptAsideAndANewDesignStarts) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;  // a part of the message
+    };
+    const QByteArray plain = PlainRawRecord("").String(16488, 2, "AB").bytes;
+    auto with = [](RawRecord r) { return r.bytes; };
+    const Case cases[] = {
+        {"short", plain.left(100), "100 バイト"},
+        {"long", plain + QByteArray(3, '\0'), "16959 バイト"},
+        {"garbage", QByteArray(kRawRecordSize, '\xA7'), "全角のフォント"},
+        {"text not Shift-JIS", with(PlainRawRecord("").String(16488, 3, "A\x81\x20")), "Shift-JIS"},
+        {"control characters", with(PlainRawRecord("").String(16488, 3, "A\x01B")), "制御文字"},
+        {"text over its field", with(PlainRawRecord("").String(16488, 201, "A")), "文字列"},
+        {"no font", with(PlainRawRecord("").String(16689, 0, "").String(16790, 0, "")), "フォント"},
+        {"face not Shift-JIS", with(PlainRawRecord("").String(16689, 2, "\xFF\xFF")), "全角のフォント"},
+        {"boolean", with(PlainRawRecord("").Byte(16891, 0xFF)), "全角の太字"},
+        {"direction", with(PlainRawRecord("").Byte(16900, 0)), "文字配置方向"},
+        {"frame width", with(PlainRawRecord("").Byte(16902, 21)), "枠線の太さ"},
+        {"diameter", with(PlainRawRecord("").Int32(16904, 0x10000 + 45)), "縦径"},
+        {"corner", with(PlainRawRecord("").Byte(16914, 101)), "角丸長・横"},
+        {"colour", with(PlainRawRecord("").Int32(16920, 0xFF000000)), "背景色"},
+        {"slider", with(PlainRawRecord("").Int32(16928 + 4 * 5, 16)), "列間"},  // ±(45 div 3)
+    };
+    for (const Case& c : cases) {
+        SetInitFlag(true);
+        QFile::remove(dir.file("last.dat.bad"));
+        dir.write("last.dat", c.bytes);
+        WriteEditingState(dir.path(), 2, true);
+        TEditorState restored = Edited(EditedDesign());
+        try {
+            RestoreAtStartup(context, restored);
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const OrvanError& e) {
+            const QString m = e.message();
+            EXPECT_TRUE(m.contains(QDir::toNativeSeparators(dir.file("last.dat")) + " ")) << c.what << m.toStdString();
+            EXPECT_TRUE(m.contains(QDir::toNativeSeparators(dir.file("last.dat.bad")))) << c.what << m.toStdString();
+            EXPECT_TRUE(m.contains(QString::fromUtf8(c.reason))) << c.what << m.toStdString();
+        }
+        EXPECT_EQ(restored.Design, NewDesign("IPAGothic", "Arial")) << c.what;
+        EXPECT_EQ(restored.EditingNr, -1) << c.what;
+        EXPECT_FALSE(restored.Edited) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(dir.file("last.dat"))) << c.what;
+        EXPECT_EQ(dir.read("last.dat.bad"), c.bytes) << c.what;
+    }
+    // The edges of the ranges, a face that is not installed here, line breaks and a tab
+    // are sound.
+    RawRecord edge = PlainRawRecord("");
+    edge.String(16488, 6, "A\r\nB\tC").String(16689, 7, "Missing").Byte(16902, 20);
+    edge.Int32(16904, 400).Int32(16908, 1).Byte(16912, 0).Byte(16913, 100).Int32(16928 + 4, -133);
+    dir.write("last.dat", edge.bytes);
+    TEditorState restored;
+    RestoreAtStartup(context, restored);
+    EXPECT_EQ(restored.Design.Lines, "A\r\nB\tC");
+    EXPECT_EQ(restored.Design.AreaHeightAdjust, -133);
+    EXPECT_EQ(dir.read("last.dat"), edge.bytes);
 }
 
 TEST_F(Library, ClosingWithTheFlagUnsetStoresTheLastState) {

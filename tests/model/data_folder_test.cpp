@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <string_view>
+
 using namespace orvan;
 
 namespace {
@@ -15,7 +20,7 @@ namespace {
 class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "HOME"}) {
             saved_.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
         }
         qputenv("XDG_DATA_HOME", QFile::encodeName(home_.file("data")));
@@ -44,6 +49,56 @@ private:
 TEST_F(DataFolder, UserFoldersFollowXdg) {
     EXPECT_EQ(UserDataFolder(), home_.file("data/Orvan"));
     EXPECT_EQ(UserConfigFolder(), home_.file("config/Orvan"));
+}
+
+// The XDG rule: an unset, empty or relative variable stands for the folder below the home;
+// and the home is never "/" for want of HOME, but the user's own from the system.
+TEST_F(DataFolder, RelativeXdgFoldersAndAMissingHomeAreNotTaken) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const QString systemHome = QDir::cleanPath(QFile::decodeName(user->pw_dir));
+    const struct {
+        const char* xdg;         // both variables; nullptr: unset
+        const char* home;        // nullptr: unset; "*": the test's home
+        QString data, config;    // expected
+    } cases[] = {
+        {"rel/xdg", "*", home_.file("h/.local/share/Orvan"), home_.file("h/.config/Orvan")},
+        {"", "*", home_.file("h/.local/share/Orvan"), home_.file("h/.config/Orvan")},
+        {nullptr, nullptr, systemHome + "/.local/share/Orvan", systemHome + "/.config/Orvan"},
+        {nullptr, "relative/home", systemHome + "/.local/share/Orvan", systemHome + "/.config/Orvan"},
+        {"./x", "", systemHome + "/.local/share/Orvan", systemHome + "/.config/Orvan"},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            if (c.xdg) qputenv(name, c.xdg);
+            else qunsetenv(name);
+        }
+        if (!c.home) qunsetenv("HOME");
+        else qputenv("HOME", std::string_view(c.home) == "*" ? QFile::encodeName(home_.file("h")) : QByteArray(c.home));
+        const std::string what = std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)");
+        EXPECT_EQ(UserDataFolder(), c.data) << what;
+        EXPECT_EQ(UserConfigFolder(), c.config) << what;
+    }
+}
+
+// Both folders are checked before either is made: a configuration folder that cannot be
+// leaves no empty data folder behind.
+TEST_F(DataFolder, NothingIsMadeWhenOneFolderCannotBe) {
+    for (const char* blocked : {"config", "data"}) {
+        TempFolder home;
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.file("data")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.file("config")));
+        home.write(QString::fromLatin1(blocked), "a file where the folder should be");
+        try {
+            CreateDataFolders(UserDataFolder());
+            ADD_FAILURE() << blocked << ": no error";
+        } catch (const OrvanError& e) {
+            EXPECT_TRUE(e.message().contains(home.file(QString::fromLatin1(blocked)))) << e.message().toStdString();
+        }
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QString::fromLatin1(blocked)})
+            << blocked;
+    }
 }
 
 // --dir first, then the executable's folder when it says so, then the user's folder.

@@ -259,7 +259,7 @@ TEST(ExportScaledTest, NothingToOutputAndTheExtensionAreAsForTheExport) {
     ASSERT_EQ(ScreenLogicalDpi(), 96);
     EXPECT_EQ(ExportSealScaled(ok, settings.path(), settings.file(QStringLiteral("a.png")),
                                {TOutputKind::Svg, 0, false}),
-              QStringLiteral("a.svg（13.5 mm）を出力しました。"));
+              settings.file(QStringLiteral("a.svg")) + QStringLiteral("（13.5 mm）を出力しました。"));
     EXPECT_TRUE(QFile::exists(settings.file(QStringLiteral("a.svg"))));
 }
 

@@ -83,7 +83,7 @@ TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
         const QString message = ExportSeal(seal, d, folder.file(QStringLiteral("seal")), c.index);
         // The ellipse's crop, crop.height() by crop.width() pixels at 96 per inch.
         ASSERT_EQ(ScreenLogicalDpi(), 96);
-        EXPECT_EQ(message, QString::fromUtf8(c.file) +
+        EXPECT_EQ(message, folder.file(QString::fromUtf8(c.file)) +
                                QStringLiteral("（%1 × %2 mm）を出力しました。")
                                    .arg(crop.height() * 25.4 / 96, 0, 'f', 1)
                                    .arg(crop.width() * 25.4 / 96, 0, 'f', 1));
@@ -152,12 +152,12 @@ TEST(ExportSeal, ExtensionIsForcedBeforeWriting) {
     TempFolder folder;
     // The 90 by 70 frame at 96 pixels per inch: 18.52 mm high, 23.81 mm wide.
     EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal.Png")), ExportOpaquePng),
-              QStringLiteral("seal.png（18.5 × 23.8 mm）を出力しました。"));
+              folder.file(QStringLiteral("seal.png")) + QStringLiteral("（18.5 × 23.8 mm）を出力しました。"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("seal.png")});
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out.old")));
     EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("out.old/seal")), ExportOpaquePng),
-              QStringLiteral("seal.png（18.5 × 23.8 mm）を出力しました。"));
+              folder.file(QStringLiteral("out.old/seal.png")) + QStringLiteral("（18.5 × 23.8 mm）を出力しました。"));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out.old/seal.png"))));
 }
 
@@ -169,7 +169,7 @@ TEST(ExportSeal, MessageNamesTheRealSize) {
     const QImage seal = PaintSealLike(d, QRect(100, 110, 60, 60));
     TempFolder folder;
     EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal")), ExportTransparentPng),
-              QStringLiteral("seal.png（12.0 mm）を出力しました。"));
+              folder.file(QStringLiteral("seal.png")) + QStringLiteral("（12.0 mm）を出力しました。"));
 }
 
 // Ink equal to the reference colour: the user hears that there is nothing to output, and

@@ -1,0 +1,14 @@
+#include "render/missing_face.h"
+
+namespace orvan {
+
+QString NoJapaneseFaceMessage() {
+    return QStringLiteral("日本語のフォントがインストールされていないため、全角文字を描けません。"
+                          "fonts-ipaexfont-mincho または fonts-noto-cjk をインストールしてください。");
+}
+
+QString MissingFaceMessage(const QString& reason, const TFontLists& fonts) {
+    return fonts.Full.empty() ? NoJapaneseFaceMessage() : reason;
+}
+
+}  // namespace orvan

@@ -1,13 +1,11 @@
 #include "render/font_desc.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QList>
 #include <QRawFont>
 #include <QStringList>
 #include <QTransform>
-#include <QtEndian>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +13,7 @@
 #include <unordered_map>
 
 #include "model/sjis.h"
+#include "render/face_metrics.h"
 
 namespace orvan {
 namespace {
@@ -57,39 +56,6 @@ double ReferenceWidth(const QFont& font) {
     return QFontMetricsF(font).averageCharWidth();
 }
 
-// A big-endian signed 16-bit field of a font table; 0 when the table is too short.
-int TableInt16(const QByteArray& table, qsizetype offset) {
-    if (offset < 0 || table.size() < offset + 2) return 0;
-    return qFromBigEndian<qint16>(table.constData() + offset);
-}
-
-bool HasIdeographs(const QRawFont& raw) {
-    return raw.supportsCharacter(QChar(u'\u6C38')) || raw.supportsCharacter(QChar(u'\u4E00'));
-}
-
-// How far above the measured ascent the top of the face's em box lies, in pixels at em.
-// Glyphs are drawn with the top of the character cell at the top of their box, and the cell
-// is meant to be the em: Japanese faces set their ideographs in an em box whose top is the
-// typographic ascender, and most report that same value as their line ascent (the IPA faces,
-// for which this is 0). A face whose line ascent is taller than its em box (Droid Sans
-// Fallback leaves room there for other scripts) would set every glyph low in its box, a
-// quarter of an em, across the frame; its em box top is taken instead.
-int EmBoxShift(const QFont& font, int em) {
-    const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || !HasIdeographs(raw)) return 0;
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const QByteArray hhea = raw.fontTable("hhea");
-    const double unitsPerEm = raw.unitsPerEm();
-    if (os2.size() < 74 || hhea.size() < 8 || unitsPerEm <= 0) return 0;
-    const int typoAscender = TableInt16(os2, 68);
-    const int typoDescender = TableInt16(os2, 70);
-    const int lineAscender = TableInt16(hhea, 4);
-    // Only typographic metrics that describe an em box (within 2 %) are trusted.
-    if (std::abs(typoAscender - typoDescender - unitsPerEm) > unitsPerEm / 50) return 0;
-    if (lineAscender <= typoAscender) return 0;
-    return qRound((lineAscender - typoAscender) * em / unitsPerEm);
-}
-
 }  // namespace
 
 QString FamilyForFace(const std::string& faceName) {
@@ -120,10 +86,10 @@ TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
     // Glyphs are set one after another at their own advances, as the measurements assume.
     font_.setKerning(false);
 
-    const QFontMetrics metrics(font_);
-    ascent_ = metrics.ascent();
-    descent_ = metrics.descent();
-    baseline_ = ascent_ - std::clamp(EmBoxShift(font_, em), 0, ascent_);
+    const TFaceMetrics metrics = FaceMetrics(font_);
+    ascent_ = metrics.Ascent;
+    descent_ = metrics.Descent;
+    baseline_ = metrics.Baseline;
     if (desc.Width != 0) {
         // Unrounded, so the stretch stays exact; a font that gives none is taken to have
         // the half-em reference of the Japanese fonts.

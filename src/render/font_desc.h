@@ -49,12 +49,15 @@ public:
     const QFont& Font() const { return font_; }
     double ScaleX() const { return scaleX_; }
     int Ascent() const { return ascent_; }
-    // Cell height: ascent plus descent.
+    // Cell height: ascent plus descent (see FaceMetrics: the em for a face whose own
+    // figures would set its letters outside it).
     int TextHeight() const { return ascent_ + descent_; }
     // Advance width of the text in pixels, stretch included.
     int TextWidth(const QString& text) const;
     // The outline of the text with the top-left corner of its cell at (x, y). The cell's top
-    // is the top of the face's em box where the face's line ascent reaches above it.
+    // is where FaceMetrics puts it: the top of the face's em box where the face's line ascent
+    // reaches above it, and the letters and digits centred in the em where the face's
+    // figures would set them outside it.
     QPainterPath TextPath(int x, int y, const QString& text) const;
     // The text as a 1-bit raster shows it, its cell corner at (0, 0): hinted glyphs with
     // dropout control (see RenderMonoText). Null when the face cannot be drawn that way;
@@ -86,7 +89,7 @@ private:
     double scaleX_ = 1.0;
     int ascent_ = 0;
     int descent_ = 0;
-    int baseline_ = 0;  // below the top of the cell as drawn: the em box's top, see TextPath
+    int baseline_ = 0;  // below the top of the cell as drawn, see FaceMetrics
     std::shared_ptr<TMemo> memo_ = std::make_shared<TMemo>();
 };
 

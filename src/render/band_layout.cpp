@@ -1,10 +1,10 @@
 #include "render/band_layout.h"
 
+#include "render/seal_arithmetic.h"
+
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 
 namespace orvan {
 namespace {
@@ -13,27 +13,6 @@ using i64 = std::int64_t;
 
 // Designs that skipped ClampToRanges and absurd proportions must not overflow.
 int Narrow(i64 v) { return int(std::clamp<i64>(v, INT_MIN, INT_MAX)); }
-
-i64 FloorDiv2(i64 v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
-
-i64 ISqrt(i64 v) {
-    if (v <= 0) return 0;
-    i64 r = i64(std::sqrt(double(v)));
-    while (r * r > v) --r;
-    while ((r + 1) * (r + 1) <= v) ++r;
-    return r;
-}
-
-// Rows shared out of the available height in proportion to each line's tallest unit, as
-// the horizontal directions share them; all 0 when no line has a height.
-std::vector<i64> RowHeights(const std::vector<i64>& tallest, i64 available) {
-    i64 sum = 0;
-    for (i64 t : tallest) sum += t;
-    std::vector<i64> rows(tallest.size(), 0);
-    if (sum == 0) return rows;
-    for (std::size_t i = 0; i < tallest.size(); ++i) rows[i] = available * tallest[i] / sum;
-    return rows;
-}
 
 enum class TBandKind { Single, First, Last, Inner };
 
@@ -92,48 +71,6 @@ std::vector<TGlyphBox> PlaceRow(const std::vector<TGlyphUnit>& line, i64 rowHeig
 
 }  // namespace
 
-TRect FrameRectOn(const TSealDesign& design, int rasterWidth, int rasterHeight) {
-    const i64 pw = design.FrameWidth;
-    const i64 w = rasterWidth;
-    const i64 h = rasterHeight;
-    return {Narrow((w - design.DiameterH - 2 * pw) / 2), Narrow((h - design.DiameterV - 2 * pw) / 2),
-            Narrow((w + design.DiameterH + 2 * pw) / 2), Narrow((h + design.DiameterV + 2 * pw) / 2)};
-}
-
-TRect InsideRing(const TSealDesign& design, int rasterWidth, int rasterHeight) {
-    const TRect frame = FrameRectOn(design, rasterWidth, rasterHeight);
-    const i64 pw = design.FrameWidth;
-    return {Narrow(frame.Left + pw), Narrow(frame.Top + pw), Narrow(frame.Right - pw),
-            Narrow(frame.Bottom - pw)};
-}
-
-TRect ChordRect(const TRect& ellipseRect, int top, int height) {
-    const i64 dx = i64(ellipseRect.Right) - ellipseRect.Left;
-    const i64 dy = i64(ellipseRect.Bottom) - ellipseRect.Top;
-    const i64 cx2 = i64(ellipseRect.Left) + ellipseRect.Right;
-    const i64 d2 = 2 * i64(top) + height - (i64(ellipseRect.Top) + ellipseRect.Bottom);
-    const int bottom = Narrow(i64(top) + height);
-    if (dx <= 0 || dy <= 0 || dx > kMaxEllipse || dy > kMaxEllipse || std::llabs(d2) >= dy) {
-        const int middle = Narrow(FloorDiv2(cx2));
-        return {middle, top, middle, bottom};
-    }
-    const i64 chord = ISqrt(dx * dx * (dy * dy - d2 * d2) / (dy * dy));
-    return {Narrow(FloorDiv2(cx2 - chord)), top, Narrow(FloorDiv2(cx2 + chord + 1)), bottom};
-}
-
-bool InsideEllipse(const TRect& box, const TRect& ellipseRect) {
-    const i64 dx = i64(ellipseRect.Right) - ellipseRect.Left;
-    const i64 dy = i64(ellipseRect.Bottom) - ellipseRect.Top;
-    if (dx <= 0 || dy <= 0 || dx > kMaxEllipse || dy > kMaxEllipse) return false;
-    const i64 cx2 = i64(ellipseRect.Left) + ellipseRect.Right;
-    const i64 cy2 = i64(ellipseRect.Top) + ellipseRect.Bottom;
-    // The corner farthest from the centre, in doubled coordinates.
-    const i64 x = std::max(std::llabs(2 * i64(box.Left) - cx2), std::llabs(2 * i64(box.Right) - cx2));
-    const i64 y = std::max(std::llabs(2 * i64(box.Top) - cy2), std::llabs(2 * i64(box.Bottom) - cy2));
-    if (x > dx || y > dy) return false;
-    return (x * dy) * (x * dy) + (y * dx) * (y * dx) <= (dx * dy) * (dx * dy);
-}
-
 TBandLayout LayoutBands(const TGlyphUnits& units, const TSealDesign& design,
                         const TCharBoxOptions& options, int rasterWidth, int rasterHeight) {
     TBandLayout layout;
@@ -144,20 +81,24 @@ TBandLayout LayoutBands(const TGlyphUnits& units, const TSealDesign& design,
     const i64 pw = design.FrameWidth;
     const TRect frame = FrameRectOn(design, rasterWidth, rasterHeight);
     const TRect inside = InsideRing(design, rasterWidth, rasterHeight);
-    const TAreaPercent percent = AreaPercent(units, design, options);
-    const i64 areaWidth = i64(design.DiameterH) * percent.Width / 100 + design.AreaWidthAdjust;
-    const i64 areaHeight = i64(design.DiameterV) * percent.Height / 100 - design.AreaHeightAdjust;
+    const TTextArea area = TextArea(units, design, options);
+    const i64 areaWidth = area.Width;
 
-    std::vector<i64> tallest(n, 0);
+    // The rows shared out as the horizontal directions share them; none has a height when no
+    // line has one.
+    std::vector<int> tallest(n, 0);
     for (std::size_t i = 0; i < n; ++i)
-        for (const TGlyphUnit& u : units[i]) tallest[i] = std::max<i64>(tallest[i], u.MeasuredHeight);
-    const std::vector<i64> rows = RowHeights(tallest, areaHeight - i64(n - 1) * design.GapV);
+        for (const TGlyphUnit& u : units[i]) tallest[i] = std::max(tallest[i], u.MeasuredHeight);
+    using namespace seal_math;
+    std::vector<int> rows =
+        ShareLines(tallest, Sub(area.Height, Mul(int(n) - 1, design.GapV)));
+    rows.resize(n, 0);
 
     // The inner bands and the lines between all bands, as one block.
     std::vector<i64> inner(n, 0);
     i64 block = i64(n - 1) * pw;
     for (std::size_t i = 1; i + 1 < n; ++i) {
-        inner[i] = std::max<i64>(0, rows[i] + design.GapV);
+        inner[i] = std::max<i64>(0, i64(rows[i]) + design.GapV);
         block += inner[i];
     }
     std::vector<TBand> bands(n);

@@ -5,6 +5,7 @@
 #include "model/rect.h"
 #include "model/seal_design.h"
 #include "render/box_layout.h"
+#include "render/frame_geometry.h"
 #include "render/glyph_units.h"
 
 namespace orvan {
@@ -35,24 +36,5 @@ struct TBandLayout {
 
 TBandLayout LayoutBands(const TGlyphUnits& units, const TSealDesign& design,
                         const TCharBoxOptions& options, int rasterWidth, int rasterHeight);
-
-// The frame rectangle on a raster of any size (FrameRect is this on the seal raster).
-TRect FrameRectOn(const TSealDesign& design, int rasterWidth, int rasterHeight);
-
-// E: the frame rectangle less the frame width on every side.
-TRect InsideRing(const TSealDesign& design, int rasterWidth, int rasterHeight);
-
-// Far beyond any frame in range; keeps the ellipse arithmetic within 64 bits.
-constexpr int kMaxEllipse = 1 << 15;
-
-// The chord of the ellipse inscribed in ellipseRect across rows [top, top + height): the
-// rectangle of those rows from where the ellipse crosses their middle on the left to where
-// it does on the right; empty (Left = Right) when the middle misses the ellipse, or the
-// ellipse is wider or taller than kMaxEllipse (no design in range comes near).
-TRect ChordRect(const TRect& ellipseRect, int top, int height);
-
-// True when the rectangle (pixel edges) lies inside the ellipse inscribed in ellipseRect;
-// false for an ellipse beyond kMaxEllipse.
-bool InsideEllipse(const TRect& box, const TRect& ellipseRect);
 
 }  // namespace orvan

@@ -3,47 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "render/seal_render.h"
+#include "render/frame_drawing.h"
+#include "render/seal_arithmetic.h"
 
 namespace orvan {
 namespace {
 
-// Signed 32-bit arithmetic that wraps instead of overflowing: proportions come from an
-// editable settings file and may be absurd, and nothing may become undefined behaviour.
-std::int32_t Wrap(std::int64_t v) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
-}
-int Add(int a, int b) { return Wrap(std::int64_t(a) + b); }
-int Sub(int a, int b) { return Wrap(std::int64_t(a) - b); }
-int Mul(int a, int b) { return Wrap(std::int64_t(a) * b); }
-// Truncates toward zero; the callers never pass 0.
-int Div(int a, int b) { return Wrap(std::int64_t(a) / b); }
+using namespace seal_math;
 
-struct TArea {
-    int Width;
-    int Height;
-};
-
-TArea TextArea(const TGlyphUnits& units, const TSealDesign& design,
-               const TCharBoxOptions& options) {
-    const TAreaPercent percent = AreaPercent(units, design, options);
-    return {Add(Div(Mul(design.DiameterH, percent.Width), 100), design.AreaWidthAdjust),
-            Sub(Div(Mul(design.DiameterV, percent.Height), 100), design.AreaHeightAdjust)};
-}
-
-// The line sizes across the writing direction: each line's largest extent, then shared out
-// of the available length in proportion. Empty when the extents add up to 0.
-std::vector<int> ShareLines(const std::vector<int>& largest, int available) {
-    int sum = 0;
-    for (int v : largest) sum = Add(sum, v);
-    if (sum == 0) return {};
-    std::vector<int> shared;
-    shared.reserve(largest.size());
-    for (int v : largest) shared.push_back(Div(Mul(available, v), sum));
-    return shared;
-}
-
-void LayoutColumns(const TGlyphUnits& units, const TSealDesign& design, TArea area, int rasterWidth,
+void LayoutColumns(const TGlyphUnits& units, const TSealDesign& design, TTextArea area, int rasterWidth,
                    int rasterHeight, TGlyphBoxes& boxes) {
     const int n = int(units.size());
     std::vector<int> widest(units.size(), 0);
@@ -81,7 +49,7 @@ void LayoutColumns(const TGlyphUnits& units, const TSealDesign& design, TArea ar
     }
 }
 
-void LayoutRows(const TGlyphUnits& units, const TSealDesign& design, TArea area, int rasterWidth,
+void LayoutRows(const TGlyphUnits& units, const TSealDesign& design, TTextArea area, int rasterWidth,
                 int rasterHeight, TGlyphBoxes& boxes) {
     const int n = int(units.size());
     std::vector<int> tallest(units.size(), 0);
@@ -124,7 +92,10 @@ void LayoutRows(const TGlyphUnits& units, const TSealDesign& design, TArea area,
 
 TAreaPercent AreaPercent(const TGlyphUnits& units, const TSealDesign& design,
                          const TCharBoxOptions& options) {
-    if (design.FrameShape == FrameRectangle) return {options.RectWidth, options.RectHeight};
+    return FrameDrawingOf(design).AreaPercent(units, options);
+}
+
+TAreaPercent AreaPercentByCount(const TGlyphUnits& units, const TCharBoxOptions& options) {
     if (units.size() > 1) return {options.MultiLineWidth, options.MultiLineHeight};
     const std::size_t count = units.empty() ? 0 : units.front().size();
     if (count == 1) return {options.OneCharWidth, options.OneCharHeight};
@@ -132,10 +103,17 @@ TAreaPercent AreaPercent(const TGlyphUnits& units, const TSealDesign& design,
     return {options.ThreeCharWidth, options.ThreeCharHeight};
 }
 
+TTextArea TextArea(const TGlyphUnits& units, const TSealDesign& design,
+                   const TCharBoxOptions& options) {
+    const TAreaPercent percent = AreaPercent(units, design, options);
+    return {Add(Div(Mul(design.DiameterH, percent.Width), 100), design.AreaWidthAdjust),
+            Sub(Div(Mul(design.DiameterV, percent.Height), 100), design.AreaHeightAdjust)};
+}
+
 TGlyphBoxes LayoutBoxes(const TGlyphUnits& units, const TSealDesign& design,
                         const TCharBoxOptions& options, int rasterWidth, int rasterHeight) {
     TGlyphBoxes boxes(units.size());
-    const TArea area = TextArea(units, design, options);
+    const TTextArea area = TextArea(units, design, options);
     if (IsHorizontal(design.Direction))
         LayoutRows(units, design, area, rasterWidth, rasterHeight, boxes);
     else

@@ -17,13 +17,25 @@ using TGlyphBox = TRect;
 // share the space by) has an empty list.
 using TGlyphBoxes = std::vector<std::vector<TGlyphBox>>;
 
-// The percentages (width, height) of the frame's diameters that the text area takes.
+// The percentages (width, height) of the frame's diameters that the text area takes: the
+// design's frame shape decides which of the proportions apply.
 struct TAreaPercent {
     int Width;
     int Height;
 };
 TAreaPercent AreaPercent(const TGlyphUnits& units, const TSealDesign& design,
                          const TCharBoxOptions& options);
+// The round frames' rule: by the number of lines, or of units in the only line (one, two,
+// three or more).
+TAreaPercent AreaPercentByCount(const TGlyphUnits& units, const TCharBoxOptions& options);
+
+// The text area: the diameters times the percentages, widened and lowered by the sliders.
+struct TTextArea {
+    int Width;
+    int Height;
+};
+TTextArea TextArea(const TGlyphUnits& units, const TSealDesign& design,
+                   const TCharBoxOptions& options);
 
 // Lays the units out in the text area of the design's frame on a rasterWidth by
 // rasterHeight raster. Integer arithmetic on 32 bits as the seal's geometry is defined:

@@ -4,7 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "render/band_layout.h"
+#include "render/frame_geometry.h"
+#include "render/frame_drawing.h"
 #include "render/memo_lines.h"
 #include "render/raster.h"
 
@@ -51,7 +52,7 @@ void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
     TFontDesc font = GlyphFont(unit, box, design);
     int x = box.Left;
     // The date stamp writes its bands in rows whatever the direction.
-    if (IsHorizontal(design.Direction) || design.FrameShape == FrameDateStamp) {
+    if (FrameDrawingOf(design).WritesRows(design)) {
         font.Width = kTrialWidth;
         int trialWidth = 0;
         {
@@ -86,25 +87,15 @@ void PaintFrame(TCanvas& canvas, const TSealDesign& design, bool inkOnly) {
     canvas.Brush.Color = design.Inverted ? design.InkColor : design.BackColor;
     canvas.Brush.Clear = inkOnly && !design.Inverted;
     canvas.FontColor = design.Inverted ? design.BackColor : design.InkColor;
-    const TRect frame = FrameRect(design);
-    if (design.FrameShape == FrameRectangle)
-        canvas.RoundRect(frame, design.CornerV, design.CornerH);
-    else
-        canvas.Ellipse(frame);
+    FrameDrawingOf(design).PaintOutline(canvas, design, FrameRect(design));
     canvas.Brush.Clear = true;
 }
 
-// The date stamp's lines in the text colour: in ink across the ring, or, inverted, in the
-// background colour across the inked inside only.
-void PaintBandLines(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
-    if (layout.BandLines.empty()) return;
-    const TColor brush = canvas.Brush.Color;
-    canvas.Brush.Color = canvas.FontColor;
-    const TRect inside = InsideRing(design, kSealWidth, kSealHeight);
-    for (const TRect& line : layout.BandLines)
-        canvas.FillRect(design.Inverted ? ChordRect(inside, line.Top, line.Bottom - line.Top)
-                                        : line);
-    canvas.Brush.Color = brush;
+// The lines the shape draws between its text, in the text colour.
+void PaintShapeLines(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
+    const TFrameDrawing& shape = FrameDrawingOf(design);
+    if (layout.BandLines.empty() || !shape.PaintLines) return;
+    shape.PaintLines(canvas, design, layout.BandLines, kSealWidth, kSealHeight);
 }
 
 void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
@@ -127,15 +118,10 @@ TRenderResult LayoutSeal(const TSealDesign& design, const TCharBoxOptions& propo
     result.UnreadableDateFields = std::move(dates.Unreadable);
     result.Lines = MemoLines(dates.Text);
     result.GlyphUnits = BuildGlyphUnits(result.Lines, design);
-    if (design.FrameShape == FrameDateStamp) {
-        TBandLayout bands =
-            LayoutBands(result.GlyphUnits, design, proportions, kSealWidth, kSealHeight);
-        result.GlyphBoxes = std::move(bands.Boxes);
-        result.BandLines = std::move(bands.Lines);
-    } else {
-        result.GlyphBoxes =
-            LayoutBoxes(result.GlyphUnits, design, proportions, kSealWidth, kSealHeight);
-    }
+    TShapeLayout shaped = FrameDrawingOf(design).Layout(result.GlyphUnits, design, proportions,
+                                                      kSealWidth, kSealHeight);
+    result.GlyphBoxes = std::move(shaped.Boxes);
+    result.BandLines = std::move(shaped.Lines);
     return result;
 }
 
@@ -152,7 +138,7 @@ void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         canvas.FontColor = clBlack;
     }
-    PaintBandLines(canvas, design, layout);
+    PaintShapeLines(canvas, design, layout);
     PaintGlyphs(canvas, design, layout);
     painter.restore();
 }
@@ -167,7 +153,7 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
     // Laid out after the frame is painted: a face that is not selected stops the run with
     // background and frame on the raster.
     TRenderResult result = LayoutSeal(design, proportions);
-    PaintBandLines(canvas, design, result);
+    PaintShapeLines(canvas, design, result);
     PaintGlyphs(canvas, design, result);
     return result;
 }

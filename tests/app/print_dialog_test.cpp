@@ -9,6 +9,7 @@
 #include "render/seal_render.h"
 #include "output/seal_fixture.h"
 #include "scripted_user.h"
+#include "support/pdf_pages.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
@@ -44,32 +45,6 @@ QRect DarkBounds(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
-}
-
-// A PDF page rendered back by poppler at the given resolution; null when poppler's tools
-// are missing.
-QImage RenderPdfPage(const QString& pdf, int dpi, const QString& outPrefix) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, outPrefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QImage(outPrefix + QStringLiteral(".png"));
-}
-
-// Part of the PDF's page as poppler draws it at dpi: the pixels of region (at that dpi).
-QImage RenderPdfRegion(const QString& pdf, int dpi, const QRect& region, const QString& outPrefix) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"),
-             QString::number(region.x()), QStringLiteral("-y"), QString::number(region.y()),
-             QStringLiteral("-W"), QString::number(region.width()), QStringLiteral("-H"),
-             QString::number(region.height()), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, outPrefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QImage(outPrefix + QStringLiteral(".png"));
 }
 
 // Which pixels of a size-sized window carry ink: ink(x, y) for each.

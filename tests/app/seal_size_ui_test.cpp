@@ -49,6 +49,15 @@ protected:
         return items;
     }
 
+    // Selects the number box's text and types the value, as a user would.
+    void TypeNumber(const ControlPlace& box, int value) {
+        SpinField* field = Find<SpinField>(page(), box);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::number(value));
+    }
+    QString Readout(const char* name) { return Find<QLabel>(page(), name)->text(); }
+
     // Opens the size list and clicks the entry, as a user would.
     void Choose(const QString& entry) {
         QComboBox* list = Find<QComboBox>(page(), control::kSizeList);
@@ -85,24 +94,65 @@ const QStringList kSquareSizes = {"角印 21.0", "角印 24.0", "角印 30.0"};
 
 }  // namespace
 
-// Each diameter box shows its size at 100 % on its caption's line, and the readouts and the
-// list take room no control of the frame group had, with the corner panel hidden or shown.
-TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
+// Each diameter box shows the seal's outer size at 100 % on its caption's line: the
+// diameter, the frame width once on either side for the frame's rectangle and half of it
+// again for the pen centred on that outline (an odd pen one pixel less, its outline running
+// through pixel centres), at 96 pixels per inch. Typed into the boxes as a user would; a
+// frame width typed after the diameter moves the readouts with the diameters unchanged.
+TEST_F(SealSizeTest, ReadoutsShowTheOuterSizeForEveryFrameWidth) {
     ASSERT_EQ(ScreenLogicalDpi(), 96);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
-              QStringLiteral("≈ 11.9 mm"));
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
-              QStringLiteral("≈ 11.9 mm"));
-    Find<SpinField>(page(), control::kDiameterVBox)->setFocus();
-    QTest::keyClick(Find<SpinField>(page(), control::kDiameterVBox), Qt::Key_A,
-                    Qt::ControlModifier);
-    QTest::keyClicks(Find<SpinField>(page(), control::kDiameterVBox), QStringLiteral("57"));
-    EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
-              QStringLiteral("≈ 15.1 mm"));
-    EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
-              QStringLiteral("≈ 15.1 mm"));
+    // The defaults: diameter 45 and pen 2 paint 51 pixels.
+    EXPECT_EQ(Readout(control::kDiameterVReadout), QStringLiteral("≈ 13.5 mm"));
+    EXPECT_EQ(Readout(control::kDiameterHReadout), QStringLiteral("≈ 13.5 mm"));
+    struct Case {
+        int diameter, frameWidth;
+        const char* readout;
+    };
+    const Case cases[] = {
+        {39, 2, "≈ 11.9 mm"},     // 45 px
+        {39, 1, "≈ 10.8 mm"},     // 41 px
+        {39, 3, "≈ 12.4 mm"},     // 47 px
+        {39, 4, "≈ 13.5 mm"},     // 51 px
+        {39, 20, "≈ 26.2 mm"},    // 99 px
+        {1, 1, "≈ 0.8 mm"},       // 3 px
+        {57, 2, "≈ 16.7 mm"},     // 63 px
+        {400, 20, "≈ 113.2 mm"},  // cut at the raster's 428 px
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.diameter << " with " << c.frameWidth);
+        TypeNumber(control::kDiameterVBox, c.diameter);
+        TypeNumber(control::kFrameWidthBox, c.frameWidth);
+        ASSERT_EQ(design().DiameterV, c.diameter);
+        ASSERT_EQ(design().DiameterH, c.diameter);
+        ASSERT_EQ(design().FrameWidth, c.frameWidth);
+        EXPECT_EQ(Readout(control::kDiameterVReadout), QString::fromUtf8(c.readout));
+        EXPECT_EQ(Readout(control::kDiameterHReadout), QString::fromUtf8(c.readout));
+    }
 
+    // With a pen of 20 no diameter paints a seal as small as 12 mm (45 px; 61 at least).
+    {
+        ScriptedUser user;
+        user.Answer(QMessageBox::Ok);
+        Choose(QStringLiteral("認印 12.0"));
+        EXPECT_TRUE(user.Said(0).contains(QStringLiteral("16.1 mm 以上"))) << user.Said(0).toStdString();
+    }
+    EXPECT_EQ(design().DiameterV, 400);
+    // A new pen moves the readouts and the list with them: 39 with a pen of 4 paint 51
+    // pixels, 銀行印 13.5.
+    TypeNumber(control::kFrameWidthBox, 2);
+    Choose(QStringLiteral("認印 12.0"));
+    EXPECT_EQ(design().DiameterV, 39);
+    EXPECT_EQ(Readout(control::kDiameterVReadout), QStringLiteral("≈ 11.9 mm"));
+    TypeNumber(control::kFrameWidthBox, 4);
+    EXPECT_EQ(design().DiameterV, 39);
+    EXPECT_EQ(Readout(control::kDiameterVReadout), QStringLiteral("≈ 13.5 mm"));
+    EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
+              QStringLiteral("銀行印 13.5"));
+}
+
+// The readouts and the list take room no control of the frame group had, with the corner
+// panel hidden or shown.
+TEST_F(SealSizeTest, ReadoutsStandBesideTheirCaptions) {
     for (const int shape : {int(FrameCircle), int(FrameRectangle)}) {
         SCOPED_TRACE(shape);
         Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(shape);
@@ -145,33 +195,34 @@ TEST_F(SealSizeTest, ReadoutsFollowTheDiametersBesideTheirCaptions) {
 }
 
 // A standard size sets the diameters in one edit of the document (coupling rules, Edited,
-// one redraw), in whole pixels: 12 mm at 96 per inch are 45 pixels, shown as 11.9 mm;
-// 15 mm are 57. The list shows the entry the diameters are.
+// one redraw) so that the painted seal is that size in whole pixels: 12 mm at 96 per inch
+// are 45 pixels, a diameter of 39 with the pen of 2, shown as 11.9 mm; 15 mm are 57
+// pixels. The list shows the entry the seal's size is.
 TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
-              QStringLiteral("認印 12.0"));  // 45 px
+              QStringLiteral("銀行印 13.5"));  // diameter 45 and pen 2: 51 px
     doc().Edit([](TSealDesign& d) { d.DiameterV = 80; });
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
 
     QSignalSpy changed(&doc(), &SealDocument::Changed);
     Choose(QStringLiteral("認印 12.0"));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(design().DiameterV, 45);
-    EXPECT_EQ(design().DiameterH, 45);
+    EXPECT_EQ(design().DiameterV, 39);
+    EXPECT_EQ(design().DiameterH, 39);
     EXPECT_TRUE(doc().Edited());
-    EXPECT_EQ(Find<SpinField>(page(), control::kDiameterVBox)->Value(), 45);
+    EXPECT_EQ(Find<SpinField>(page(), control::kDiameterVBox)->Value(), 39);
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
               QStringLiteral("≈ 11.9 mm"));
 
     Choose(QStringLiteral("銀行印 15.0"));
-    EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(design().DiameterH, 57);
+    EXPECT_EQ(design().DiameterV, 51);
+    EXPECT_EQ(design().DiameterH, 51);
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterHReadout)->text(),
               QStringLiteral("≈ 15.1 mm"));
     // 実印 15 mm is the same size: the list keeps the entry chosen.
     Choose(QStringLiteral("実印 15.0"));
-    EXPECT_EQ(design().DiameterV, 57);
+    EXPECT_EQ(design().DiameterV, 51);
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
               QStringLiteral("実印 15.0"));
 
@@ -179,19 +230,19 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(FrameRectangle);
     EXPECT_EQ(Listed(), kRoundSizes + kSquareSizes + QStringList{"その他…"});
     Choose(QStringLiteral("角印 24.0"));
-    EXPECT_EQ(design().DiameterV, 91);
-    EXPECT_EQ(design().DiameterH, 91);
+    EXPECT_EQ(design().DiameterV, 85);
+    EXPECT_EQ(design().DiameterH, 85);
     Find<QComboBox>(page(), control::kShapeList)->setCurrentIndex(FrameCircle);
     EXPECT_EQ(Listed(), kRoundSizes + QStringList{"その他…"});
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
 }
 
-// On a screen of 120 pixels per inch the same 12 mm are 57 pixels.
+// On a screen of 120 pixels per inch the same 12 mm are 57 pixels: a diameter of 51.
 TEST_F(SealSizeTest, TheScreensResolutionDecides) {
     const TScreenDpiOverride screen(120);
     Choose(QStringLiteral("認印 12.0"));
-    EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(design().DiameterH, 57);
+    EXPECT_EQ(design().DiameterV, 51);
+    EXPECT_EQ(design().DiameterH, 51);
     EXPECT_EQ(Find<QLabel>(page(), control::kDiameterVReadout)->text(),
               QStringLiteral("≈ 12.1 mm"));
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
@@ -208,8 +259,8 @@ TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
         Choose(QStringLiteral("その他…"));
     }
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(design().DiameterV, 57);
-    EXPECT_EQ(design().DiameterH, 45);
+    EXPECT_EQ(design().DiameterV, 51);
+    EXPECT_EQ(design().DiameterH, 39);
     EXPECT_FALSE(design().MatchDiameter);
     EXPECT_FALSE(Find<QCheckBox>(page(), control::kMatchDiameterBox)->isChecked());
     EXPECT_TRUE(Find<SpinField>(page(), control::kDiameterHBox)->isEnabled());
@@ -221,15 +272,16 @@ TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
     EXPECT_TRUE(doc().Edited());
 }
 
-// A size beyond the 400-pixel range, or text that is no size, is refused with a message;
-// nothing changes.
+// A size no diameter of the range paints, or text that is no size, is refused with a
+// message; nothing changes. 0 is a size, too small.
 TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
     const TSealDesign before = design();
     struct Case {
         const char* typed;
         const char16_t* said;
     };
-    for (const Case& c : {Case{"120", u"大きすぎます"}, Case{"abc", u"読み取れません"}}) {
+    for (const Case& c : {Case{"120", u"大きすぎます"}, Case{"abc", u"読み取れません"},
+                          Case{"0", u"小さすぎます"}, Case{"1.5", u"1.9 mm 以上です"}}) {
         SCOPED_TRACE(c.typed);
         QSignalSpy changed(&doc(), &SealDocument::Changed);
         ScriptedUser user;
@@ -244,7 +296,7 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
         EXPECT_EQ(design(), before);
         EXPECT_FALSE(doc().Edited());
         EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentText(),
-                  QStringLiteral("認印 12.0"));
+                  QStringLiteral("銀行印 13.5"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/spin_field.h"
 #include "render/screen_dpi.h"
 #include "scripted_user.h"
+#include "support/pdf_pages.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
@@ -17,8 +18,11 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QFile>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -302,6 +306,13 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
 
 namespace {
 
+// Types into a spin box as a user would: select all, then the keys.
+void TypeInto(QAbstractSpinBox* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
 class PrintSizeTest : public ::testing::Test {
 protected:
     PrintSizeTest() : seal(45, 45, QImage::Format_RGB32), printer(QPrinter::HighResolution) {
@@ -310,12 +321,6 @@ protected:
         printer.setOutputFileName(folder.file(QStringLiteral("page.pdf")));
         printer.setResolution(600);
         printer.setPageSize(QPageSize(QPageSize::A4));
-    }
-
-    static void TypeInto(QAbstractSpinBox* box, const QString& text) {
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
     }
 
     TempFolder folder;
@@ -358,5 +363,69 @@ TEST_F(PrintSizeTest, AHeightInMillimetresSetsTheScale) {
                 << added->objectName().toStdString() << " over "
                 << other->objectName().toStdString();
         }
+    }
+}
+
+// "認印 12.0" chosen in the window and printed from the print dialog at 100 % into a PDF at
+// 600 dpi, drawn afresh ("高精細で印刷") and as the screen's pixels enlarged: the ring
+// measures 12.0 ± 0.2 mm on the page as poppler draws it. "縦の大きさ" 15 gives the scale
+// that prints 15 mm (45 pixels at 126 %: 354 printer pixels, 15.0 mm).
+TEST_F(SealSizeTest, TwelveMillimetresPrintAsTwelve) {
+    ASSERT_EQ(ScreenLogicalDpi(), 96);
+    Choose(QStringLiteral("認印 12.0"));
+    ASSERT_EQ(design().DiameterV, 39);
+    const QString pdf = folder.file(QStringLiteral("page.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+
+    struct Case {
+        bool highDefinition;
+        const char* typedHeight;  // nullptr: the dialog's 100 %
+        int scale;
+        const char* shown;
+        double millimetres;
+    };
+    const Case cases[] = {
+        {true, nullptr, 100, "印影の大きさ 11.9 × 11.9 mm", 12.0},
+        {false, nullptr, 100, "印影の大きさ 11.9 × 11.9 mm", 12.0},
+        {true, "15", 126, "印影の大きさ 15.0 × 15.0 mm", 15.0},
+        {false, "15", 126, "印影の大きさ 15.0 × 15.0 mm", 15.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.highDefinition ? "drawn afresh" : "enlarged") << " "
+                                        << (c.typedHeight ? c.typedHeight : "100 %"));
+        QFile::remove(pdf);
+        ScriptedUser user;
+        user.Then([&](QWidget* modal) {
+            auto* form = qobject_cast<PrintDialog*>(modal);
+            ASSERT_NE(form, nullptr) << modal->metaObject()->className();
+            auto* high = Find<QCheckBox>(*form, control::print::kHighDefinitionBox);
+            if (high->isChecked() != c.highDefinition)
+                QTest::mouseClick(high, Qt::LeftButton, {}, QPoint(5, 9));
+            ASSERT_EQ(high->isChecked(), c.highDefinition);
+            if (c.typedHeight)
+                TypeInto(Find<QDoubleSpinBox>(*form, control::print::kHeightEdit),
+                                  QString::fromLatin1(c.typedHeight));
+            EXPECT_EQ(Find<QSpinBox>(*form, control::print::kScaleEdit)->value(), c.scale);
+            EXPECT_EQ(Find<QLabel>(*form, control::print::kPrintedSize)->text(),
+                      QString::fromUtf8(c.shown));
+            QTest::mouseClick(Find<QPushButton>(*form, control::print::kPrintButton),
+                              Qt::LeftButton);
+        });
+        PrintSeal(&window, doc().SealImage(), design(), &printer);
+        ASSERT_EQ(user.seen.size(), 1u);
+        ASSERT_TRUE(QFile::exists(pdf));
+        // The page's top-left corner, where the seal sits inside the 10 mm margins.
+        const QImage page = RenderPdfRegion(pdf, 600, QRect(0, 0, 1000, 1000),
+                                            folder.file(QStringLiteral("page")));
+        if (page.isNull()) GTEST_SKIP() << "poppler-utils is not installed";
+        const QRect ring = InkBounds(page);
+        EXPECT_NEAR(MillimetresAt(ring.width(), 600), c.millimetres, 0.2) << ring.width();
+        EXPECT_NEAR(MillimetresAt(ring.height(), 600), c.millimetres, 0.2) << ring.height();
+        EXPECT_NEAR(MillimetresAt(ring.left(), 600), 10, 0.2);
     }
 }

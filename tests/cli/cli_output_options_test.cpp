@@ -1,6 +1,7 @@
 // The render options for resolution, smoothing, the further types and the physical size,
 // through the built tool, read back by Qt's readers and pngcheck-independent chunk reading.
 #include "cli_runner.h"
+#include "support/pdf_pages.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -93,6 +94,27 @@ TEST(CliOutputOptions, SizeInMillimetresSetsTheDiameters) {
                     r.err.contains(QStringLiteral(" mm 以上")))
             << r.err.toStdString();
         EXPECT_FALSE(r.err.contains(QStringLiteral("ピクセル"))) << r.err.toStdString();
+    }
+}
+
+// "認印12" drawn at 600 dpi, with aliased and with smooth edges: the ring measures
+// 12.0 ± 0.2 mm at the resolution the PNG records, as Qt's reader gives the picture.
+TEST(CliOutputOptions, TwelveMillimetresRenderAsTwelveAt600Dpi) {
+    TempFolder dir;
+    for (const bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "antialias" : "aliased");
+        QStringList args = QStringList{"render"} + kYamada +
+                           QStringList{"--set", "SealSize=認印12", "--dpi", "600", "--out",
+                                       dir.file("seal.png")};
+        if (smooth) args << "--antialias";
+        const CliResult r = RunCli(dir.path(), args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QImage png(dir.file("seal.png"));
+        ASSERT_FALSE(png.isNull());
+        EXPECT_NEAR(png.dotsPerMeterX(), 600 / 0.0254, 1);
+        const QRect ring = InkBounds(png);
+        EXPECT_NEAR(MillimetresAt(ring.width(), 600), 12.0, 0.2) << ring.width();
+        EXPECT_NEAR(MillimetresAt(ring.height(), 600), 12.0, 0.2) << ring.height();
     }
 }
 

@@ -144,7 +144,7 @@ QLabel* LayoutPage::SizeReadout(const ControlPlace& box, const char* name) {
     readout->setObjectName(QString::fromLatin1(name));
     readout->setGeometry(left, caption->y(), caption->x() + 108 - left, caption->height());
     readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    readout->setToolTip(QStringLiteral("100 % で印刷したときの大きさ"));
+    readout->setToolTip(QStringLiteral("100 % で印刷したときの印影の外径（枠線の外側まで）"));
     return readout;
 }
 
@@ -163,16 +163,14 @@ void LayoutPage::chooseSize(int index) {
 }
 
 void LayoutPage::OtherSize() {
-    const TSealDesign& d = document_.Design();
-    const int dpi = ScreenLogicalDpi();
-    const TSizeMm now{Millimetres(d.DiameterV, dpi), Millimetres(d.DiameterH, dpi)};
-    const QString shown = d.DiameterV == d.DiameterH
-                              ? MillimetreText(now.Vertical)
-                              : MillimetreText(now.Vertical) + "x" + MillimetreText(now.Horizontal);
+    const TSizeMm now = OuterSize(document_.Design(), ScreenLogicalDpi());
+    const QString v = MillimetreText(now.Vertical);
+    const QString h = MillimetreText(now.Horizontal);
+    const QString shown = v == h ? v : v + "x" + h;
     bool ok = false;
     const QString typed = QInputDialog::getText(
         this, QStringLiteral("その他の大きさ"),
-        QStringLiteral("印影の大きさを mm で入力してください。\n"
+        QStringLiteral("印影の大きさ（枠線の外側まで）を mm で入力してください。\n"
                        "円・正方形は 1 つ（例: 12）、楕円・長方形は 縦x横（例: 15x12）。"),
         QLineEdit::Normal, shown, &ok);
     if (!ok) return;
@@ -202,8 +200,10 @@ void LayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
     auto isTheSize = [&](int k) {
         const int i = sizeList_->itemData(k).toInt();
         if (i < 0) return false;
-        const int pixels = PixelsForMillimetres(sizes[std::size_t(i)].Millimetres, dotsPerInch);
-        return d.DiameterV == pixels && d.DiameterH == pixels;
+        const double mm = sizes[std::size_t(i)].Millimetres;
+        const TDiameterChoice set = DiametersForSize({mm, mm}, dotsPerInch, d.FrameWidth);
+        return set.Refusal.isEmpty() && d.DiameterV == set.Vertical &&
+               d.DiameterH == set.Horizontal;
     };
     // The entry chosen last stays while it holds (銀行印 15 and 実印 15 are one size).
     int current = sizeList_->currentIndex();
@@ -247,8 +247,9 @@ void LayoutPage::Refresh() {
     SetNumber(diameterHEdit_, d.DiameterH);
     diameterHEdit_->setEnabled(states.DiameterHEnabled);
     const int dpi = ScreenLogicalDpi();
-    diameterVMillimetres_->setText(ReadoutText(d.DiameterV, dpi));
-    diameterHMillimetres_->setText(ReadoutText(d.DiameterH, dpi));
+    // The seal's outer size: a new frame width moves it with the diameters unchanged.
+    diameterVMillimetres_->setText(ReadoutText(OuterPixels(d.DiameterV, d.FrameWidth), dpi));
+    diameterHMillimetres_->setText(ReadoutText(OuterPixels(d.DiameterH, d.FrameWidth), dpi));
     RefreshSizeList(d, dpi);
     SetChecked(matchDiameterBox_, d.MatchDiameter);
     cornerPanel_->setVisible(states.CornerPanelVisible);

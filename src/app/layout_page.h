@@ -55,7 +55,8 @@ private:
     SpinField* frameWidthEdit_;
     SpinField* diameterVEdit_;
     SpinField* diameterHEdit_;
-    // Beside each diameter's caption: its size on paper at 100 %, "≈ 11.9 mm".
+    // Beside each diameter's caption: the seal's outer size that way on paper at 100 %,
+    // "≈ 11.9 mm".
     QLabel* diameterVMillimetres_;
     QLabel* diameterHMillimetres_;
     // The standard sizes that suit the frame, then "その他…" to type one in millimetres;

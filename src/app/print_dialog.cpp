@@ -37,19 +37,38 @@ namespace {
 
 constexpr int kMaxCount = 10000;
 
-// The window's printer for the run, owned by the window.
+// The window's printer for the run, owned by the window: a PDF file when the settings of
+// folder keep one from an earlier run, else the default printer.
 class PrinterHolder : public QObject {
 public:
     static constexpr const char* kName = "OrvanCurrentPrinter";
-    explicit PrinterHolder(QObject* owner) : QObject(owner), printer(QPrinter::HighResolution) {
+    PrinterHolder(QObject* owner, const QString& folder)
+        : QObject(owner), printer(QPrinter::HighResolution) {
         setObjectName(QLatin1String(kName));
-        if (QPrinterInfo::defaultPrinter().isNull()) {
+        const QString pdf = folder.isEmpty() ? QString() : ReadPrintToPdf(folder);
+        if (!pdf.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+        } else if (QPrinterInfo::defaultPrinter().isNull()) {
             const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
             if (!all.isEmpty()) printer.setPrinterName(all.front().printerName());
         }
     }
     QPrinter printer;
 };
+
+// The PDF file the printer writes; empty for a printer of the system.
+QString PdfFileOf(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && printer.printerName().isEmpty()
+               ? printer.outputFileName()
+               : QString();
+}
+
+// The folder of the settings of the window's document; empty without one.
+QString SettingsFolderOf(const QWidget* window) {
+    const auto* document = window->window()->findChild<SealDocument*>();
+    return document ? document->Folder() : QString();
+}
 
 QString PrinterLabel(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.printerName().isEmpty())
@@ -83,9 +102,7 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
             printer_ = ownPrinter_.get();
         }
     }
-    if (settingsFolder_.isEmpty() && parent)
-        if (const auto* document = parent->window()->findChild<SealDocument*>())
-            settingsFolder_ = document->Folder();
+    if (settingsFolder_.isEmpty() && parent) settingsFolder_ = SettingsFolderOf(parent);
     setObjectName(QLatin1String(control::print::kDialog));
     setWindowTitle(QStringLiteral("画像の印刷"));
     setFont(WindowFont());
@@ -248,6 +265,9 @@ void PrintDialog::setUpPrinter() {
     if (setup.exec() != QDialog::Accepted) return;
     ShowPrinterName();
     redrawPreview();
+    // The next run starts on a PDF file chosen here, as it does with "高精細で印刷".
+    if (!settingsFolder_.isEmpty())
+        RunGuarded(this, [&] { WritePrintToPdf(settingsFolder_, PdfFileOf(*printer_)); });
 }
 
 void PrintDialog::printAndClose() {
@@ -281,7 +301,7 @@ QPrinter& CurrentPrinter(QWidget* window) {
     if (auto* found = owner->findChild<QObject*>(QLatin1String(PrinterHolder::kName),
                                                  Qt::FindDirectChildrenOnly))
         return static_cast<PrinterHolder*>(found)->printer;
-    return (new PrinterHolder(owner))->printer;
+    return (new PrinterHolder(owner, SettingsFolderOf(owner)))->printer;
 }
 
 QString NoPrinterMessage() {

@@ -24,7 +24,8 @@ namespace orvan {
 // size on paper and takes a height in millimetres, which sets the scale. Opens with 1
 // copy, 100 %, top-left and the background unprinted. "高精細で印刷" prints the
 // seal drawn afresh at the printer's resolution instead of the screen's pixels enlarged; it
-// is the one choice kept in the settings file (ReadHighDefinitionPrint), written at each click.
+// is kept in the settings file (ReadHighDefinitionPrint), written at each click, and so is a
+// PDF file chosen in the printer setup (ReadPrintToPdf), written when the setup is confirmed.
 class PrintDialog : public QDialog {
     Q_OBJECT
 public:
@@ -84,9 +85,10 @@ private:
     QPushButton* cancelButton_;
 };
 
-// The printer of the window's run (of window->window()), made for the default printer at
-// its first use (the first available one when none is the default); it lives as long as
-// the window.
+// The printer of the window's run (of window->window()), made at its first use for the PDF
+// file the settings of the window's document keep (ReadPrintToPdf), else for the default
+// printer (the first available one when none is the default); it lives as long as the
+// window.
 QPrinter& CurrentPrinter(QWidget* window);
 
 // Printing from the window: the print dialog on the seal cropped to its content. A seal

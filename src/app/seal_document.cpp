@@ -70,7 +70,8 @@ QString SealDocument::Text() const {
 }
 
 void SealDocument::SetSize(const TSizeMm& size) {
-    const TDiameterChoice choice = DiametersForSize(size, ScreenLogicalDpi());
+    const TDiameterChoice choice =
+        DiametersForSize(size, ScreenLogicalDpi(), state_.Design.FrameWidth);
     if (!choice.Refusal.isEmpty()) throw OrvanError(choice.Refusal);
     Edit([&](TSealDesign& d) { SetDiameters(d, choice.Vertical, choice.Horizontal); });
 }
@@ -156,8 +157,13 @@ void SealDocument::NewDateStamp() {
     RunCommand([this] {
         NewCommand(Context(), state_, sealImage_);
         ForgetStampDate();
-        state_.Design = NewDateStampDesign(state_.Design.FullFont, state_.Design.HalfFont,
-                                           PixelsForMillimetres(18, ScreenLogicalDpi()));
+        TSealDesign stamp =
+            NewDateStampDesign(state_.Design.FullFont, state_.Design.HalfFont, kDiameterRange.Min);
+        // 18 mm across the ring's outer edge, with the stamp's own frame width.
+        const TDiameterChoice size = DiametersForSize({18, 18}, ScreenLogicalDpi(), stamp.FrameWidth);
+        SetDiameters(stamp, size.Vertical, size.Horizontal);
+        ApplyCouplings(stamp);
+        state_.Design = stamp;
     });
 }
 

@@ -47,7 +47,8 @@ public:
     // it fails, with the design as it then stands); a failure throws OrvanError.
     // New: the save prompt, then the defaults.
     void NewDesign();
-    // New date stamp: the save prompt, then the ready example, 18 mm at the screen's dpi.
+    // New date stamp: the save prompt, then the ready example, 18 mm across its ring at the
+    // screen's dpi.
     void NewDateStamp();
     // Open: the save prompt, then the record the browser names; false when none was loaded.
     bool OpenDesign();

@@ -56,9 +56,11 @@ QString HelpText() {
         "                         例: orvan-cli render --last --out last.png\n"
         "  --set FIELD=VALUE    項目を設定する（項目名は show で一覧）\n"
         "                         例: orvan-cli render --set Lines=山田 --set InkColor=#C00000 --out seal.png\n"
-        "  --set SealSize=SIZE  標準の大きさ（%2。角印は四角形の枠）か mm（12, 15x12）\n"
+        "  --set SealSize=SIZE  印影の大きさ（枠線の外側まで）: 標準の大きさ（%2。角印は四角形の枠）\n"
+        "                       か mm（12, 15x12）。その時点の枠線の太さで直径を決める\n"
         "                         例: orvan-cli render --set Lines=山田 --set SealSize=銀行印13.5 --out seal.png\n"
-        "  --size-mm V[xH]      直径を実寸（mm）で設定する（画面の dpi で換算、H を省くと円）\n"
+        "  --size-mm V[xH]      印影の大きさ（枠線の外側まで）を実寸（mm）で設定する（--set の後、\n"
+        "                       枠線の太さに合わせて直径を決める。画面の dpi で換算、H を省くと円）\n"
         "                         例: orvan-cli render --set Lines=山田 --size-mm 12 --out seal.png\n"
         "  --date YYYY-MM-DD    文字列の日付欄（{日付} {日付:yy.mm.dd} {日付:和暦} など）に使う日（既定: 今日）\n"
         "                         例: orvan-cli render --name 日付印 --date 2026-12-14 --out stamp.png\n"
@@ -150,9 +152,9 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             call.Antialias = true;
         } else if (a == "--size-mm" && TakesSource(call.Command)) {
             call.SizeMm = value(a);
-            if (!DiametersForMillimetres(call.SizeMm, 96))
+            if (!ParseSizeMm(call.SizeMm))
                 throw UsageError(
-                    QStringLiteral("--size-mm は V か VxH（mm、正の数）です: %1").arg(call.SizeMm));
+                    QStringLiteral("--size-mm は V か VxH（mm）です: %1").arg(call.SizeMm));
         } else if (a == "--date" && TakesSource(call.Command)) {
             const QString d = value(a);
             call.Date = ParseDate(d);

@@ -21,6 +21,7 @@
 #include "output/export_name.h"
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
+#include "model/seal_size.h"
 #include "output/output_options.h"
 #include "render/settings_cache.h"
 #include "render/font_enumeration.h"
@@ -94,16 +95,19 @@ TEditorState LoadSource(const CliCall& call, const TLibraryContext& context) {
     return state;
 }
 
-// The --set values in their order, then --size-mm: the diameters of that physical size at
-// the screen's pixels per inch (different ones turn MatchDiameter off).
+// The --set values in their order, then --size-mm: the seal's outer size, the diameters
+// that paint it with the frame width the sets left (different ones turn MatchDiameter off).
 void ApplySets(const CliCall& call, TSealDesign& design, const TFontLists& fonts) {
     for (const auto& [field, value] : call.Sets) SetField(design, field, value, fonts);
     if (call.SizeMm.isEmpty()) return;
-    const std::optional<TDiameters> d = DiametersForMillimetres(call.SizeMm, ScreenLogicalDpi());
-    if (!d) throw UsageError(QStringLiteral("--size-mm が正しくありません: %1").arg(call.SizeMm));
-    if (d->Vertical != d->Horizontal) SetField(design, QStringLiteral("MatchDiameter"), "0", fonts);
-    SetField(design, QStringLiteral("DiameterV"), QString::number(d->Vertical), fonts);
-    SetField(design, QStringLiteral("DiameterH"), QString::number(d->Horizontal), fonts);
+    const std::optional<TSizeMm> size = ParseSizeMm(call.SizeMm);
+    if (!size) throw UsageError(QStringLiteral("--size-mm が正しくありません: %1").arg(call.SizeMm));
+    const TDiameterChoice d = DiametersForSize(*size, ScreenLogicalDpi(), design.FrameWidth);
+    if (!d.Refusal.isEmpty())
+        throw UsageError(QStringLiteral("--size-mm %1: %2").arg(call.SizeMm, d.Refusal));
+    if (d.Vertical != d.Horizontal) SetField(design, QStringLiteral("MatchDiameter"), "0", fonts);
+    SetField(design, QStringLiteral("DiameterV"), QString::number(d.Vertical), fonts);
+    SetField(design, QStringLiteral("DiameterH"), QString::number(d.Horizontal), fonts);
 }
 
 // The date fields that cannot be read, each told once for the whole command.

@@ -112,11 +112,11 @@ TColor ParseColor(const Field& f, const QString& value) {
     throw UsageError(BadValue(f, value));
 }
 
-// "11.9", or "15.0x11.9" for different diameters: the form SetField takes back.
+// The outer size, "11.9", or "15.0x11.9" for different sides: the form SetField takes back.
 QString FormatSize(const TSealDesign& d) {
-    const int dpi = ScreenLogicalDpi();
-    const QString v = MillimetreText(Millimetres(d.DiameterV, dpi));
-    const QString h = MillimetreText(Millimetres(d.DiameterH, dpi));
+    const TSizeMm size = OuterSize(d, ScreenLogicalDpi());
+    const QString v = MillimetreText(size.Vertical);
+    const QString h = MillimetreText(size.Horizontal);
     return v == h ? v : v + QLatin1Char('x') + h;
 }
 
@@ -133,7 +133,7 @@ void SetSize(TSealDesign& d, const Field& f, const QString& value) {
     } else {
         throw UsageError(BadValue(f, value));
     }
-    const TDiameterChoice choice = DiametersForSize(size, ScreenLogicalDpi());
+    const TDiameterChoice choice = DiametersForSize(size, ScreenLogicalDpi(), d.FrameWidth);
     if (!choice.Refusal.isEmpty()) throw UsageError(choice.Refusal);
     SetDiameters(d, choice.Vertical, choice.Horizontal);
 }

@@ -124,7 +124,8 @@ bool SetMatchCorner(TSealDesign& d, bool on);
 TSealDesign NewDesign(const std::string& firstFullFont, const std::string& firstHalfFont);
 
 // The ready date stamp: 営業部 / {日付:yy.mm.dd} / 山田 in three bands, a circle of the given
-// diameter (18 mm at the screen's resolution), frame width 2, red; the rest as NewDesign.
+// diameter (the window sets the one whose ring is 18 mm across), frame width 2, red; the
+// rest as NewDesign.
 TSealDesign NewDateStampDesign(const std::string& firstFullFont,
                                const std::string& firstHalfFont, int diameter);
 

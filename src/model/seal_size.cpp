@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace orvan {
 namespace {
@@ -19,17 +20,25 @@ QString Plain(const QString& text) {
     return s.trimmed();
 }
 
-std::optional<double> PositiveNumber(const QString& text) {
+std::optional<double> Number(const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v) || v <= 0) return std::nullopt;
+    if (!ok || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-QString LimitsText(int pixels, int dotsPerInch) {
-    return QStringLiteral("%1 ピクセル（この画面で %2 mm）")
-        .arg(pixels)
-        .arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
+std::optional<double> PositiveNumber(const QString& text) {
+    const std::optional<double> v = Number(text);
+    if (!v || *v <= 0) return std::nullopt;
+    return v;
+}
+
+// The smallest diameter in range that paints at least outer pixels; the range's top when
+// none does.
+int DiameterReaching(int outer, int frameWidth) {
+    int d = kDiameterRange.Min;
+    while (d < kDiameterRange.Max && OuterPixels(d, frameWidth) < outer) ++d;
+    return d;
 }
 
 }  // namespace
@@ -44,7 +53,28 @@ int PixelsForMillimetres(double millimetres, int dotsPerInch) {
     return int(std::clamp(pixels, -1e9, 1e9));
 }
 
-QString MillimetreText(double millimetres) { return QString::number(millimetres, 'f', 1); }
+int OuterPixels(int diameter, int frameWidth) {
+    // The frame's rectangle as the renderer centres it, divisions truncating toward zero;
+    // the pen then covers pw / 2 whole pixels outside it on either side (an odd pen's
+    // middle pixel lies on the rectangle's outermost pixels).
+    using i64 = std::int64_t;
+    const i64 side = kSealRasterSide;
+    const i64 pw = std::max(frameWidth, 1);
+    const i64 left = (side - diameter - 2 * i64(frameWidth)) / 2 - pw / 2;
+    const i64 right = (side + diameter + 2 * i64(frameWidth)) / 2 + pw / 2;
+    return int(std::max<i64>(std::min(right, side) - std::max<i64>(left, 0), 0));
+}
+
+TSizeMm OuterSize(const TSealDesign& d, int dotsPerInch) {
+    return {Millimetres(OuterPixels(d.DiameterV, d.FrameWidth), dotsPerInch),
+            Millimetres(OuterPixels(d.DiameterH, d.FrameWidth), dotsPerInch)};
+}
+
+QString MillimetreText(double millimetres) {
+    // A typed 1e300 would otherwise fill the message with three hundred digits.
+    if (std::abs(millimetres) >= 1e6) return QString::number(millimetres, 'g', 3);
+    return QString::number(millimetres, 'f', 1);
+}
 
 QString ReadoutText(int pixels, int dotsPerInch) {
     return QStringLiteral("≈ %1 mm").arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
@@ -61,8 +91,8 @@ std::optional<TSizeMm> ParseSizeMm(const QString& text) {
     static const QRegularExpression separator(QStringLiteral("[xX×*]"));
     const QStringList parts = Plain(text).split(separator);
     if (parts.size() > 2) return std::nullopt;
-    const std::optional<double> v = PositiveNumber(parts.front());
-    const std::optional<double> h = PositiveNumber(parts.back());
+    const std::optional<double> v = Number(parts.front());
+    const std::optional<double> h = Number(parts.back());
     if (!v || !h) return std::nullopt;
     return TSizeMm{*v, *h};
 }
@@ -98,18 +128,26 @@ const TStandardSize* FindStandardSize(const QString& text) {
     return nullptr;
 }
 
-TDiameterChoice DiametersForSize(const TSizeMm& size, int dotsPerInch) {
+TDiameterChoice DiametersForSize(const TSizeMm& size, int dotsPerInch, int frameWidth) {
+    const int vertical = PixelsForMillimetres(size.Vertical, dotsPerInch);
+    const int horizontal = PixelsForMillimetres(size.Horizontal, dotsPerInch);
+    const int least = OuterPixels(kDiameterRange.Min, frameWidth);
+    const int most = OuterPixels(kDiameterRange.Max, frameWidth);
+    auto limit = [&](int pixels) {
+        return QStringLiteral("枠線の太さ %1 の印影は %2 mm")
+            .arg(frameWidth)
+            .arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
+    };
     TDiameterChoice choice;
-    choice.Vertical = PixelsForMillimetres(size.Vertical, dotsPerInch);
-    choice.Horizontal = PixelsForMillimetres(size.Horizontal, dotsPerInch);
-    const int smallest = std::min(choice.Vertical, choice.Horizontal);
-    const int largest = std::max(choice.Vertical, choice.Horizontal);
-    if (largest > kDiameterRange.Max)
-        choice.Refusal = QStringLiteral("大きさ %1 は大きすぎます。\n縦径と横径は %2 までです。")
-                             .arg(SizeText(size), LimitsText(kDiameterRange.Max, dotsPerInch));
-    else if (smallest < kDiameterRange.Min)
-        choice.Refusal = QStringLiteral("大きさ %1 は小さすぎます。\n縦径と横径は %2 以上です。")
-                             .arg(SizeText(size), LimitsText(kDiameterRange.Min, dotsPerInch));
+    if (std::max(vertical, horizontal) > most)
+        choice.Refusal = QStringLiteral("大きさ %1 は大きすぎます。\n%2 までです。")
+                             .arg(SizeText(size), limit(most));
+    else if (std::min(vertical, horizontal) < least)
+        choice.Refusal = QStringLiteral("大きさ %1 は小さすぎます。\n%2 以上です。")
+                             .arg(SizeText(size), limit(least));
+    else
+        choice = {DiameterReaching(vertical, frameWidth), DiameterReaching(horizontal, frameWidth),
+                  QString()};
     return choice;
 }
 

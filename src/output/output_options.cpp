@@ -1,7 +1,5 @@
 #include "output/output_options.h"
 
-#include "model/seal_size.h"
-
 namespace orvan {
 namespace {
 
@@ -36,13 +34,6 @@ std::optional<TOutputKind> OutputKindForFile(const QString& fileName) {
                                    TOutputKind::Pdf})
         if (fileName.endsWith(OutputExtension(kind), Qt::CaseInsensitive)) return kind;
     return std::nullopt;
-}
-
-std::optional<TDiameters> DiametersForMillimetres(const QString& text, int dotsPerInch) {
-    const std::optional<TSizeMm> size = ParseSizeMm(text);
-    if (!size || dotsPerInch <= 0) return std::nullopt;
-    return TDiameters{PixelsForMillimetres(size->Vertical, dotsPerInch),
-                      PixelsForMillimetres(size->Horizontal, dotsPerInch)};
 }
 
 }  // namespace orvan

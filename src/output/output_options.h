@@ -15,13 +15,4 @@ std::optional<TOutputKind> OutputKindByName(const QString& name);
 // a PNG is an opaque one.
 std::optional<TOutputKind> OutputKindForFile(const QString& fileName);
 
-// The diameters, vertical and horizontal, in pixels at dotsPerInch, of a physical size
-// "V" or "VxH" in millimetres (decimals allowed, "V" meaning a round seal of V; the forms
-// ParseSizeMm takes). nullopt for text of another form or a size that is not positive.
-struct TDiameters {
-    int Vertical = 0;
-    int Horizontal = 0;
-};
-std::optional<TDiameters> DiametersForMillimetres(const QString& text, int dotsPerInch);
-
 }  // namespace orvan

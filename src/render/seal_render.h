@@ -6,15 +6,17 @@
 
 #include "model/char_box_options.h"
 #include "model/seal_design.h"
+#include "model/seal_size.h"
 #include "render/box_layout.h"
 #include "render/canvas.h"
 #include "render/glyph_units.h"
 
 namespace orvan {
 
-// The preview raster SealImage, from which export, printing and thumbnails are cut.
-constexpr int kSealWidth = 428;
-constexpr int kSealHeight = 428;
+// The preview raster SealImage, from which export, printing and thumbnails are cut; the
+// seal's outer size (OuterPixels) is cut off at its side.
+constexpr int kSealWidth = kSealRasterSide;
+constexpr int kSealHeight = kSealRasterSide;
 
 // What one run laid out: the design's lines (date fields replaced) and, when it has text,
 // the units and boxes; for the date stamp the lines between its bands.

@@ -9,6 +9,7 @@
 #include "library/library_context.h"
 #include "library/seal_record_io.h"
 #include "library/thumbnail.h"
+#include "model/seal_size.h"
 #include "model/sjis.h"
 #include "output/crop.h"
 #include "render/settings_cache.h"
@@ -62,7 +63,9 @@ TEST_F(DateStampWindowTest, MenuStartsTheReadyDateStamp) {
     const TSealDesign& d = window.Document().Design();
     EXPECT_EQ(FromSjis(d.Lines), QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
     EXPECT_EQ(d.FrameShape, FrameDateStamp);
-    EXPECT_EQ(d.DiameterV, (18 * ScreenLogicalDpi() * 10 + 127) / 254);  // 68 at 96 dpi
+    // 18 mm across the ring: 68 pixels at 96 dpi, the diameter 62 and the pen 1.5 times on
+    // either side.
+    EXPECT_EQ(OuterPixels(d.DiameterV, d.FrameWidth), (18 * ScreenLogicalDpi() * 10 + 127) / 254);
     EXPECT_EQ(d.DiameterH, d.DiameterV);
     EXPECT_EQ(d.FrameWidth, 2);
     EXPECT_EQ(d.InkColor, clRed);

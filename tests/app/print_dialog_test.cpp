@@ -1,5 +1,7 @@
 #include "app/print_dialog.h"
 #include "find_control.h"
+#include "app/main_window.h"
+#include "model/print_settings.h"
 
 #include "model/sjis.h"
 #include "output/crop.h"
@@ -9,13 +11,16 @@
 #include "render/seal_render.h"
 #include "output/seal_fixture.h"
 #include "scripted_user.h"
+#include "support/pdf_pages.h"
 #include "support/qt_printers.h"
 #include "support/temp_folder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,32 +49,6 @@ QRect DarkBounds(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
     return box;
-}
-
-// A PDF page rendered back by poppler at the given resolution; null when poppler's tools
-// are missing.
-QImage RenderPdfPage(const QString& pdf, int dpi, const QString& outPrefix) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, outPrefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QImage(outPrefix + QStringLiteral(".png"));
-}
-
-// Part of the PDF's page as poppler draws it at dpi: the pixels of region (at that dpi).
-QImage RenderPdfRegion(const QString& pdf, int dpi, const QRect& region, const QString& outPrefix) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) return {};
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-x"),
-             QString::number(region.x()), QStringLiteral("-y"), QString::number(region.y()),
-             QStringLiteral("-W"), QString::number(region.width()), QStringLiteral("-H"),
-             QString::number(region.height()), QStringLiteral("-png"),
-             QStringLiteral("-singlefile"), pdf, outPrefix});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
-    return QImage(outPrefix + QStringLiteral(".png"));
 }
 
 // Which pixels of a size-sized window carry ink: ink(x, y) for each.
@@ -487,4 +466,45 @@ TEST(CurrentPrinter, OnePerWindowForTheRun) {
     EXPECT_EQ(&CurrentPrinter(child), &printer);
     QWidget other;
     EXPECT_NE(&CurrentPrinter(&other), &printer);
+}
+
+// "PDF ファイルに出力" chosen in the printer setup is kept in the settings file when the setup
+// is confirmed, so that the next run's printer writes that file again instead of going back
+// to the system's printer.
+TEST(CurrentPrinter, APdfFileChosenInTheSetupIsKeptForTheNextRun) {
+    TempFolder folder;
+    const QString chosen = folder.file(QStringLiteral("印影 out.pdf"));
+    const TSealDesign design = ColourDesign(clBlack, kYellow, false);
+    const QImage seal = *CropToContent(PaintSealLike(design, QRect(100, 100, 200, 200), 20), design);
+    {
+        MainWindow window(folder.path());
+        EXPECT_TRUE(CurrentPrinter(&window).outputFileName().isEmpty());
+        PrintDialog form(seal, design, &window);
+        form.show();
+        ScriptedUser user;
+        user.Then([&](QWidget* w) {
+            auto* setup = qobject_cast<QPrintDialog*>(w);
+            ASSERT_TRUE(setup) << w->metaObject()->className();
+            // Qt's own controls: the list of printers ends with the PDF entry.
+            auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = setup->findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_TRUE(printers && file);
+            printers->setCurrentIndex(printers->count() - 1);
+            file->setText(chosen);
+            setup->accept();
+        });
+        QTest::mouseClick(Find<QPushButton>(form, control::print::kPrinterSetupButton),
+                          Qt::LeftButton);
+        EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
+                  QStringLiteral("印影 out.pdf (PDF)"));
+    }
+    EXPECT_EQ(ReadPrintToPdf(folder.path()), chosen);
+
+    MainWindow nextRun(folder.path());
+    const QPrinter& printer = CurrentPrinter(&nextRun);
+    EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer.outputFileName(), chosen);
+    const PrintDialog form(seal, design, &nextRun);
+    EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
+              QStringLiteral("印影 out.pdf (PDF)"));
 }

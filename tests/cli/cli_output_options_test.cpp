@@ -1,6 +1,7 @@
 // The render options for resolution, smoothing, the further types and the physical size,
 // through the built tool, read back by Qt's readers and pngcheck-independent chunk reading.
 #include "cli_runner.h"
+#include "support/pdf_pages.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -57,20 +58,64 @@ TEST(CliOutputOptions, SixHundredDpiAntialiasedTransparentPngHasAlphaAndItsResol
     EXPECT_FALSE(dir.read("plain.png").contains("pHYs"));
 }
 
+// The seal's outer size: 12 mm at 96 pixels per inch are 45.35 pixels, so 45 painted
+// pixels, a diameter of 45 less three frame widths (an odd one's outline runs through
+// pixel centres: one pixel less). The frame width is the one the --set options leave.
 TEST(CliOutputOptions, SizeInMillimetresSetsTheDiameters) {
     TempFolder dir;
-    const CliResult round = RunCli(dir.path(), {"show", "--size-mm", "12"});
-    ASSERT_EQ(round.status, 0) << round.err.toStdString();
-    // 12 mm at 96 pixels per inch is 45.35 pixels.
-    EXPECT_TRUE(round.out.contains("DiameterV=45\n"));
-    EXPECT_TRUE(round.out.contains("DiameterH=45\n"));
-    const CliResult oval = RunCli(dir.path(), {"show", "--size-mm", "10.5x21"});
-    ASSERT_EQ(oval.status, 0) << oval.err.toStdString();
-    EXPECT_TRUE(oval.out.contains("DiameterV=40\n"));
-    EXPECT_TRUE(oval.out.contains("DiameterH=79\n"));
-    EXPECT_TRUE(oval.out.contains("MatchDiameter=0\n"));
-    // Beyond the diameter's range is refused as a --set of it would be.
-    EXPECT_EQ(RunCli(dir.path(), {"show", "--size-mm", "200"}).status, 1);
+    struct Case {
+        QStringList args;
+        const char* want;
+    };
+    const Case cases[] = {
+        {{"--size-mm", "12"}, "DiameterV=39\nDiameterH=39\nMatchDiameter=1\n"},
+        {{"--size-mm", "12", "--set", "FrameWidth=3"}, "DiameterV=37\nDiameterH=37\n"},
+        // 10.5 mm: 39.7 px; 21 mm: 79.4 px.
+        {{"--size-mm", "10.5x21"}, "DiameterV=34\nDiameterH=73\nMatchDiameter=0\n"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = RunCli(dir.path(), QStringList{"show"} + c.args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.contains(c.want)) << c.args.join(' ').toStdString() << "\n"
+                                            << r.out.toStdString();
+    }
+    // Sizes no diameter paints are refused in millimetres, naming the size and the limit.
+    struct Refusal {
+        const char* size;
+        const char16_t* said;
+    };
+    for (const Refusal& c : {Refusal{"400.0001", u"400.0 mm は大きすぎます。"},
+                             Refusal{"200", u"200.0 mm は大きすぎます。"},
+                             Refusal{"0", u"0.0 mm は小さすぎます。"}}) {
+        const CliResult r = RunCli(dir.path(), {"show", "--size-mm", c.size});
+        EXPECT_EQ(r.status, 1) << c.size;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf16(c.said))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral(" mm まで")) ||
+                    r.err.contains(QStringLiteral(" mm 以上")))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains(QStringLiteral("ピクセル"))) << r.err.toStdString();
+    }
+}
+
+// "認印12" drawn at 600 dpi, with aliased and with smooth edges: the ring measures
+// 12.0 ± 0.2 mm at the resolution the PNG records, as Qt's reader gives the picture.
+TEST(CliOutputOptions, TwelveMillimetresRenderAsTwelveAt600Dpi) {
+    TempFolder dir;
+    for (const bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "antialias" : "aliased");
+        QStringList args = QStringList{"render"} + kYamada +
+                           QStringList{"--set", "SealSize=認印12", "--dpi", "600", "--out",
+                                       dir.file("seal.png")};
+        if (smooth) args << "--antialias";
+        const CliResult r = RunCli(dir.path(), args);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QImage png(dir.file("seal.png"));
+        ASSERT_FALSE(png.isNull());
+        EXPECT_NEAR(png.dotsPerMeterX(), 600 / 0.0254, 1);
+        const QRect ring = InkBounds(png);
+        EXPECT_NEAR(MillimetresAt(ring.width(), 600), 12.0, 0.2) << ring.width();
+        EXPECT_NEAR(MillimetresAt(ring.height(), 600), 12.0, 0.2) << ring.height();
+    }
 }
 
 TEST(CliOutputOptions, WrongValuesAreRefusedBeforeAnythingIsWritten) {

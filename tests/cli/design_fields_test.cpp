@@ -69,19 +69,20 @@ TEST(DesignFields, LinesEscapesRoundTrip) {
     EXPECT_EQ(EscapeLines(UnescapeLines(shown)), shown);
 }
 
-// SealSize: the diameters as a physical size at the screen's 96 pixels per inch, by the
-// name of a standard size or in millimetres, and shown in a form it takes back.
+// SealSize: the seal's outer size (the diameters and three frame widths) at the screen's
+// 96 pixels per inch, by the name of a standard size or in millimetres, and shown in a
+// form it takes back.
 TEST(DesignFields, SealSizeSetsTheDiameters) {
     TSealDesign d = Fresh();
-    EXPECT_EQ(FormatField(d, "SealSize"), "11.9");  // 45 pixels
-    SetField(d, "SealSize", QStringLiteral("銀行印15"), kLists);
-    EXPECT_EQ(d.DiameterV, 57);
-    EXPECT_EQ(d.DiameterH, 57);
+    EXPECT_EQ(FormatField(d, "SealSize"), "13.5");  // diameter 45 and pen 2: 51 pixels
+    SetField(d, "SealSize", QStringLiteral("銀行印15"), kLists);  // 57 pixels
+    EXPECT_EQ(d.DiameterV, 51);
+    EXPECT_EQ(d.DiameterH, 51);
     EXPECT_TRUE(d.MatchDiameter);
     EXPECT_EQ(FormatField(d, "SealSize"), "15.1");
     SetField(d, "SealSize", "15x12", kLists);
-    EXPECT_EQ(d.DiameterV, 57);
-    EXPECT_EQ(d.DiameterH, 45);
+    EXPECT_EQ(d.DiameterV, 51);
+    EXPECT_EQ(d.DiameterH, 39);
     EXPECT_FALSE(d.MatchDiameter);
     EXPECT_EQ(FormatField(d, "SealSize"), "15.1x11.9");
     TSealDesign again = Fresh();
@@ -99,6 +100,12 @@ TEST(DesignFields, SealSizeSetsTheDiameters) {
     // The square company seals are sizes of the rectangle: 24 mm are 90.7 pixels.
     SetField(d, "FrameShape", "1", kLists);
     SetField(d, "SealSize", QStringLiteral("角印24"), kLists);
-    EXPECT_EQ(d.DiameterV, 91);
-    EXPECT_EQ(d.DiameterH, 91);
+    EXPECT_EQ(d.DiameterV, 85);
+    EXPECT_EQ(d.DiameterH, 85);
+    // The frame width in effect when the size is set decides: 5 leaves 91 - 14.
+    SetField(d, "FrameWidth", "5", kLists);
+    EXPECT_EQ(FormatField(d, "SealSize"), "26.2");  // 99 pixels: the size follows the pen
+    SetField(d, "SealSize", QStringLiteral("角印24"), kLists);
+    EXPECT_EQ(d.DiameterV, 77);
+    EXPECT_EQ(FormatField(d, "SealSize"), "24.1");
 }

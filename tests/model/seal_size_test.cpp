@@ -34,23 +34,26 @@ TEST(SealSize, MillimetresBecomeWholePixelsAndBack) {
     EXPECT_EQ(PixelsForMillimetres(1e300, 96), 1000000000);
 }
 
+// 0, negative and one-sided zero sizes are read (as numbers), so that they are refused as
+// too small rather than as unreadable.
 TEST(SealSize, TypedSizesInTheirForms) {
     struct Case {
         const char16_t* text;
-        double v, h;  // 0: refused
+        bool read;
+        double v, h;
     };
     const Case cases[] = {
-        {u"12", 12, 12},        {u"15x12", 15, 12},     {u"15 × 12", 15, 12},
-        {u"１５ｘ１２", 15, 12}, {u"12mm", 12, 12},      {u" 10.5 mm ", 10.5, 10.5},
-        {u"15X12 mm", 15, 12},  {u"15*12", 15, 12},     {u"", 0, 0},
-        {u"x12", 0, 0},         {u"12x", 0, 0},         {u"1x2x3", 0, 0},
-        {u"abc", 0, 0},         {u"0", 0, 0},           {u"-3", 0, 0},
-        {u"nan", 0, 0},         {u"inf", 0, 0},         {u"12x0", 0, 0},
+        {u"12", true, 12, 12},         {u"15x12", true, 15, 12},     {u"15 × 12", true, 15, 12},
+        {u"１５ｘ１２", true, 15, 12},  {u"12mm", true, 12, 12},      {u" 10.5 mm ", true, 10.5, 10.5},
+        {u"15X12 mm", true, 15, 12},   {u"15*12", true, 15, 12},     {u"0", true, 0, 0},
+        {u"-3", true, -3, -3},         {u"12x0", true, 12, 0},       {u"", false, 0, 0},
+        {u"x12", false, 0, 0},         {u"12x", false, 0, 0},        {u"1x2x3", false, 0, 0},
+        {u"abc", false, 0, 0},         {u"nan", false, 0, 0},        {u"inf", false, 0, 0},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
         const std::optional<TSizeMm> got = ParseSizeMm(text);
-        if (c.v == 0) {
+        if (!c.read) {
             EXPECT_FALSE(got) << text.toStdString();
             continue;
         }
@@ -60,31 +63,92 @@ TEST(SealSize, TypedSizesInTheirForms) {
     }
 }
 
+// The painted seal's outer size, worked by hand from the frame's rectangle (diameter + 2 pw,
+// centred on the 428-pixel raster, divisions truncating) and the pen centred on its
+// outline: pw / 2 whole pixels beyond the rectangle on either side.
+TEST(SealSize, OuterPixelsAreTheDiameterAndThreeFrameWidths) {
+    struct Case {
+        int diameter, frameWidth, outer;
+    };
+    const Case cases[] = {
+        {45, 2, 51},    // the defaults: 49-pixel rectangle and 1 pixel of pen each side
+        {39, 2, 45},    // 認印 12 at 96 dpi
+        {45, 1, 47},    // odd pens: their middle pixel lies on the rectangle's edge
+        {45, 3, 53},    {1, 1, 3},     {1, 20, 61},  {400, 2, 406},
+        {367, 20, 427}, {368, 20, 428},              // the raster's edge
+        {400, 20, 428}, {399, 19, 428},              // cut off there
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OuterPixels(c.diameter, c.frameWidth), c.outer)
+            << c.diameter << " with " << c.frameWidth;
+
+    TSealDesign oval = NewDesign("A", "A");
+    oval.DiameterV = 51;  // 57 px: 15.08 mm
+    oval.DiameterH = 39;  // 45 px: 11.91 mm
+    const TSizeMm size = OuterSize(oval, 96);
+    EXPECT_NEAR(size.Vertical, 57 * 25.4 / 96, 1e-9);
+    EXPECT_NEAR(size.Horizontal, 45 * 25.4 / 96, 1e-9);
+}
+
 TEST(SealSize, SizeTextShowsOneFigureForEqualSides) {
     EXPECT_EQ(SizeText({12, 12}), QStringLiteral("12.0 mm"));
     EXPECT_EQ(SizeText({11.94, 11.86}), QStringLiteral("11.9 mm"));
     EXPECT_EQ(SizeText({15, 12}), QStringLiteral("15.0 × 12.0 mm"));
 }
 
-// 400 pixels are the diameters' limit: at 96 per inch 105.83 mm; 106 mm round to 401.
-TEST(SealSize, DiametersOutsideTheRangeAreRefusedWithTheReason) {
-    const TDiameterChoice twelve = DiametersForSize({12, 12}, 96);
-    EXPECT_EQ(twelve.Vertical, 45);
-    EXPECT_EQ(twelve.Horizontal, 45);
-    EXPECT_TRUE(twelve.Refusal.isEmpty());
-    const TDiameterChoice oval = DiametersForSize({15, 12}, 96);
-    EXPECT_EQ(oval.Vertical, 57);
-    EXPECT_EQ(oval.Horizontal, 45);
-    EXPECT_TRUE(DiametersForSize({105.9, 105.9}, 96).Refusal.isEmpty());  // 400.25 px
+// A size is the seal's outer size: the diameters are what paints it to the nearest pixel
+// with the frame width given. At 96 dpi 12 mm are 45.35 pixels, so 45 painted pixels:
+// diameter 39 with a pen of 2, 37 with 3, 43 with 1.
+TEST(SealSize, ASizeSetsTheDiametersThatPaintIt) {
+    struct Case {
+        TSizeMm size;
+        int dpi, frameWidth;
+        int v, h;
+    };
+    const Case cases[] = {
+        {{12, 12}, 96, 2, 39, 39},     {{12, 12}, 96, 3, 37, 37},
+        {{12, 12}, 96, 1, 43, 43},     {{15, 12}, 96, 2, 51, 39},    // 57 and 45 px
+        {{12, 18}, 96, 2, 39, 62},     {{12, 12}, 120, 2, 51, 51},   // 68 px; 56.7 px
+        {{10.5, 10.5}, 120, 2, 44, 44},                              // 49.6 px
+        {{107.5, 107.5}, 96, 2, 400, 400},                           // 406.3 px
+        {{1.9, 1.9}, 96, 2, 1, 1},                                   // 7.2 px
+        {{113.3, 113}, 96, 20, 368, 367},                            // 428.2 and 427.1 px
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size.Vertical << "x" << c.size.Horizontal << " at "
+                                        << c.dpi << " with " << c.frameWidth);
+        const TDiameterChoice choice = DiametersForSize(c.size, c.dpi, c.frameWidth);
+        EXPECT_TRUE(choice.Refusal.isEmpty()) << choice.Refusal.toStdString();
+        EXPECT_EQ(choice.Vertical, c.v);
+        EXPECT_EQ(choice.Horizontal, c.h);
+        EXPECT_EQ(OuterPixels(choice.Vertical, c.frameWidth),
+                  PixelsForMillimetres(c.size.Vertical, c.dpi));
+    }
+}
 
-    const QString large = DiametersForSize({106, 12}, 96).Refusal;
-    EXPECT_TRUE(large.contains(QStringLiteral("106.0 × 12.0 mm"))) << large.toStdString();
-    EXPECT_TRUE(large.contains(QStringLiteral("大きすぎます"))) << large.toStdString();
-    EXPECT_TRUE(large.contains(QStringLiteral("400 ピクセル（この画面で 105.8 mm）")))
-        << large.toStdString();
-    const QString small = DiametersForSize({0.1, 0.1}, 96).Refusal;  // 0.38 px
-    EXPECT_TRUE(small.contains(QStringLiteral("小さすぎます"))) << small.toStdString();
-    EXPECT_TRUE(small.contains(QStringLiteral("0.1 mm"))) << small.toStdString();
+// What no diameter of 1 to 400 pixels paints is refused, naming the size and the limit in
+// millimetres for that frame width: with a pen of 2 the seal runs from 7 pixels (1.9 mm)
+// to 406 (107.4 mm); with 20 from 61 (16.1 mm) to the raster's 428 (113.2 mm).
+TEST(SealSize, SizesNoDiameterPaintsAreRefusedInMillimetres) {
+    struct Case {
+        TSizeMm size;
+        int frameWidth;
+        const char16_t* said;
+    };
+    const Case cases[] = {
+        {{400.0001, 400.0001}, 2, u"大きさ 400.0 mm は大きすぎます。\n枠線の太さ 2 の印影は 107.4 mm までです。"},
+        {{107.7, 12}, 2, u"大きさ 107.7 × 12.0 mm は大きすぎます。\n枠線の太さ 2 の印影は 107.4 mm までです。"},
+        {{113.5, 113.5}, 20, u"大きさ 113.5 mm は大きすぎます。\n枠線の太さ 20 の印影は 113.2 mm までです。"},
+        {{0, 0}, 2, u"大きさ 0.0 mm は小さすぎます。\n枠線の太さ 2 の印影は 1.9 mm 以上です。"},
+        {{1.5, 1.5}, 2, u"大きさ 1.5 mm は小さすぎます。\n枠線の太さ 2 の印影は 1.9 mm 以上です。"},
+        {{12, 12}, 20, u"大きさ 12.0 mm は小さすぎます。\n枠線の太さ 20 の印影は 16.1 mm 以上です。"},
+        {{-3, 1e300}, 2, u"大きさ -3.0 × 1e+300 mm"},
+    };
+    for (const Case& c : cases) {
+        const QString refusal = DiametersForSize(c.size, 96, c.frameWidth).Refusal;
+        EXPECT_TRUE(refusal.startsWith(QString::fromUtf16(c.said))) << refusal.toStdString();
+        EXPECT_FALSE(refusal.contains(QStringLiteral("ピクセル"))) << refusal.toStdString();
+    }
 }
 
 TEST(SealSize, SetDiametersTurnsTheMatchBoxOffOnlyForDifferentSides) {

@@ -197,36 +197,46 @@ inline int PageCountOf(const QString& pdf) {
     return r.Status == 0 ? r.Out.trimmed().toInt() : -1;
 }
 
-// The pixels that differ between two renderings of one page: their bounds and centroid.
+inline bool Differs(QRgb a, QRgb b, int threshold) {
+    return std::abs(qRed(a) - qRed(b)) > threshold || std::abs(qGreen(a) - qGreen(b)) > threshold ||
+           std::abs(qBlue(a) - qBlue(b)) > threshold;
+}
+
+// The pixels that differ between two renderings of one page: their bounds, their centroid,
+// and how many lie in the upper and left halves of the bounds.
 struct Changes {
     QRect Bounds;
     double CentroidX = 0;
     double CentroidY = 0;
     int Count = 0;
+    int UpperHalf = 0;
+    int LeftHalf = 0;
 };
 
 inline Changes ChangedPixels(const QImage& before, const QImage& after, int threshold = 24) {
     Changes c;
     double sx = 0;
     double sy = 0;
-    for (int y = 0; y < before.height(); ++y) {
-        const auto* b = reinterpret_cast<const QRgb*>(before.constScanLine(y));
-        const auto* a = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+    auto changed = [&](int x, int y) { return Differs(before.pixel(x, y), after.pixel(x, y), threshold); };
+    for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
-            if (std::abs(qRed(a[x]) - qRed(b[x])) <= threshold &&
-                std::abs(qGreen(a[x]) - qGreen(b[x])) <= threshold &&
-                std::abs(qBlue(a[x]) - qBlue(b[x])) <= threshold)
-                continue;
+            if (!changed(x, y)) continue;
             c.Bounds |= QRect(x, y, 1, 1);
             sx += x + 0.5;
             sy += y + 0.5;
             ++c.Count;
         }
-    }
-    if (c.Count) {
-        c.CentroidX = sx / c.Count;
-        c.CentroidY = sy / c.Count;
-    }
+    if (!c.Count) return c;
+    c.CentroidX = sx / c.Count;
+    c.CentroidY = sy / c.Count;
+    const double midX = (c.Bounds.left() + c.Bounds.right() + 1) / 2.0;
+    const double midY = (c.Bounds.top() + c.Bounds.bottom() + 1) / 2.0;
+    for (int y = c.Bounds.top(); y <= c.Bounds.bottom(); ++y)
+        for (int x = c.Bounds.left(); x <= c.Bounds.right(); ++x) {
+            if (!changed(x, y)) continue;
+            if (y + 0.5 < midY) ++c.UpperHalf;
+            if (x + 0.5 < midX) ++c.LeftHalf;
+        }
     return c;
 }
 

@@ -243,7 +243,7 @@ bool IsSameFile(const QString& a, const QString& b) {
            sa.st_ino == sb.st_ino;
 }
 
-TStampReport StampPdfFile(const TStampRequest& request) {
+QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
     if (!request.AllowOverwrite && IsSameFile(request.Input, request.Output))
         throw StampRefusedError(
             CannotStampMessage(request.Input,
@@ -256,7 +256,6 @@ TStampReport StampPdfFile(const TStampRequest& request) {
             CannotStampMessage(request.Input,
                                QStringLiteral("電子署名があります。押印すると署名は無効になります。")),
             TStampRefusal::Signed);
-    TStampReport report;
     try {
         report.Pages = SelectedPages(request.Pages, document.PageCount(), request.CurrentPage);
     } catch (const StampRefusedError& e) {
@@ -264,8 +263,14 @@ TStampReport StampPdfFile(const TStampRequest& request) {
     }
     StampPages(document, request.SealPdf, request.Placement, report.Pages);
     const QByteArray bytes = PdfFileBytes(document);
-    WriteFileWhole(request.Output, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     report.Repairs = document.Repairs();
+    return bytes;
+}
+
+TStampReport StampPdfFile(const TStampRequest& request) {
+    TStampReport report;
+    const QByteArray bytes = StampedPdfBytes(request, report);
+    WriteFileWhole(request.Output, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     return report;
 }
 

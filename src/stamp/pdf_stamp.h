@@ -45,6 +45,10 @@ struct TStampReport {
     QStringList Repairs;     // what qpdf repaired in the input; empty for a sound file
 };
 
+// Opens Input and stamps the chosen pages: the bytes of Output, not yet written.
+// Refusals and errors as StampPdfFile.
+QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report);
+
 // Opens Input, stamps the chosen pages and writes Output whole through the one file writer,
 // or nothing. Refuses (StampRefusedError) a signed input unless AllowBreakingSignature, and
 // an Output that is the Input unless AllowOverwrite, before anything is written. Throws

@@ -61,9 +61,9 @@ TEST(CliStamp, TheSealGoesOnEveryPageAskedForFromTheCornerAskedFor) {
 TEST(CliStamp, WrongCallsAndUnreadableFilesHaveTheirStatusAndWriteNothing) {
     TempFolder dir;
     ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), MakePdf({TestPage{}, TestPage{}})));
-    ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, {.Signed = true})));
+    ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, SignedPdf())));
     ASSERT_TRUE(WriteBytes(dir.file("locked.pdf"),
-                           MakePdf({TestPage{}}, {.Encrypt = true, .UserPassword = "pw"})));
+                           MakePdf({TestPage{}}, Encrypted("pw"))));
     ASSERT_TRUE(WriteBytes(dir.file("text.pdf"), "not a PDF at all\n"));
     const QString in = dir.file("in.pdf");
     const QString out = dir.file("out.pdf");
@@ -99,9 +99,9 @@ TEST(CliStamp, WrongCallsAndUnreadableFilesHaveTheirStatusAndWriteNothing) {
 
 TEST(CliStamp, TheOptionsLetARefusedStampGoOn) {
     TempFolder dir;
-    ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, {.Signed = true})));
+    ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, SignedPdf())));
     ASSERT_TRUE(WriteBytes(dir.file("locked.pdf"),
-                           MakePdf({TestPage{}}, {.Encrypt = true, .UserPassword = "pw"})));
+                           MakePdf({TestPage{}}, Encrypted("pw"))));
     const QByteArray plain = MakePdf({TestPage{}});
     ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), plain));
     const QStringList calls[] = {

@@ -69,8 +69,11 @@ TEST(StampInput, UnreadableInputsAreRefusedNamingTheFileAndTheReason) {
         SCOPED_TRACE(c.Name);
         const TempFolder case_dir;
         const TStampRequest r = Request(case_dir);
-        if (c.Folder) ASSERT_TRUE(QDir().mkdir(r.Input));
-        else ASSERT_TRUE(WriteBytes(r.Input, c.Bytes));
+        if (c.Folder) {
+            ASSERT_TRUE(QDir().mkdir(r.Input));
+        } else {
+            ASSERT_TRUE(WriteBytes(r.Input, c.Bytes));
+        }
         const QString message = ErrorOf(r);
         EXPECT_TRUE(message.startsWith(r.Input + QStringLiteral(" を開けません"))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.Reason))) << message.toStdString();
@@ -117,8 +120,7 @@ TEST(StampInput, EncryptedDocumentsOpenAsReadersOpenThemAndStayEncrypted) {
         SCOPED_TRACE(c.Name);
         TempFolder dir;
         TStampRequest r = Request(dir);
-        ASSERT_TRUE(WriteBytes(r.Input, MakePdf({TestPage{}}, {.Encrypt = true,
-                                                               .UserPassword = c.UserPassword})));
+        ASSERT_TRUE(WriteBytes(r.Input, MakePdf({TestPage{}}, Encrypted(c.UserPassword))));
         r.Password = c.Given;
         if (c.Refusal) {
             const QString message = ErrorOf(r);
@@ -147,7 +149,7 @@ TEST(StampInput, RefusalsNameWhatWouldLetTheStampGoOn) {
         TStampRefusal Reason;
         const char* Words;
     } cases[] = {
-        {"signed", {TestPage{}}, {.Signed = true}, [](TStampRequest&) {},
+        {"signed", {TestPage{}}, SignedPdf(), [](TStampRequest&) {},
          TStampRefusal::Signed, "電子署名があります"},
         {"page outside", {TestPage{}, TestPage{}}, {},
          [](TStampRequest& r) { r.Pages = *ParsePageSelection(QStringLiteral("1,3")); },
@@ -155,10 +157,10 @@ TEST(StampInput, RefusalsNameWhatWouldLetTheStampGoOn) {
         {"seal off the page", {TestPage{}}, {},
          [](TStampRequest& r) { r.Placement = {TStampCorner::BottomLeft, 5, 15}; },
          TStampRefusal::OffPage, "ページ 1 では印影（20.0 × 10.0 mm）がページ（210.0 × 297.0 mm）からはみ出します"},
-        {"seal off a turned page", {TestPage{.Rotate = 90}}, {},
+        {"seal off a turned page", {Turned(90)}, {},
          [](TStampRequest& r) { r.Placement = {TStampCorner::TopRight, 20, 206}; },
          TStampRefusal::OffPage, "ページ（297.0 × 210.0 mm）"},
-        {"rotation of 45 degrees", {TestPage{.Rotate = 45}}, {}, [](TStampRequest&) {},
+        {"rotation of 45 degrees", {Turned(45)}, {}, [](TStampRequest&) {},
          TStampRefusal::BadPage, "/Rotate 45"},
         {"same file through a link", {TestPage{}}, {},
          [](TStampRequest& r) {
@@ -198,7 +200,7 @@ TEST(StampInput, RefusalsNameWhatWouldLetTheStampGoOn) {
 TEST(StampInput, TheFlagsLetASignedDocumentAndTheInputItselfBeStamped) {
     TempFolder dir;
     TStampRequest r = Request(dir);
-    const QByteArray signedPdf = MakePdf({TestPage{}}, {.Signed = true});
+    const QByteArray signedPdf = MakePdf({TestPage{}}, SignedPdf());
     ASSERT_TRUE(WriteBytes(r.Input, signedPdf));
     EXPECT_TRUE(TPdfDocument(r.Input).IsSigned());
     EXPECT_FALSE(TPdfDocument(r.Input).Repairs().size());
@@ -229,7 +231,9 @@ TEST(StampInput, AnOutputThatCannotBeWrittenLeavesNothing) {
         TempFolder dir;
         TStampRequest r = Request(dir);
         ASSERT_TRUE(WriteBytes(r.Input, MakePdf({TestPage{}})));
-        if (c.Folder) ASSERT_TRUE(QDir().mkdir(dir.file(c.Folder)));
+        if (c.Folder) {
+            ASSERT_TRUE(QDir().mkdir(dir.file(c.Folder)));
+        }
         r.Output = dir.file(c.Output);
         const QString message = ErrorOf(r);
         EXPECT_TRUE(message.startsWith(r.Output + QStringLiteral(" に書き込めません\n")))

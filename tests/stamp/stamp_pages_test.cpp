@@ -113,7 +113,7 @@ TEST(StampPages, EveryPageKindGetsTheSealWhereAskedUprightAndNothingElseChanges)
         {"CropBox beyond the media box", {Page(kLetter, 270, {{-50, 100, 700, 700}})}, 1,
          {TStampCorner::TopLeft, 12, 8}},
         {"Rotate inherited from the page tree", {Page(kA4)}, 1,
-         {TStampCorner::TopRight, 20, 15}, {.InheritedRotate = 90}},
+         {TStampCorner::TopRight, 20, 15}, InheritedRotation(90)},
         {"content that leaves q open with a scale",
          {Page(kA4, std::nullopt, std::nullopt, "q 3 0 0 3 50 50 cm 0 0 1 rg")}, 1,
          {TStampCorner::TopRight, 20, 15}},
@@ -146,10 +146,12 @@ TEST(StampPages, EveryPageKindGetsTheSealWhereAskedUprightAndNothingElseChanges)
             ASSERT_TRUE(WriteBytes(reference, MakePdf(kind.AsReadersShowIt, kind.Options)));
         }
         CheckStampedPage(reference, request.Output, kind.Page, 150, kind.Placement, kind.Name);
-        for (int other = 1; other <= int(kind.Pages.size()); ++other)
-            if (other != kind.Page)
+        for (int other = 1; other <= int(kind.Pages.size()); ++other) {
+            if (other != kind.Page) {
                 EXPECT_EQ(RenderPage(request.Input, other, 30), RenderPage(request.Output, other, 30))
                     << "page " << other;
+            }
+        }
         if (kind.AsReadersShowIt.empty()) CheckDocumentKept(request.Input, request.Output, input);
         else EXPECT_EQ(ReadBytes(request.Input), input);
     }

@@ -47,6 +47,31 @@ struct PdfOptions {
     std::optional<long long> InheritedRotate;  // /Rotate on the page tree's root
 };
 
+inline PdfOptions Encrypted(std::string userPassword) {
+    PdfOptions o;
+    o.Encrypt = true;
+    o.UserPassword = std::move(userPassword);
+    return o;
+}
+
+inline PdfOptions SignedPdf() {
+    PdfOptions o;
+    o.Signed = true;
+    return o;
+}
+
+inline PdfOptions InheritedRotation(long long degrees) {
+    PdfOptions o;
+    o.InheritedRotate = degrees;
+    return o;
+}
+
+inline TestPage Turned(long long degrees) {
+    TestPage p;
+    p.Rotate = degrees;
+    return p;
+}
+
 inline std::string Num(double v) {
     char text[64];
     std::snprintf(text, sizeof text, "%.4f", v);

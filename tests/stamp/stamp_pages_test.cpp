@@ -270,3 +270,26 @@ TEST(StampPages, MultiplyAndOpacityLayTheSealAsInk) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long document: every one of its thousand pages gets the seal, and it stays whole.
+TEST(StampPages, AThousandPagesAllStamped) {
+    TempFolder dir;
+    std::vector<TestPage> pages(1000);
+    pages[499].Rotate = 90;
+    const QByteArray input = MakePdf(pages);
+    ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), input));
+    TStampRequest request;
+    request.Input = dir.file("in.pdf");
+    request.Output = dir.file("out.pdf");
+    request.SealPdf = MakeSealPdf(kSealWidthMm, kSealHeightMm);
+    request.Pages = *ParsePageSelection(QStringLiteral("all"));
+    EXPECT_EQ(StampPdfFile(request).Pages.size(), 1000u);
+    for (int page : {1, 500, 1000})
+        CheckStampedPage(request.Input, request.Output, page, 100, request.Placement,
+                         qPrintable(QStringLiteral("page %1").arg(page)));
+    CheckDocumentKept(request.Input, request.Output, input);
+}
+
+}  // namespace

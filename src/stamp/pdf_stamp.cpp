@@ -235,6 +235,14 @@ QByteArray PdfFileBytes(TPdfDocument& document) {
     }
 }
 
+QString StampedFileName(const QString& input) {
+    const QFileInfo info(input);
+    const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
+    const QString name = info.completeBaseName() + QStringLiteral("_押印.") + suffix;
+    const QString folder = input.left(input.size() - info.fileName().size());
+    return folder + name;
+}
+
 bool IsSameFile(const QString& a, const QString& b) {
     struct stat sa {};
     struct stat sb {};

@@ -56,6 +56,10 @@ QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report);
 // cannot be written.
 TStampReport StampPdfFile(const TStampRequest& request);
 
+// The name a stamped copy takes by default: "NAME_押印.pdf" beside the input (the input's
+// extension kept when it has one, ".pdf" otherwise).
+QString StampedFileName(const QString& input);
+
 // Whether two paths name one existing file (device and inode, links followed).
 bool IsSameFile(const QString& a, const QString& b);
 

@@ -2,6 +2,7 @@
 // command line's offsets, against values worked out by hand.
 #include "stamp/page_geometry.h"
 #include "stamp/page_selection.h"
+#include "stamp/pdf_stamp.h"
 #include "stamp/stamp_error.h"
 #include "stamp/stamp_placement.h"
 
@@ -163,6 +164,18 @@ TEST(StampPlacement, OffsetsAndCornerNames) {
         EXPECT_EQ(StampCornerNames()[qsizetype(*StampCornerByName(name))], name);
     EXPECT_EQ(StampCornerByName(QStringLiteral("top-right")), TStampCorner::TopRight);
     EXPECT_FALSE(StampCornerByName(QStringLiteral("middle")));
+}
+
+TEST(StampPlacement, TheStampedCopysDefaultNameStandsBesideTheOriginal) {
+    const struct {
+        const char* In;
+        const char* Out;
+    } cases[] = {{"/docs/invoice.pdf", "/docs/invoice_押印.pdf"},
+                 {"見積書.PDF", "見積書_押印.PDF"},
+                 {"a.b/report.v2.pdf", "a.b/report.v2_押印.pdf"},
+                 {"/docs/scan", "/docs/scan_押印.pdf"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StampedFileName(QString::fromUtf8(c.In)), QString::fromUtf8(c.Out)) << c.In;
 }
 
 }  // namespace

@@ -43,6 +43,12 @@ TestPage Page(std::array<double, 4> media, std::optional<long long> rotate = std
     return p;
 }
 
+TestPage NoContentPage() {
+    TestPage p;
+    p.NoContent = true;
+    return p;
+}
+
 const std::array<double, 4> kA4{0, 0, kA4Width, kA4Height};
 const std::array<double, 4> kA4Landscape{0, 0, kA4Height, kA4Width};
 const std::array<double, 4> kLetter{0, 0, 612, 792};
@@ -114,6 +120,10 @@ TEST(StampPages, EveryPageKindGetsTheSealWhereAskedUprightAndNothingElseChanges)
          {TStampCorner::TopLeft, 12, 8}},
         {"Rotate inherited from the page tree", {Page(kA4)}, 1,
          {TStampCorner::TopRight, 20, 15}, InheritedRotation(90)},
+        {"resources inherited from the page tree", {Page(kA4), Page(kA4)}, 2,
+         {TStampCorner::TopLeft, 20, 15}, SharedResources()},
+        {"a page without content", {Page(kA4), NoContentPage()}, 2,
+         {TStampCorner::TopLeft, 20, 15}},
         {"content that leaves two q open, a scale between",
          {Page(kA4, std::nullopt, std::nullopt, "q 3 0 0 3 50 50 cm q 0 0 1 rg")}, 1,
          {TStampCorner::TopRight, 20, 15}},

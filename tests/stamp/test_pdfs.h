@@ -37,6 +37,7 @@ struct TestPage {
     // Content before the page's text, such as an unbalanced "q 3 0 0 3 0 0 cm".
     std::string Prelude;
     std::string Text = "Orvan test page";
+    bool NoContent = false;  // a page without /Contents
 };
 
 struct PdfOptions {
@@ -45,6 +46,7 @@ struct PdfOptions {
     std::string OwnerPassword = "owner";
     bool Signed = false;                    // a /Sig field whose value has a /ByteRange
     std::optional<long long> InheritedRotate;  // /Rotate on the page tree's root
+    bool InheritedResources = false;  // /Resources on the page tree's root, none on the pages
 };
 
 inline PdfOptions Encrypted(std::string userPassword) {
@@ -63,6 +65,12 @@ inline PdfOptions SignedPdf() {
 inline PdfOptions InheritedRotation(long long degrees) {
     PdfOptions o;
     o.InheritedRotate = degrees;
+    return o;
+}
+
+inline PdfOptions SharedResources() {
+    PdfOptions o;
+    o.InheritedResources = true;
     return o;
 }
 
@@ -95,6 +103,14 @@ inline QByteArray Written(QPDF& pdf, const PdfOptions& options = {}) {
                       qsizetype(buffer->getSize()));
 }
 
+inline QPDFObjectHandle FontResources(QPDFObjectHandle font) {
+    QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
+    QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
+    fonts.replaceKey("/F1", font);
+    resources.replaceKey("/Font", fonts);
+    return resources;
+}
+
 // Each page carries its text twice (near its box's lower-left corner and in its middle), in
 // Helvetica, so that pdftotext has something to compare.
 inline QByteArray MakePdf(const std::vector<TestPage>& pages, const PdfOptions& options = {}) {
@@ -119,14 +135,14 @@ inline QByteArray MakePdf(const std::vector<TestPage>& pages, const PdfOptions& 
         if (p.UserUnit) dict += " /UserUnit " + Num(*p.UserUnit);
         dict += " >>";
         QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(dict));
-        QPDFObjectHandle resources = QPDFObjectHandle::newDictionary();
-        QPDFObjectHandle fonts = QPDFObjectHandle::newDictionary();
-        fonts.replaceKey("/F1", font);
-        resources.replaceKey("/Font", fonts);
-        page.replaceKey("/Resources", resources);
-        page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
+        if (!options.InheritedResources) page.replaceKey("/Resources", FontResources(font));
+        if (!p.NoContent)
+            page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
         helper.addPage(page, false);
     }
+    if (options.InheritedResources)
+        pdf.getRoot().getKey("/Pages").replaceKey("/Resources",
+                                                  pdf.makeIndirectObject(FontResources(font)));
     if (options.InheritedRotate)
         pdf.getRoot().getKey("/Pages").replaceKey(
             "/Rotate", QPDFObjectHandle::newInteger(*options.InheritedRotate));

@@ -38,8 +38,9 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
     QList<QPair<int, QString>> inputs;
     const QFileInfo batch(call.Batch);
     if (batch.isDir()) {
-        const QStringList names = QDir(call.Batch).entryList(
-            {QStringLiteral("*.pdf"), QStringLiteral("*.PDF")}, QDir::Files, QDir::Name);
+        const QStringList names = QDir(call.Batch)
+                                      .entryList({QStringLiteral("*.pdf"), QStringLiteral("*.PDF")},
+                                                 QDir::Files, QDir::Name);
         for (qsizetype i = 0; i < names.size(); ++i)
             inputs.append({int(i + 1), QDir(call.Batch).filePath(names[i])});
     } else {
@@ -59,7 +60,8 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
     QList<StampJob> jobs;
     QHash<QString, QString> inputOfOutput;
     for (const auto& [number, input] : inputs) {
-        const StampJob job{input, BatchOutputPath(pattern, number, QFileInfo(input).completeBaseName())};
+        const StampJob job{input,
+                           BatchOutputPath(pattern, number, QFileInfo(input).completeBaseName())};
         const QString key = QDir::cleanPath(QFileInfo(job.Output).absoluteFilePath());
         if (const auto it = inputOfOutput.constFind(key); it != inputOfOutput.constEnd())
             throw UsageError(QStringLiteral("出力ファイル名が重なります（%1 と %2）: %3")

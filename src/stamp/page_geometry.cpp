@@ -71,10 +71,28 @@ TPdfMatrix SealMatrix(const TPageView& page, const TPdfRect& sealBox,
     double cosR = 1;
     double sinR = 0;
     switch (page.Rotate) {
-        case 90: ux = b.Llx + dy; uy = b.Lly + dx; cosR = 0; sinR = 1; break;
-        case 180: ux = b.Urx - dx; uy = b.Lly + dy; cosR = -1; sinR = 0; break;
-        case 270: ux = b.Urx - dy; uy = b.Ury - dx; cosR = 0; sinR = -1; break;
-        default: ux = b.Llx + dx; uy = b.Ury - dy; break;
+        case 90:
+            ux = b.Llx + dy;
+            uy = b.Lly + dx;
+            cosR = 0;
+            sinR = 1;
+            break;
+        case 180:
+            ux = b.Urx - dx;
+            uy = b.Lly + dy;
+            cosR = -1;
+            sinR = 0;
+            break;
+        case 270:
+            ux = b.Urx - dy;
+            uy = b.Ury - dx;
+            cosR = 0;
+            sinR = -1;
+            break;
+        default:
+            ux = b.Llx + dx;
+            uy = b.Ury - dy;
+            break;
     }
     // The page turns clockwise on display, so the seal turns the other way on the page;
     // the form's points become user units.

@@ -29,9 +29,9 @@ std::optional<TPdfRect> ClippedRect(const TPdfRect& box, const TPdfRect& limit);
 std::optional<int> NormalisedRotation(long long degrees);
 
 struct TPageView {
-    TPdfRect Box;          // the crop box within the media box, in user units
-    int Rotate = 0;        // 0, 90, 180 or 270, clockwise on display
-    double UserUnit = 1.0; // points per user unit
+    TPdfRect Box;           // the crop box within the media box, in user units
+    int Rotate = 0;         // 0, 90, 180 or 270, clockwise on display
+    double UserUnit = 1.0;  // points per user unit
 };
 
 // The displayed page's size in millimetres: Vertical its height, Horizontal its width.

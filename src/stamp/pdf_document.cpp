@@ -53,7 +53,8 @@ FILE* OpenPdfFile(const QString& path) {
     }
     if (!QByteArray::fromRawData(head, qsizetype(got)).contains("%PDF-")) {
         std::fclose(file);
-        throw OrvanError(CannotOpenPdfMessage(path, QStringLiteral("PDF ファイルではありません。")));
+        throw OrvanError(
+            CannotOpenPdfMessage(path, QStringLiteral("PDF ファイルではありません。")));
     }
     std::rewind(file);
     return file;
@@ -109,11 +110,13 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
                 path, password.isEmpty()
                           ? QStringLiteral("パスワードで保護されています。パスワードが必要です。")
                           : QStringLiteral("パスワードが違います。")));
-        throw OrvanError(CannotOpenPdfMessage(
-            path, QStringLiteral("壊れていて修復できません（%1）。").arg(QpdfText(e.getMessageDetail()))));
+        throw OrvanError(
+            CannotOpenPdfMessage(path, QStringLiteral("壊れていて修復できません（%1）。")
+                                           .arg(QpdfText(e.getMessageDetail()))));
     } catch (const std::exception& e) {
-        throw OrvanError(CannotOpenPdfMessage(
-            path, QStringLiteral("壊れていて修復できません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(
+            CannotOpenPdfMessage(path, QStringLiteral("壊れていて修復できません（%1）。")
+                                           .arg(QString::fromLocal8Bit(e.what()))));
     }
     try {
         // The page tree is where a damaged file most often fails; find out now, not halfway
@@ -121,7 +124,8 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
         (void)pdf_->getAllPages();
     } catch (const std::exception& e) {
         throw OrvanError(CannotOpenPdfMessage(
-            path, QStringLiteral("ページを読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+            path,
+            QStringLiteral("ページを読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
     }
     CollectWarnings();
 }

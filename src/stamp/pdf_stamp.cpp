@@ -113,16 +113,18 @@ private:
 // one copied, so the pages that share it keep theirs as it was.
 QPDFObjectHandle OwnDictionary(QPDFObjectHandle parent, const std::string& key) {
     QPDFObjectHandle d = parent.getKey(key);
-    if (!d.isDictionary()) d = QPDFObjectHandle::newDictionary();
-    else if (d.isIndirect()) d = d.shallowCopy();
-    else return d;
+    if (!d.isDictionary())
+        d = QPDFObjectHandle::newDictionary();
+    else if (d.isIndirect())
+        d = d.shallowCopy();
+    else
+        return d;
     parent.replaceKey(key, d);
     return d;
 }
 
-void StampPage(QPDF& pdf, QPDFPageObjectHelper page, const TPageView& view,
-               const TSealForm& seal, QPDFObjectHandle form, QPDFObjectHandle ink,
-               const TStampPlacement& placement) {
+void StampPage(QPDF& pdf, QPDFPageObjectHelper page, const TPageView& view, const TSealForm& seal,
+               QPDFObjectHandle form, QPDFObjectHandle ink, const TStampPlacement& placement) {
     QPDFObjectHandle resources = page.getAttribute("/Resources", true);
     if (!resources.isDictionary()) {
         resources = QPDFObjectHandle::newDictionary();
@@ -151,8 +153,8 @@ void StampPage(QPDF& pdf, QPDFPageObjectHelper page, const TPageView& view,
     for (int i = 0; i < closing; ++i) after += "Q\n";
     const TPdfMatrix m = SealMatrix(view, seal.Box, placement);
     after += "q\n" + inkName + " gs\n" + PdfNumber(m.A) + ' ' + PdfNumber(m.B) + ' ' +
-             PdfNumber(m.C) + ' ' + PdfNumber(m.D) + ' ' + PdfNumber(m.E) + ' ' +
-             PdfNumber(m.F) + " cm\n" + formName + " Do\nQ\n";
+             PdfNumber(m.C) + ' ' + PdfNumber(m.D) + ' ' + PdfNumber(m.E) + ' ' + PdfNumber(m.F) +
+             " cm\n" + formName + " Do\nQ\n";
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, before), true);
     page.addPageContents(QPDFObjectHandle::newStream(&pdf, after), false);
 }
@@ -165,8 +167,8 @@ QString SizeMmText(double widthPt, double heightPt) {
 
 }  // namespace
 
-void StampPages(TPdfDocument& document, const QByteArray& sealPdf,
-                const TStampPlacement& placement, const std::vector<int>& pages) {
+void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampPlacement& placement,
+                const std::vector<int>& pages) {
     QPDF seal;
     const TSealForm sealForm = SealForm(seal, sealPdf);
     const double sealWidth = sealForm.Box.Width();
@@ -179,10 +181,13 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf,
             if (!SealFitsOnPage(view, sealWidth, sealHeight, placement)) {
                 const TSizeMm size = DisplayedSizeMm(view);
                 throw StampRefusedError(
-                    QStringLiteral("ページ %1 では印影（%2）がページ（%3）からはみ出します。位置を変えてください。")
+                    QStringLiteral(
+                        "ページ %1 "
+                        "では印影（%2）がページ（%3）からはみ出します。位置を変えてください。")
                         .arg(page)
                         .arg(SizeMmText(sealWidth, sealHeight))
-                        .arg(SizeMmText(size.Horizontal * kPointsPerMm, size.Vertical * kPointsPerMm)),
+                        .arg(SizeMmText(size.Horizontal * kPointsPerMm,
+                                        size.Vertical * kPointsPerMm)),
                     TStampRefusal::OffPage);
             }
             views.push_back(view);
@@ -197,20 +202,21 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf,
         const double opacity = std::clamp(placement.Opacity, 0.0, 1.0);
         QPDFObjectHandle ink = QPDFObjectHandle::newDictionary();
         ink.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
-        ink.replaceKey("/BM", QPDFObjectHandle::newName(placement.Multiply ? "/Multiply" : "/Normal"));
+        ink.replaceKey("/BM",
+                       QPDFObjectHandle::newName(placement.Multiply ? "/Multiply" : "/Normal"));
         ink.replaceKey("/ca", QPDFObjectHandle::newReal(opacity, 3));
         ink.replaceKey("/CA", QPDFObjectHandle::newReal(opacity, 3));
         ink = pdf.makeIndirectObject(ink);
         std::vector<QPDFObjectHandle> all = pdf.getAllPages();
         for (std::size_t i = 0; i < pages.size(); ++i)
-            StampPage(pdf, QPDFPageObjectHelper(all[std::size_t(pages[i] - 1)]), views[i],
-                      sealForm, form, ink, placement);
+            StampPage(pdf, QPDFPageObjectHelper(all[std::size_t(pages[i] - 1)]), views[i], sealForm,
+                      form, ink, placement);
     } catch (const OrvanError&) {
         throw;
     } catch (const std::exception& e) {
-        throw OrvanError(CannotStampMessage(
-            document.Path(),
-            QStringLiteral("壊れていて押印できません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(
+            CannotStampMessage(document.Path(), QStringLiteral("壊れていて押印できません（%1）。")
+                                                    .arg(QString::fromLocal8Bit(e.what()))));
     }
     document.CollectWarnings();
 }
@@ -229,9 +235,9 @@ QByteArray PdfFileBytes(TPdfDocument& document) {
                           qsizetype(buffer->getSize()));
     } catch (const std::exception& e) {
         document.CollectWarnings();
-        throw OrvanError(CannotStampMessage(
-            document.Path(),
-            QStringLiteral("壊れていて書き出せません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(
+            CannotStampMessage(document.Path(), QStringLiteral("壊れていて書き出せません（%1）。")
+                                                    .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
 
@@ -254,15 +260,17 @@ bool IsSameFile(const QString& a, const QString& b) {
 QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
     if (!request.AllowOverwrite && IsSameFile(request.Input, request.Output))
         throw StampRefusedError(
-            CannotStampMessage(request.Input,
-                               QStringLiteral("出力先 %1 は元の文書と同じファイルです。元の文書は上書きしません。")
-                                   .arg(QDir::toNativeSeparators(request.Output))),
+            CannotStampMessage(
+                request.Input,
+                QStringLiteral("出力先 %1 は元の文書と同じファイルです。元の文書は上書きしません。")
+                    .arg(QDir::toNativeSeparators(request.Output))),
             TStampRefusal::SameFile);
     TPdfDocument document(request.Input, request.Password);
     if (!request.AllowBreakingSignature && document.IsSigned())
         throw StampRefusedError(
-            CannotStampMessage(request.Input,
-                               QStringLiteral("電子署名があります。押印すると署名は無効になります。")),
+            CannotStampMessage(
+                request.Input,
+                QStringLiteral("電子署名があります。押印すると署名は無効になります。")),
             TStampRefusal::Signed);
     try {
         report.Pages = SelectedPages(request.Pages, document.PageCount(), request.CurrentPage);

@@ -20,8 +20,8 @@ class TPdfDocument;
 // every other object stays as it was. Throws StampRefusedError when the seal would leave a
 // page (naming the page) or a page cannot be measured, OrvanError when sealPdf is not one.
 // The document is changed even when a later page is refused: open it again to retry.
-void StampPages(TPdfDocument& document, const QByteArray& sealPdf,
-                const TStampPlacement& placement, const std::vector<int>& pages);
+void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampPlacement& placement,
+                const std::vector<int>& pages);
 
 // The document as a whole PDF file, encrypted as it was. Throws OrvanError when qpdf cannot
 // write it (a damaged object it finds only now).
@@ -31,11 +31,11 @@ QByteArray PdfFileBytes(TPdfDocument& document);
 struct TStampRequest {
     QString Input;
     QString Output;
-    QString Password;           // the user password of an encrypted input, or empty
-    QByteArray SealPdf;         // ScaledSealBytes of the design with TOutputKind::Pdf
+    QString Password;    // the user password of an encrypted input, or empty
+    QByteArray SealPdf;  // ScaledSealBytes of the design with TOutputKind::Pdf
     TStampPlacement Placement;
     TPageSelection Pages;
-    int CurrentPage = 1;        // この頁
+    int CurrentPage = 1;  // この頁
     bool AllowBreakingSignature = false;
     bool AllowOverwrite = false;  // Output may be Input (the same file, by any name)
 };

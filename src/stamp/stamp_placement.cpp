@@ -5,8 +5,8 @@
 namespace orvan {
 
 QStringList StampCornerNames() {
-    return {QStringLiteral("top-right"), QStringLiteral("top-left"),
-            QStringLiteral("bottom-right"), QStringLiteral("bottom-left")};
+    return {QStringLiteral("top-right"), QStringLiteral("top-left"), QStringLiteral("bottom-right"),
+            QStringLiteral("bottom-left")};
 }
 
 std::optional<TStampCorner> StampCornerByName(const QString& name) {

@@ -22,17 +22,18 @@ TEST(CliStamp, TheSealGoesOnEveryPageAskedForFromTheCornerAskedFor) {
     turned.Rotate = 90;
     const QByteArray input = MakePdf({TestPage{}, turned, TestPage{}});
     ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), input));
-    const CliResult r = RunCli(dir.path(), QStringList{"stamp", dir.file("in.pdf"), "--out",
-                                                       dir.file("out.pdf"), "--page", "1-2",
-                                                       "--at", "30,25", "--from", "bottom-right"} +
-                                               kSeal);
+    const CliResult r =
+        RunCli(dir.path(), QStringList{"stamp", dir.file("in.pdf"), "--out", dir.file("out.pdf"),
+                                       "--page", "1-2", "--at", "30,25", "--from", "bottom-right"} +
+                               kSeal);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, dir.file("out.pdf") + "\n");
     EXPECT_EQ(ReadBytes(dir.file("in.pdf")), input);
     EXPECT_EQ(PdfText(dir.file("out.pdf")), PdfText(dir.file("in.pdf")));
     EXPECT_EQ(QpdfCheck(dir.file("out.pdf")), 0);
     // The seal's size: the page of its PDF output, whole points at most one point larger.
-    ASSERT_EQ(RunCli(dir.path(), QStringList{"render", "--out", dir.file("seal.pdf")} + kSeal).status, 0);
+    ASSERT_EQ(
+        RunCli(dir.path(), QStringList{"render", "--out", dir.file("seal.pdf")} + kSeal).status, 0);
     const QStringList size = QString::fromUtf8(RunTool("pdfinfo", {dir.file("seal.pdf")}).Out)
                                  .section(QStringLiteral("Page size:"), 1)
                                  .simplified()
@@ -53,8 +54,10 @@ TEST(CliStamp, TheSealGoesOnEveryPageAskedForFromTheCornerAskedFor) {
         // bottom of the page as displayed.
         EXPECT_NEAR(c.Bounds.width() / px, sealMm - 0.2, 0.4);
         EXPECT_NEAR(c.Bounds.height(), c.Bounds.width(), 2);
-        EXPECT_NEAR((before.width() - (c.Bounds.left() + c.Bounds.right() + 1) / 2.0) / px, 30, 0.3);
-        EXPECT_NEAR((before.height() - (c.Bounds.top() + c.Bounds.bottom() + 1) / 2.0) / px, 25, 0.3);
+        EXPECT_NEAR((before.width() - (c.Bounds.left() + c.Bounds.right() + 1) / 2.0) / px, 30,
+                    0.3);
+        EXPECT_NEAR((before.height() - (c.Bounds.top() + c.Bounds.bottom() + 1) / 2.0) / px, 25,
+                    0.3);
     }
 }
 
@@ -62,8 +65,7 @@ TEST(CliStamp, WrongCallsAndUnreadableFilesHaveTheirStatusAndWriteNothing) {
     TempFolder dir;
     ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), MakePdf({TestPage{}, TestPage{}})));
     ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, SignedPdf())));
-    ASSERT_TRUE(WriteBytes(dir.file("locked.pdf"),
-                           MakePdf({TestPage{}}, Encrypted("pw"))));
+    ASSERT_TRUE(WriteBytes(dir.file("locked.pdf"), MakePdf({TestPage{}}, Encrypted("pw"))));
     ASSERT_TRUE(WriteBytes(dir.file("text.pdf"), "not a PDF at all\n"));
     const QString in = dir.file("in.pdf");
     const QString out = dir.file("out.pdf");
@@ -78,14 +80,18 @@ TEST(CliStamp, WrongCallsAndUnreadableFilesHaveTheirStatusAndWriteNothing) {
         {{"stamp", in, "--out", out, "--at", "20"}, 1, "--at"},
         {{"stamp", in, "--out", out, "--from", "middle"}, 1, "--from"},
         {{"stamp", in, "--out", out, "--opacity", "1.5"}, 1, "--opacity"},
-        {{"stamp", in, "--out", out, "--page", "3"}, 1, "ページ 3 はありません（この文書は 2 ページです）"},
+        {{"stamp", in, "--out", out, "--page", "3"},
+         1,
+         "ページ 3 はありません（この文書は 2 ページです）"},
         {{"stamp", in, "--out", out, "--at", "2,15"}, 1, "はみ出します"},
         {{"stamp", in, "--out", in}, 1, "--overwrite"},
         {{"stamp", dir.file("signed.pdf"), "--out", out}, 1, "--allow-breaking-signature"},
         {{"stamp", dir.file("text.pdf"), "--out", out}, 2, "PDF ファイルではありません"},
         {{"stamp", dir.file("none.pdf"), "--out", out}, 2, "none.pdf を開けません"},
         {{"stamp", dir.file("locked.pdf"), "--out", out}, 2, "パスワードが必要です"},
-        {{"stamp", dir.file("locked.pdf"), "--out", out, "--password", "PW"}, 2, "パスワードが違います"},
+        {{"stamp", dir.file("locked.pdf"), "--out", out, "--password", "PW"},
+         2,
+         "パスワードが違います"},
         {{"render", "--out", out, "--page", "1"}, 1, "--page"},
     };
     for (const auto& c : cases) {
@@ -100,15 +106,14 @@ TEST(CliStamp, WrongCallsAndUnreadableFilesHaveTheirStatusAndWriteNothing) {
 TEST(CliStamp, TheOptionsLetARefusedStampGoOn) {
     TempFolder dir;
     ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, SignedPdf())));
-    ASSERT_TRUE(WriteBytes(dir.file("locked.pdf"),
-                           MakePdf({TestPage{}}, Encrypted("pw"))));
+    ASSERT_TRUE(WriteBytes(dir.file("locked.pdf"), MakePdf({TestPage{}}, Encrypted("pw"))));
     const QByteArray plain = MakePdf({TestPage{}});
     ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), plain));
     const QStringList calls[] = {
         {"stamp", dir.file("signed.pdf"), "--out", dir.file("a.pdf"), "--allow-breaking-signature"},
         {"stamp", dir.file("locked.pdf"), "--out", dir.file("b.pdf"), "--password", "pw"},
-        {"stamp", dir.file("in.pdf"), "--out", dir.file("in.pdf"), "--overwrite",
-         "--opacity", "50%", "--no-multiply"},
+        {"stamp", dir.file("in.pdf"), "--out", dir.file("in.pdf"), "--overwrite", "--opacity",
+         "50%", "--no-multiply"},
     };
     for (const QStringList& args : calls) {
         const CliResult r = RunCli(dir.path(), args + kSeal);
@@ -132,16 +137,21 @@ TEST(CliStamp, BatchesFromAFolderOrAListIntoAPattern) {
                                        dir.file("stamped/{n}_{name}_押印.pdf"), "--page", "last"} +
                                kSeal);
     ASSERT_EQ(folder.status, 0) << folder.err.toStdString();
-    EXPECT_EQ(folder.out, dir.file("stamped/1_a_押印.pdf") + "\n" +
-                              dir.file("stamped/2_b_押印.pdf") + "\n");
+    EXPECT_EQ(folder.out,
+              dir.file("stamped/1_a_押印.pdf") + "\n" + dir.file("stamped/2_b_押印.pdf") + "\n");
     EXPECT_EQ(PageCountOf(dir.file("stamped/1_a_押印.pdf")), 2);
     EXPECT_GT(ChangedPixels(RenderPage(dir.file("docs/a.pdf"), 2, 30),
-                            RenderPage(dir.file("stamped/1_a_押印.pdf"), 2, 30)).Count, 0);
+                            RenderPage(dir.file("stamped/1_a_押印.pdf"), 2, 30))
+                  .Count,
+              0);
 
     // A list: paths relative to its own folder, blank lines skipped.
-    ASSERT_TRUE(WriteBytes(dir.file("docs/list.txt"), "b.pdf\n\n" + dir.file("docs/a.pdf").toUtf8() + "\n"));
-    const CliResult list = RunCli(dir.path(), QStringList{"stamp", "--batch", dir.file("docs/list.txt"),
-                                                          "--out", dir.file("stamped/L{n}.pdf")} + kSeal);
+    ASSERT_TRUE(WriteBytes(dir.file("docs/list.txt"),
+                           "b.pdf\n\n" + dir.file("docs/a.pdf").toUtf8() + "\n"));
+    const CliResult list =
+        RunCli(dir.path(), QStringList{"stamp", "--batch", dir.file("docs/list.txt"), "--out",
+                                       dir.file("stamped/L{n}.pdf")} +
+                               kSeal);
     ASSERT_EQ(list.status, 0) << list.err.toStdString();
     EXPECT_EQ(list.out, dir.file("stamped/L1.pdf") + "\n" + dir.file("stamped/L3.pdf") + "\n");
 
@@ -150,8 +160,8 @@ TEST(CliStamp, BatchesFromAFolderOrAListIntoAPattern) {
     for (const QString& pattern : {dir.file("stamped/same.pdf"), dir.file("stamped/{name}.pdf")}) {
         const QString listFile = dir.file("docs/twice.txt");
         ASSERT_TRUE(WriteBytes(listFile, "a.pdf\n./a.pdf\n"));
-        const CliResult r = RunCli(dir.path(), QStringList{"stamp", "--batch", listFile, "--out",
-                                                           pattern} + kSeal);
+        const CliResult r =
+            RunCli(dir.path(), QStringList{"stamp", "--batch", listFile, "--out", pattern} + kSeal);
         EXPECT_EQ(r.status, 1) << r.err.toStdString();
     }
     EXPECT_EQ(Entries(dir.file("stamped")), before);

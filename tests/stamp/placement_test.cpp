@@ -23,8 +23,9 @@ TEST(StampGeometry, RotationIsNormalisedOrRefused) {
     const struct {
         long long In;
         std::optional<int> Out;
-    } cases[] = {{0, 0},   {90, 90},   {180, 180}, {270, 270}, {360, 0},           {-90, 270},
-                 {-270, 90}, {450, 90}, {-720, 0}, {45, std::nullopt}, {-1, std::nullopt}};
+    } cases[] = {{0, 0},    {90, 90},           {180, 180},        {270, 270},
+                 {360, 0},  {-90, 270},         {-270, 90},        {450, 90},
+                 {-720, 0}, {45, std::nullopt}, {-1, std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(NormalisedRotation(c.In), c.Out) << c.In;
 }
 
@@ -50,7 +51,7 @@ TEST(StampGeometry, SealCentreAndUprightOnEveryTurnAndBox) {
     const struct {
         const char* Name;
         TPageView Page;
-        double Ux, Uy;  // expected centre in user space
+        double Ux, Uy;    // expected centre in user space
         double UpX, UpY;  // the seal's up in user space
     } cases[] = {
         // Unturned: from the box's right edge and top edge.
@@ -118,17 +119,17 @@ TEST(PageSelection, ParsedAndResolvedAgainstTheDocument) {
         const char* Text;
         int Count;
         std::vector<int> Pages;
-    } cases[] = {{"all", 3, {1, 2, 3}},       {"first", 3, {1}},      {"last", 3, {3}},
-                 {"2", 3, {2}},               {"1,3-5", 6, {1, 3, 4, 5}},
-                 {" 5 , 1-2 ,2", 5, {1, 2, 5}}, {"4-4", 4, {4}}};
+    } cases[] = {{"all", 3, {1, 2, 3}}, {"first", 3, {1}},          {"last", 3, {3}},
+                 {"2", 3, {2}},         {"1,3-5", 6, {1, 3, 4, 5}}, {" 5 , 1-2 ,2", 5, {1, 2, 5}},
+                 {"4-4", 4, {4}}};
     for (const auto& c : cases) {
         const auto selection = ParsePageSelection(QString::fromUtf8(c.Text));
         ASSERT_TRUE(selection) << c.Text;
         EXPECT_EQ(SelectedPages(*selection, c.Count, 1), c.Pages) << c.Text;
     }
     EXPECT_EQ(SelectedPages(TPageSelection{}, 9, 7), std::vector<int>{7});
-    for (const char* bad : {"", "0", "-1", "3-1", "1,,2", "1-2-3", "x", "2a", "99999999999",
-                            "first,2", "1 2"})
+    for (const char* bad :
+         {"", "0", "-1", "3-1", "1,,2", "1-2-3", "x", "2a", "99999999999", "first,2", "1 2"})
         EXPECT_FALSE(ParsePageSelection(QString::fromUtf8(bad))) << bad;
 }
 
@@ -137,8 +138,8 @@ TEST(PageSelection, APageOutsideTheDocumentIsNamedWithTheCount) {
         const char* Text;
         int Count;
         int Missing;
-    } cases[] = {{"7", 5, 7}, {"2-9", 5, 9}, {"1,6", 5, 6}, {"first", 0, 1}, {"all", 0, 1},
-                 {"1-2000000000", 3, 2000000000}};
+    } cases[] = {{"7", 5, 7},     {"2-9", 5, 9}, {"1,6", 5, 6},
+                 {"first", 0, 1}, {"all", 0, 1}, {"1-2000000000", 3, 2000000000}};
     for (const auto& c : cases) {
         try {
             SelectedPages(*ParsePageSelection(QString::fromUtf8(c.Text)), c.Count, 1);

@@ -75,13 +75,16 @@ TEST(StampInput, UnreadableInputsAreRefusedNamingTheFileAndTheReason) {
             ASSERT_TRUE(WriteBytes(r.Input, c.Bytes));
         }
         const QString message = ErrorOf(r);
-        EXPECT_TRUE(message.startsWith(r.Input + QStringLiteral(" を開けません"))) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(r.Input + QStringLiteral(" を開けません")))
+            << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.Reason))) << message.toStdString();
         EXPECT_FALSE(QFile::exists(r.Output));
     }
     const TStampRequest missing = Request(dir);
     EXPECT_EQ(ErrorOf(missing).toStdString(),
-              (missing.Input + QStringLiteral(" を開けません\nファイルまたはフォルダーが見つかりません。")).toStdString());
+              (missing.Input +
+               QStringLiteral(" を開けません\nファイルまたはフォルダーが見つかりません。"))
+                  .toStdString());
 }
 
 TEST(StampInput, ADamagedDocumentThatQpdfRepairsIsStampedAndTheRepairIsTold) {
@@ -124,7 +127,8 @@ TEST(StampInput, EncryptedDocumentsOpenAsReadersOpenThemAndStayEncrypted) {
         r.Password = c.Given;
         if (c.Refusal) {
             const QString message = ErrorOf(r);
-            EXPECT_TRUE(message.startsWith(r.Input + QStringLiteral(" を開けません"))) << message.toStdString();
+            EXPECT_TRUE(message.startsWith(r.Input + QStringLiteral(" を開けません")))
+                << message.toStdString();
             EXPECT_TRUE(message.contains(QString::fromUtf8(c.Refusal))) << message.toStdString();
             EXPECT_FALSE(QFile::exists(r.Output));
             continue;
@@ -134,8 +138,8 @@ TEST(StampInput, EncryptedDocumentsOpenAsReadersOpenThemAndStayEncrypted) {
         EXPECT_TRUE(out.IsEncrypted());
         EXPECT_EQ(QpdfCheck(r.Output, c.Given), 0);
         // Poppler opens it with the same password and sees the seal.
-        const Changes changes =
-            ChangedPixels(RenderPage(r.Input, 1, 50, c.Given), RenderPage(r.Output, 1, 50, c.Given));
+        const Changes changes = ChangedPixels(RenderPage(r.Input, 1, 50, c.Given),
+                                              RenderPage(r.Output, 1, 50, c.Given));
         EXPECT_GT(changes.Count, 0);
     }
 }
@@ -149,31 +153,60 @@ TEST(StampInput, RefusalsNameWhatWouldLetTheStampGoOn) {
         TStampRefusal Reason;
         const char* Words;
     } cases[] = {
-        {"signed", {TestPage{}}, SignedPdf(), [](TStampRequest&) {},
-         TStampRefusal::Signed, "電子署名があります"},
-        {"page outside", {TestPage{}, TestPage{}}, {},
+        {"signed",
+         {TestPage{}},
+         SignedPdf(),
+         [](TStampRequest&) {},
+         TStampRefusal::Signed,
+         "電子署名があります"},
+        {"page outside",
+         {TestPage{}, TestPage{}},
+         {},
          [](TStampRequest& r) { r.Pages = *ParsePageSelection(QStringLiteral("1,3")); },
-         TStampRefusal::NoSuchPage, "ページ 3 はありません（この文書は 2 ページです）"},
-        {"seal off the page", {TestPage{}}, {},
-         [](TStampRequest& r) { r.Placement = {TStampCorner::BottomLeft, 5, 15}; },
-         TStampRefusal::OffPage, "ページ 1 では印影（20.0 × 10.0 mm）がページ（210.0 × 297.0 mm）からはみ出します"},
-        {"seal off a turned page", {Turned(90)}, {},
-         [](TStampRequest& r) { r.Placement = {TStampCorner::TopRight, 20, 206}; },
-         TStampRefusal::OffPage, "ページ（297.0 × 210.0 mm）"},
-        {"rotation of 45 degrees", {Turned(45)}, {}, [](TStampRequest&) {},
-         TStampRefusal::BadPage, "/Rotate 45"},
-        {"same file through a link", {TestPage{}}, {},
+         TStampRefusal::NoSuchPage,
+         "ページ 3 はありません（この文書は 2 ページです）"},
+        {"seal off the page",
+         {TestPage{}},
+         {},
+         [](TStampRequest& r) {
+             r.Placement = {TStampCorner::BottomLeft, 5, 15};
+         },
+         TStampRefusal::OffPage,
+         "ページ 1 では印影（20.0 × 10.0 mm）がページ（210.0 × 297.0 mm）からはみ出します"},
+        {"seal off a turned page",
+         {Turned(90)},
+         {},
+         [](TStampRequest& r) {
+             r.Placement = {TStampCorner::TopRight, 20, 206};
+         },
+         TStampRefusal::OffPage,
+         "ページ（297.0 × 210.0 mm）"},
+        {"rotation of 45 degrees",
+         {Turned(45)},
+         {},
+         [](TStampRequest&) {},
+         TStampRefusal::BadPage,
+         "/Rotate 45"},
+        {"same file through a link",
+         {TestPage{}},
+         {},
          [](TStampRequest& r) {
              ASSERT_EQ(::symlink(QFile::encodeName(r.Input).constData(),
-                                 QFile::encodeName(r.Output).constData()), 0);
+                                 QFile::encodeName(r.Output).constData()),
+                       0);
          },
-         TStampRefusal::SameFile, "同じファイルです"},
-        {"same file by a hard link", {TestPage{}}, {},
+         TStampRefusal::SameFile,
+         "同じファイルです"},
+        {"same file by a hard link",
+         {TestPage{}},
+         {},
          [](TStampRequest& r) {
              ASSERT_EQ(::link(QFile::encodeName(r.Input).constData(),
-                              QFile::encodeName(r.Output).constData()), 0);
+                              QFile::encodeName(r.Output).constData()),
+                       0);
          },
-         TStampRefusal::SameFile, "同じファイルです"},
+         TStampRefusal::SameFile,
+         "同じファイルです"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -190,7 +223,8 @@ TEST(StampInput, RefusalsNameWhatWouldLetTheStampGoOn) {
             EXPECT_EQ(e.reason(), c.Reason);
             EXPECT_TRUE(e.message().startsWith(r.Input + QStringLiteral(" に押印できません\n")))
                 << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.Words))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.Words)))
+                << e.message().toStdString();
         }
         EXPECT_EQ(ReadBytes(r.Input), input);
         EXPECT_EQ(QFile::exists(r.Output), outputThere);
@@ -215,7 +249,8 @@ TEST(StampInput, TheFlagsLetASignedDocumentAndTheInputItselfBeStamped) {
     StampPdfFile(r);
     EXPECT_TRUE(QFileInfo(r.Output).isSymLink());
     EXPECT_NE(ReadBytes(r.Input), signedPdf);
-    EXPECT_GT(ChangedPixels(RenderPage(dir.file("out.pdf"), 1, 50), RenderPage(r.Input, 1, 50)).Count, 0)
+    EXPECT_GT(
+        ChangedPixels(RenderPage(dir.file("out.pdf"), 1, 50), RenderPage(r.Input, 1, 50)).Count, 0)
         << "the input should now carry two seals";
 }
 
@@ -239,7 +274,8 @@ TEST(StampInput, AnOutputThatCannotBeWrittenLeavesNothing) {
         EXPECT_TRUE(message.startsWith(r.Output + QStringLiteral(" に書き込めません\n")))
             << message.toStdString();
         // Nothing but the input and the folder the test made.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+        EXPECT_EQ(QDir(dir.path())
+                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                       .size(),
                   c.Folder ? 2 : 1);
     }

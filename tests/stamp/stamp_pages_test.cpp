@@ -33,8 +33,7 @@ struct PageKind {
 };
 
 TestPage Page(std::array<double, 4> media, std::optional<long long> rotate = std::nullopt,
-              std::optional<std::array<double, 4>> crop = std::nullopt,
-              std::string prelude = {}) {
+              std::optional<std::array<double, 4>> crop = std::nullopt, std::string prelude = {}) {
     TestPage p;
     p.MediaBox = media;
     p.Rotate = rotate;
@@ -112,26 +111,45 @@ TEST(StampPages, EveryPageKindGetsTheSealWhereAskedUprightAndNothingElseChanges)
         {"Rotate 270", {Page(kA4, 270)}, 1, {TStampCorner::TopLeft, 20, 15}},
         {"Rotate -90", {Page(kA4, -90)}, 1, {TStampCorner::TopRight, 20, 15}},
         {"Rotate 450", {Page(kA4, 450)}, 1, {TStampCorner::BottomLeft, 50, 20}},
-        {"CropBox off the origin", {Page(kA4, std::nullopt, {{100, 150, 400, 600}})}, 1,
+        {"CropBox off the origin",
+         {Page(kA4, std::nullopt, {{100, 150, 400, 600}})},
+         1,
          {TStampCorner::TopRight, 20, 15}},
         {"CropBox corners reversed, turned 90",
-         {Page(kA4, 90, {{400, 600, 100, 150}})}, 1, {TStampCorner::BottomRight, 15, 20}},
-        {"CropBox beyond the media box", {Page(kLetter, 270, {{-50, 100, 700, 700}})}, 1,
+         {Page(kA4, 90, {{400, 600, 100, 150}})},
+         1,
+         {TStampCorner::BottomRight, 15, 20}},
+        {"CropBox beyond the media box",
+         {Page(kLetter, 270, {{-50, 100, 700, 700}})},
+         1,
          {TStampCorner::TopLeft, 12, 8}},
-        {"Rotate inherited from the page tree", {Page(kA4)}, 1,
-         {TStampCorner::TopRight, 20, 15}, InheritedRotation(90)},
-        {"resources inherited from the page tree", {Page(kA4), Page(kA4)}, 2,
-         {TStampCorner::TopLeft, 20, 15}, SharedResources()},
-        {"a page without content", {Page(kA4), NoContentPage()}, 2,
+        {"Rotate inherited from the page tree",
+         {Page(kA4)},
+         1,
+         {TStampCorner::TopRight, 20, 15},
+         InheritedRotation(90)},
+        {"resources inherited from the page tree",
+         {Page(kA4), Page(kA4)},
+         2,
+         {TStampCorner::TopLeft, 20, 15},
+         SharedResources()},
+        {"a page without content",
+         {Page(kA4), NoContentPage()},
+         2,
          {TStampCorner::TopLeft, 20, 15}},
         {"content that leaves two q open, a scale between",
-         {Page(kA4, std::nullopt, std::nullopt, "q 3 0 0 3 50 50 cm q 0 0 1 rg")}, 1,
+         {Page(kA4, std::nullopt, std::nullopt, "q 3 0 0 3 50 50 cm q 0 0 1 rg")},
+         1,
          {TStampCorner::TopRight, 20, 15}},
         {"content with a stray Q first",
-         {Page(kA4, std::nullopt, std::nullopt, "Q Q 0.5 0 0 0.5 0 0 cm q")}, 1,
-         {TStampCorner::BottomRight, 20, 15}, {},
+         {Page(kA4, std::nullopt, std::nullopt, "Q Q 0.5 0 0 0.5 0 0 cm q")},
+         1,
+         {TStampCorner::BottomRight, 20, 15},
+         {},
          {Page(kA4, std::nullopt, std::nullopt, "0.5 0 0 0.5 0 0 cm q")}},
-        {"page 3 of mixed sizes", {Page(kA4), Page(kA3, 90), Page(kLetter, 180), Page(kA4Landscape)}, 3,
+        {"page 3 of mixed sizes",
+         {Page(kA4), Page(kA3, 90), Page(kLetter, 180), Page(kA4Landscape)},
+         3,
          {TStampCorner::BottomLeft, 25, 15}},
     };
     const QByteArray seal = MakeSealPdf(kSealWidthMm, kSealHeightMm);
@@ -158,12 +176,15 @@ TEST(StampPages, EveryPageKindGetsTheSealWhereAskedUprightAndNothingElseChanges)
         CheckStampedPage(reference, request.Output, kind.Page, 150, kind.Placement, kind.Name);
         for (int other = 1; other <= int(kind.Pages.size()); ++other) {
             if (other != kind.Page) {
-                EXPECT_EQ(RenderPage(request.Input, other, 30), RenderPage(request.Output, other, 30))
+                EXPECT_EQ(RenderPage(request.Input, other, 30),
+                          RenderPage(request.Output, other, 30))
                     << "page " << other;
             }
         }
-        if (kind.AsReadersShowIt.empty()) CheckDocumentKept(request.Input, request.Output, input);
-        else EXPECT_EQ(ReadBytes(request.Input), input);
+        if (kind.AsReadersShowIt.empty())
+            CheckDocumentKept(request.Input, request.Output, input);
+        else
+            EXPECT_EQ(ReadBytes(request.Input), input);
     }
 }
 
@@ -239,8 +260,9 @@ TEST(StampPages, MultiplyAndOpacityLayTheSealAsInk) {
     // A black block under the whole seal: 20 mm from the right, 15 from the top.
     const double x = kA4Width - 20 * kPointsPerMm;
     const double y = kA4Height - 15 * kPointsPerMm;
-    const std::string block = "0 g " + Num(x - 15 * kPointsPerMm) + " " + Num(y - 8 * kPointsPerMm) +
-                              " " + Num(30 * kPointsPerMm) + " " + Num(16 * kPointsPerMm) + " re f";
+    const std::string block = "0 g " + Num(x - 15 * kPointsPerMm) + " " +
+                              Num(y - 8 * kPointsPerMm) + " " + Num(30 * kPointsPerMm) + " " +
+                              Num(16 * kPointsPerMm) + " re f";
     const struct {
         const char* Name;
         bool Multiply;

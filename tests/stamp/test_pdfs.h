@@ -44,7 +44,7 @@ struct PdfOptions {
     bool Encrypt = false;
     std::string UserPassword;
     std::string OwnerPassword = "owner";
-    bool Signed = false;                    // a /Sig field whose value has a /ByteRange
+    bool Signed = false;                       // a /Sig field whose value has a /ByteRange
     std::optional<long long> InheritedRotate;  // /Rotate on the page tree's root
     bool InheritedResources = false;  // /Resources on the page tree's root, none on the pages
 };
@@ -125,10 +125,10 @@ inline QByteArray MakePdf(const std::vector<TestPage>& pages, const PdfOptions& 
         const double y0 = std::min(box[1], box[3]);
         const double xm = (box[0] + box[2]) / 2;
         const double ym = (box[1] + box[3]) / 2;
-        const std::string content =
-            p.Prelude + "\nBT /F1 12 Tf " + Num(x0 + 20) + " " + Num(y0 + 20) + " Td (" +
-            p.Text + ") Tj ET\nBT /F1 12 Tf " + Num(xm - 40) + " " + Num(ym) + " Td (" +
-            p.Text + " middle) Tj ET\n";
+        const std::string content = p.Prelude + "\nBT /F1 12 Tf " + Num(x0 + 20) + " " +
+                                    Num(y0 + 20) + " Td (" + p.Text + ") Tj ET\nBT /F1 12 Tf " +
+                                    Num(xm - 40) + " " + Num(ym) + " Td (" + p.Text +
+                                    " middle) Tj ET\n";
         std::string dict = "<< /Type /Page /MediaBox " + Rect(p.MediaBox);
         if (p.CropBox) dict += " /CropBox " + Rect(*p.CropBox);
         if (p.Rotate) dict += " /Rotate " + std::to_string(*p.Rotate);
@@ -136,8 +136,7 @@ inline QByteArray MakePdf(const std::vector<TestPage>& pages, const PdfOptions& 
         dict += " >>";
         QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(dict));
         if (!options.InheritedResources) page.replaceKey("/Resources", FontResources(font));
-        if (!p.NoContent)
-            page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
+        if (!p.NoContent) page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
         helper.addPage(page, false);
     }
     if (options.InheritedResources)
@@ -171,11 +170,10 @@ inline QByteArray MakeSealPdf(double widthMm, double heightMm) {
     const double ring = 1.5 * kPointsPerMm;
     QPDF pdf;
     pdf.emptyPDF();
-    const std::string content = "1 0 0 rg\n0 0 " + Num(w) + " " + Num(h) + " re " +
-                                Num(ring) + " " + Num(ring) + " " + Num(w - 2 * ring) + " " +
-                                Num(h - 2 * ring) + " re f*\n" + Num(2 * ring) + " " +
-                                Num(h / 2) + " " + Num(w / 2 - 2 * ring) + " " +
-                                Num(h / 2 - 2 * ring) + " re f\n";
+    const std::string content =
+        "1 0 0 rg\n0 0 " + Num(w) + " " + Num(h) + " re " + Num(ring) + " " + Num(ring) + " " +
+        Num(w - 2 * ring) + " " + Num(h - 2 * ring) + " re f*\n" + Num(2 * ring) + " " +
+        Num(h / 2) + " " + Num(w / 2 - 2 * ring) + " " + Num(h / 2 - 2 * ring) + " re f\n";
     QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(
         "<< /Type /Page /MediaBox [0 0 " + Num(w) + " " + Num(h) + "] /Resources << >> >>"));
     page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
@@ -215,8 +213,15 @@ inline ToolRun RunTool(const QString& program, const QStringList& args) {
 inline QImage RenderPage(const QString& pdf, int page, int dpi, const QString& password = {}) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
-    QStringList args{"-cropbox", "-r", QString::number(dpi), "-f", QString::number(page),
-                     "-l", QString::number(page), "-singlefile", "-png"};
+    QStringList args{"-cropbox",
+                     "-r",
+                     QString::number(dpi),
+                     "-f",
+                     QString::number(page),
+                     "-l",
+                     QString::number(page),
+                     "-singlefile",
+                     "-png"};
     if (!password.isEmpty()) args << "-upw" << password;
     args << pdf << prefix;
     if (RunTool(QStringLiteral("pdftoppm"), args).Status != 0) return {};
@@ -258,7 +263,9 @@ inline Changes ChangedPixels(const QImage& before, const QImage& after, int thre
     Changes c;
     double sx = 0;
     double sy = 0;
-    auto changed = [&](int x, int y) { return Differs(before.pixel(x, y), after.pixel(x, y), threshold); };
+    auto changed = [&](int x, int y) {
+        return Differs(before.pixel(x, y), after.pixel(x, y), threshold);
+    };
     for (int y = 0; y < before.height(); ++y)
         for (int x = 0; x < before.width(); ++x) {
             if (!changed(x, y)) continue;

@@ -98,6 +98,7 @@ void CheckDocumentKept(const QString& original, const QString& stamped, const QB
     EXPECT_EQ(ReadBytes(original), input) << "the input changed";
     EXPECT_EQ(PdfText(stamped), PdfText(original));
     EXPECT_EQ(PageCountOf(stamped), PageCountOf(original));
+    EXPECT_EQ(DocumentInfo(stamped), DocumentInfo(original));
     EXPECT_EQ(QpdfCheck(stamped), 0);
 }
 

@@ -142,6 +142,9 @@ inline QByteArray MakePdf(const std::vector<TestPage>& pages, const PdfOptions& 
     if (options.InheritedResources)
         pdf.getRoot().getKey("/Pages").replaceKey("/Resources",
                                                   pdf.makeIndirectObject(FontResources(font)));
+    QPDFObjectHandle info = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /Title (Invoice 2026-0042) /Author (Orvan tests) /Subject (stamping) >>"));
+    pdf.getTrailer().replaceKey("/Info", info);
     if (options.InheritedRotate)
         pdf.getRoot().getKey("/Pages").replaceKey(
             "/Rotate", QPDFObjectHandle::newInteger(*options.InheritedRotate));
@@ -236,6 +239,15 @@ inline int QpdfCheck(const QString& pdf, const QString& password = {}) {
     QStringList args{"--check"};
     if (!password.isEmpty()) args << "--password=" + password;
     return RunTool(QStringLiteral("qpdf"), args << pdf).Status;
+}
+
+// What pdfinfo says of the document (title, author, pages, their sizes and turns, version,
+// form, tags), its file size aside.
+inline QByteArray DocumentInfo(const QString& pdf) {
+    QByteArrayList kept;
+    for (const QByteArray& line : RunTool(QStringLiteral("pdfinfo"), {pdf}).Out.split('\n'))
+        if (!line.startsWith("File size:")) kept << line;
+    return kept.join('\n');
 }
 
 inline int PageCountOf(const QString& pdf) {

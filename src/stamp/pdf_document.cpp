@@ -90,6 +90,37 @@ bool IsSignatureDictionary(QPDFObjectHandle object) {
     return type.isName() && type.getName() == "/Sig" && object.getKey("/V").isDictionary();
 }
 
+TPageView MeasuredPage(QPDF& pdf, int page) {
+    QPDFPageObjectHelper helper(PageObject(pdf, page));
+    const std::optional<TPdfRect> media = RectOf(helper.getAttribute("/MediaBox", false));
+    if (!media)
+        throw StampRefusedError(
+            QStringLiteral("ページ %1 の大きさ（MediaBox）が正しくありません。").arg(page),
+            TStampRefusal::BadPage);
+    TPageView view;
+    view.Box = *media;
+    if (const std::optional<TPdfRect> crop = RectOf(helper.getAttribute("/CropBox", false)))
+        view.Box = ClippedRect(*crop, *media).value_or(*media);
+    QPDFObjectHandle rotate = helper.getAttribute("/Rotate", false);
+    if (rotate.isNumber()) {
+        const double degrees = rotate.getNumericValue();
+        const std::optional<int> r =
+            std::isfinite(degrees) && degrees == std::floor(degrees) && std::fabs(degrees) < 1e9
+                ? NormalisedRotation((long long)degrees)
+                : std::nullopt;
+        if (!r)
+            throw StampRefusedError(
+                QStringLiteral("ページ %1 の回転（/Rotate %2）が 90 度の倍数ではありません。")
+                    .arg(page)
+                    .arg(degrees),
+                TStampRefusal::BadPage);
+        view.Rotate = *r;
+    }
+    const double unit = NumberOr(helper.getObjectHandle().getKey("/UserUnit"), 1.0);
+    view.UserUnit = std::isfinite(unit) && unit > 0 ? unit : 1.0;
+    return view;
+}
+
 }  // namespace
 
 QString CannotOpenPdfMessage(const QString& path, const QString& reason) {
@@ -135,34 +166,16 @@ TPdfDocument::~TPdfDocument() = default;
 int TPdfDocument::PageCount() const { return int(pdf_->getAllPages().size()); }
 
 TPageView TPdfDocument::PageView(int page) const {
-    QPDFPageObjectHelper helper(PageObject(*pdf_, page));
-    const std::optional<TPdfRect> media = RectOf(helper.getAttribute("/MediaBox", false));
-    if (!media)
-        throw StampRefusedError(
-            QStringLiteral("ページ %1 の大きさ（MediaBox）が正しくありません。").arg(page),
-            TStampRefusal::BadPage);
-    TPageView view;
-    view.Box = *media;
-    if (const std::optional<TPdfRect> crop = RectOf(helper.getAttribute("/CropBox", false)))
-        view.Box = ClippedRect(*crop, *media).value_or(*media);
-    QPDFObjectHandle rotate = helper.getAttribute("/Rotate", false);
-    if (rotate.isNumber()) {
-        const double degrees = rotate.getNumericValue();
-        const std::optional<int> r =
-            std::isfinite(degrees) && degrees == std::floor(degrees) && std::fabs(degrees) < 1e9
-                ? NormalisedRotation((long long)degrees)
-                : std::nullopt;
-        if (!r)
-            throw StampRefusedError(
-                QStringLiteral("ページ %1 の回転（/Rotate %2）が 90 度の倍数ではありません。")
-                    .arg(page)
-                    .arg(degrees),
-                TStampRefusal::BadPage);
-        view.Rotate = *r;
+    try {
+        return MeasuredPage(*pdf_, page);
+    } catch (const OrvanError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw OrvanError(
+            CannotOpenPdfMessage(path_, QStringLiteral("ページ %1 を読めません（%2）。")
+                                            .arg(page)
+                                            .arg(QString::fromLocal8Bit(e.what()))));
     }
-    const double unit = NumberOr(helper.getObjectHandle().getKey("/UserUnit"), 1.0);
-    view.UserUnit = std::isfinite(unit) && unit > 0 ? unit : 1.0;
-    return view;
 }
 
 TSizeMm TPdfDocument::DisplayedPageSizeMm(int page) const {
@@ -172,12 +185,18 @@ TSizeMm TPdfDocument::DisplayedPageSizeMm(int page) const {
 bool TPdfDocument::IsEncrypted() const { return pdf_->isEncrypted(); }
 
 bool TPdfDocument::IsSigned() const {
-    QPDFAcroFormDocumentHelper form(*pdf_);
-    for (QPDFFormFieldObjectHelper field : form.getFormFields())
-        if (field.getFieldType() == "/Sig" && field.getValue().isDictionary()) return true;
-    for (QPDFObjectHandle object : pdf_->getAllObjects())
-        if (IsSignatureDictionary(object)) return true;
-    return false;
+    try {
+        QPDFAcroFormDocumentHelper form(*pdf_);
+        for (QPDFFormFieldObjectHelper field : form.getFormFields())
+            if (field.getFieldType() == "/Sig" && field.getValue().isDictionary()) return true;
+        for (QPDFObjectHandle object : pdf_->getAllObjects())
+            if (IsSignatureDictionary(object)) return true;
+        return false;
+    } catch (const std::exception& e) {
+        throw OrvanError(CannotOpenPdfMessage(
+            path_,
+            QStringLiteral("壊れていて読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+    }
 }
 
 QStringList TPdfDocument::Repairs() const { return repairs_; }

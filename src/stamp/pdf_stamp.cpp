@@ -223,6 +223,10 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampP
 
 QByteArray PdfFileBytes(TPdfDocument& document) {
     try {
+        // qpdf fills in the trailer's /Size only where the key is; a repaired trailer may
+        // have lost it, and the file written would be damaged again.
+        QPDFObjectHandle trailer = document.Pdf().getTrailer();
+        if (!trailer.hasKey("/Size")) trailer.replaceKey("/Size", QPDFObjectHandle::newInteger(0));
         QPDFWriter writer(document.Pdf());
         writer.setOutputMemory();
         // The document's streams go out as they came in (no filter undone, none added).
@@ -257,7 +261,9 @@ bool IsSameFile(const QString& a, const QString& b) {
            sa.st_ino == sb.st_ino;
 }
 
-QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
+namespace {
+
+QByteArray Stamped(const TStampRequest& request, TStampReport& report) {
     if (!request.AllowOverwrite && IsSameFile(request.Input, request.Output))
         throw StampRefusedError(
             CannotStampMessage(
@@ -281,6 +287,21 @@ QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
     const QByteArray bytes = PdfFileBytes(document);
     report.Repairs = document.Repairs();
     return bytes;
+}
+
+}  // namespace
+
+QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
+    try {
+        return Stamped(request, report);
+    } catch (const OrvanError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // qpdf meets some damage only when it reads the object.
+        throw OrvanError(
+            CannotStampMessage(request.Input, QStringLiteral("壊れていて押印できません（%1）。")
+                                                  .arg(QString::fromLocal8Bit(e.what()))));
+    }
 }
 
 TStampReport StampPdfFile(const TStampRequest& request) {

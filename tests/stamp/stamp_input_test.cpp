@@ -15,6 +15,8 @@
 
 #include <unistd.h>
 
+#include <random>
+
 using namespace orvan;
 using namespace stamp_test;
 
@@ -279,6 +281,47 @@ TEST(StampInput, AnOutputThatCannotBeWrittenLeavesNothing) {
                       .size(),
                   c.Folder ? 2 : 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Damage anywhere: each stamp either succeeds with an output whose structure is sound or ends
+// in OrvanError with the file's name; nothing else escapes (nor crashes, under the
+// sanitizers).
+TEST(StampInput, DamageAnywhereEndsInAStampOrAMessage) {
+    TestPage turned = Turned(90);
+    turned.CropBox = std::array<double, 4>{50, 60, 500, 700};
+    const QByteArray sound = MakePdf({TestPage{}, turned, TestPage{}}, SignedPdf());
+    std::mt19937 random(24);
+    int stamped = 0;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray bytes = sound;
+        const int cuts = 1 + int(random() % 8);
+        for (int i = 0; i < cuts; ++i)
+            bytes[qsizetype(random() % std::uint32_t(bytes.size()))] = char(random() % 256);
+        if (round % 5 == 0) bytes.truncate(qsizetype(random() % std::uint32_t(bytes.size())));
+        TempFolder dir;
+        TStampRequest r = Request(dir);
+        r.Pages = *ParsePageSelection(QStringLiteral("all"));
+        r.AllowBreakingSignature = true;
+        ASSERT_TRUE(WriteBytes(r.Input, bytes));
+        try {
+            StampPdfFile(r);
+            ++stamped;
+            // The file's structure (cross-reference table, trailer) is sound again; damage
+            // inside its objects (a page's content, a misspelt name) stays as it was.
+            const TPdfDocument out(r.Output);
+            EXPECT_FALSE(out.Repairs().contains(QStringLiteral("file is damaged")))
+                << round << out.Repairs().join('\n').toStdString();
+        } catch (const OrvanError& e) {
+            EXPECT_TRUE(e.message().startsWith(r.Input)) << round << e.message().toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "round " << round << ": " << e.what();
+        }
+    }
+    EXPECT_GT(stamped, 0);
 }
 
 }  // namespace

@@ -70,12 +70,18 @@ _orvan_cli()
             compopt -o nospace 2>/dev/null
             _orvan_cli_reply_lines < <(_orvan_cli_ask show | sed -n 's/=.*/=/p')
             return ;;
-        --dpi | --size-mm)
+        --from)
+            mapfile -t COMPREPLY < <(compgen -W 'top-right top-left bottom-right bottom-left' -- "$cur")
+            return ;;
+        --page)
+            mapfile -t COMPREPLY < <(compgen -W 'first last all' -- "$cur")
+            return ;;
+        --dpi | --size-mm | --date | --at | --opacity | --password)
             return ;;
     esac
 
     if [[ -z $command ]]; then
-        mapfile -t COMPREPLY < <(compgen -W 'fonts list where show layout render save delete help
+        mapfile -t COMPREPLY < <(compgen -W 'fonts list where show layout render save delete stamp help
             --dir --help --version' -- "$cur")
         return
     fi
@@ -90,6 +96,15 @@ _orvan_cli()
     case $command in
         show | layout | save) options='--record --name --last --set --size-mm' ;;
         render) options='--record --name --last --set --size-mm --out --type --dpi --antialias --batch' ;;
+        stamp)
+            # Anything but an option is the document to stamp.
+            if [[ $cur != -* ]]; then
+                compopt -o filenames 2>/dev/null
+                mapfile -t COMPREPLY < <(compgen -f -X '!*.@(pdf|PDF)' -- "$cur"; compgen -d -- "$cur")
+                return
+            fi
+            options='--record --name --last --set --size-mm --date --out --page --at --from
+                --opacity --no-multiply --password --allow-breaking-signature --overwrite --batch' ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }

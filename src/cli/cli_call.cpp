@@ -7,11 +7,23 @@
 namespace orvan::cli {
 namespace {
 
-const QStringList kCommands = {"help",   "version", "where",  "fonts", "list",
-                               "show",   "layout",  "render", "save",  "delete"};
+const QStringList kCommands = {"help",   "version", "where",  "fonts", "list",  "show",
+                               "layout", "render",  "save",   "delete", "stamp"};
 
 bool TakesSource(const QString& c) {
-    return c == "show" || c == "layout" || c == "render" || c == "save";
+    return c == "show" || c == "layout" || c == "render" || c == "save" || c == "stamp";
+}
+
+// "0.8" or "80%".
+std::optional<double> Opacity(const QString& text) {
+    QString t = text.trimmed();
+    const bool percent = t.endsWith(QLatin1Char('%'));
+    if (percent) t.chop(1);
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (percent) v /= 100;
+    if (!ok || !(v >= 0 && v <= 1)) return std::nullopt;
+    return v;
 }
 
 // "認印10.5 認印12 …": the standard sizes as SealSize takes them.
@@ -37,10 +49,15 @@ QString UsageText() {
         "  orvan-cli [--dir DIR] save   NAME [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] delete NAME\n"
         "  orvan-cli [--dir DIR] where\n"
+        "  orvan-cli [--dir DIR] stamp  IN.pdf --out OUT.pdf [SOURCE] [--set FIELD=VALUE]... "
+        "[--page N|first|last|all|LIST] [--at X,Y] "
+        "[--from top-right|top-left|bottom-right|bottom-left] [--opacity P] [--no-multiply] "
+        "[--password P] [--allow-breaking-signature] [--overwrite]\n"
+        "  orvan-cli [--dir DIR] stamp  --batch FILES --out PATTERN [SOURCE] ...\n"
         "  orvan-cli help | --help | --version\n"
         "SOURCE: --record N | --name NAME | --last\n"
-        "show, layout, render, save は --size-mm V[xH] も受け付けます。\n"
-        "show, layout, render, save は --date YYYY-MM-DD も受け付けます。\n");
+        "show, layout, render, save, stamp は --size-mm V[xH] も受け付けます。\n"
+        "show, layout, render, save, stamp は --date YYYY-MM-DD も受け付けます。\n");
 }
 
 QString HelpText() {
@@ -74,7 +91,25 @@ QString HelpText() {
         "                         例: orvan-cli render --set Lines=山田 --dpi 600 --antialias --type png-alpha --out seal.png\n"
         "  --batch NAMES        NAMES の各行（UTF-8）の文字で一つずつ出力する\n"
         "                       （行末にタブと YYYY-MM-DD を置くと、その行の日付欄はその日）\n"
-        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n")
+        "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n"
+        "\n"
+        "stamp（PDF に押印。印影は render と同じく SOURCE, --set, --size-mm, --date から）:\n"
+        "  IN.pdf               押印する文書（そのものは変えず、--out に書き出す）\n"
+        "                         例: orvan-cli stamp invoice.pdf --out invoice_押印.pdf --name 角印\n"
+        "  --page P             押す頁: N, first, last, all, 一覧 1,3-5（既定: first）\n"
+        "                         例: orvan-cli stamp a.pdf --out b.pdf --page all\n"
+        "  --at X,Y             印影の中心の位置（mm）: --from の角の縦の辺から X、横の辺から Y（既定: 20,15）\n"
+        "  --from CORNER        top-right | top-left | bottom-right | bottom-left（既定: top-right）\n"
+        "                         例: orvan-cli stamp a.pdf --out b.pdf --at 30,25 --from bottom-right\n"
+        "  --opacity P          不透明度 0 から 1（または 0% から 100%、既定: 1）\n"
+        "  --no-multiply        乗算で重ねない（既定では下の文字が印影から透けて見える）\n"
+        "  --password P         文書を開くパスワード（ユーザーパスワード）\n"
+        "  --allow-breaking-signature  電子署名のある文書にも押す（署名は無効になる）\n"
+        "  --overwrite          --out が IN.pdf と同じファイルでも書き込む\n"
+        "  --batch FILES        FILES の各行の PDF（相対パスは FILES のフォルダーから）か、フォルダー FILES の\n"
+        "                       *.pdf すべてに押す。--out に {n}（番号）か {name}（元の名前）を含める\n"
+        "                         例: orvan-cli stamp --batch invoices/ --out 'stamped/{name}_押印.pdf' --name 角印\n"
+        "位置が頁からはみ出す押印はせず、終了状態 1 で理由を示します。\n")
         .arg(kMaxDpi)
         .arg(StandardSizeKeys());
 }
@@ -100,6 +135,8 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
     if (!kCommands.contains(call.Command))
         throw UsageError(QStringLiteral("不明なコマンドです: %1").arg(call.Command));
 
+    if (call.Command == "stamp" && i < args.size() && !args[i].startsWith("--"))
+        call.Input = args[i++];
     if (call.Command == "save" || call.Command == "delete") {
         if (i >= args.size() || args[i].startsWith("--"))
             throw UsageError(QStringLiteral("%1 には名前が必要です").arg(call.Command));
@@ -134,7 +171,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             const qsizetype eq = s.indexOf('=');
             if (eq <= 0) throw UsageError(QStringLiteral("--set は FIELD=VALUE の形です: %1").arg(s));
             call.Sets.append({s.left(eq), s.mid(eq + 1)});
-        } else if (a == "--out" && call.Command == "render") {
+        } else if (a == "--out" && (call.Command == "render" || call.Command == "stamp")) {
             call.Out = value(a);
         } else if (a == "--type" && call.Command == "render") {
             call.Type = value(a);
@@ -160,14 +197,53 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             call.Date = ParseDate(d);
             if (!call.Date)
                 throw UsageError(QStringLiteral("--date は YYYY-MM-DD の形の日付です: %1").arg(d));
-        } else if (a == "--batch" && call.Command == "render") {
+        } else if (a == "--batch" && (call.Command == "render" || call.Command == "stamp")) {
             call.Batch = value(a);
+        } else if (a == "--page" && call.Command == "stamp") {
+            const QString p = value(a);
+            const std::optional<TPageSelection> pages = ParsePageSelection(p);
+            if (!pages)
+                throw UsageError(QStringLiteral("--page は N, first, last, all か 1,3-5 の形です: %1").arg(p));
+            call.Pages = *pages;
+        } else if (a == "--at" && call.Command == "stamp") {
+            const QString at = value(a);
+            const std::optional<TStampOffset> offset = ParseStampOffset(at);
+            if (!offset)
+                throw UsageError(QStringLiteral("--at は X,Y（mm、0 以上の数）です: %1").arg(at));
+            call.Placement.XMm = offset->XMm;
+            call.Placement.YMm = offset->YMm;
+        } else if (a == "--from" && call.Command == "stamp") {
+            const QString from = value(a);
+            const std::optional<TStampCorner> corner = StampCornerByName(from);
+            if (!corner)
+                throw UsageError(QStringLiteral("--from は %1 のどれかです: %2")
+                                     .arg(StampCornerNames().join(QStringLiteral(", ")), from));
+            call.Placement.Corner = *corner;
+        } else if (a == "--opacity" && call.Command == "stamp") {
+            const QString o = value(a);
+            const std::optional<double> opacity = Opacity(o);
+            if (!opacity)
+                throw UsageError(QStringLiteral("--opacity は 0 から 1（または 0% から 100%）です: %1").arg(o));
+            call.Placement.Opacity = *opacity;
+        } else if (a == "--no-multiply" && call.Command == "stamp") {
+            call.Placement.Multiply = false;
+        } else if (a == "--password" && call.Command == "stamp") {
+            call.Password = value(a);
+        } else if (a == "--allow-breaking-signature" && call.Command == "stamp") {
+            call.AllowBreakingSignature = true;
+        } else if (a == "--overwrite" && call.Command == "stamp") {
+            call.Overwrite = true;
         } else {
             throw UsageError(QStringLiteral("不明な引数です: %1").arg(a));
         }
     }
     if (call.Command == "render" && call.Out.isEmpty())
         throw UsageError(QStringLiteral("render には --out FILE が必要です"));
+    if (call.Command == "stamp") {
+        if (call.Input.isEmpty() == call.Batch.isEmpty())
+            throw UsageError(QStringLiteral("stamp には IN.pdf か --batch FILES のどちらか一つが必要です"));
+        if (call.Out.isEmpty()) throw UsageError(QStringLiteral("stamp には --out OUT.pdf が必要です"));
+    }
     return call;
 }
 

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 #include "model/date_fields.h"
+#include "stamp/page_selection.h"
+#include "stamp/stamp_placement.h"
 
 #include <optional>
 
@@ -16,7 +18,7 @@ enum class SourceKind { New, Record, Name, Last };
 // One call of the command-line tool, parsed but not yet checked against files.
 struct CliCall {
     QString Dir;      // folder of orvan.ini, orvan.dat and last.dat
-    QString Command;  // help, version, where, fonts, list, show, layout, render, save, delete
+    QString Command;  // help, version, where, fonts, list, show, layout, render, save, delete, stamp
     QString Name;     // the NAME of save and delete
     SourceKind Source = SourceKind::New;
     int RecordNumber = -1;
@@ -29,6 +31,13 @@ struct CliCall {
     bool Antialias = false;  // --antialias: smooth edges
     QString SizeMm;          // --size-mm V[xH]: the diameters from a size in millimetres
     std::optional<TCalendarDate> Date;  // --date: the day of the date fields (none: today)
+    // stamp
+    QString Input;                     // IN.pdf (none with --batch)
+    TPageSelection Pages{TPageChoice::First, {}};  // --page
+    TStampPlacement Placement;         // --at, --from, --opacity, --no-multiply
+    QString Password;                  // --password
+    bool AllowBreakingSignature = false;
+    bool Overwrite = false;            // --overwrite: OUT may be IN
 };
 
 // Parses the arguments after the program name. Throws UsageError for anything that does

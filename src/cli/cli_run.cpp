@@ -2,6 +2,7 @@
 
 #include "cli/batch_names.h"
 #include "cli/cli_call.h"
+#include "cli/cli_stamp.h"
 #include "cli/design_fields.h"
 #include "cli/usage_error.h"
 #include "library/library_commands.h"
@@ -312,6 +313,13 @@ int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& er
         return 0;
     }
 
+    if (call.Command == "stamp") {
+        notice.Check(state.Design);
+        RunStamp(call, state.Design, out, err);
+        notice.Tell(err);
+        return 0;
+    }
+
     QImage seal;
     if (call.Command == "layout") {
         PrintLayout(RenderSeal(seal, state.Design, CurrentCharBoxOptions(call.Dir)), out);
@@ -389,6 +397,11 @@ int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out,
     } catch (const MissingFaceError& e) {
         err << "orvan-cli: " << MissingFaceMessage(e.message(), BuildFontLists()) << '\n';
         return kMissingFaceStatus;
+    } catch (const StampRefusedError& e) {
+        // The document could be read, but the call does not fit it.
+        err << "orvan-cli: " << QString(e.message()).replace('\n', ": ")
+            << StampRefusalHint(e.reason()) << '\n';
+        return 1;
     } catch (const OrvanError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ": ") << '\n';
         return 2;

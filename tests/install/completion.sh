@@ -15,7 +15,11 @@ complete_line() {
         complete "$(dirname "$0")/../../data/orvan-cli.bash" "$cli" "$@"
 }
 expect_equal "commands" "save
-show" "$(complete_line s | sort)"
+show
+stamp" "$(complete_line s | sort)"
+expect_equal "stamp's options" "--allow-breaking-signature" "$(complete_line stamp in.pdf --al)"
+expect_equal "corners" "bottom-left
+bottom-right" "$(complete_line stamp in.pdf --from bo | sort)"
 expect_equal "render's options" "--batch" "$(complete_line render --b)"
 expect_equal "types" "png
 png-alpha

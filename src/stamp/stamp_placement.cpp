@@ -1,0 +1,40 @@
+#include "stamp/stamp_placement.h"
+
+#include <cmath>
+
+namespace orvan {
+
+QStringList StampCornerNames() {
+    return {QStringLiteral("top-right"), QStringLiteral("top-left"), QStringLiteral("bottom-right"),
+            QStringLiteral("bottom-left")};
+}
+
+std::optional<TStampCorner> StampCornerByName(const QString& name) {
+    const qsizetype index = StampCornerNames().indexOf(name);
+    if (index < 0) return std::nullopt;
+    return TStampCorner(index);
+}
+
+QString StampCornerCaption(TStampCorner corner) {
+    switch (corner) {
+        case TStampCorner::TopRight: return QStringLiteral("右上");
+        case TStampCorner::TopLeft: return QStringLiteral("左上");
+        case TStampCorner::BottomRight: return QStringLiteral("右下");
+        case TStampCorner::BottomLeft: return QStringLiteral("左下");
+    }
+    return {};
+}
+
+std::optional<TStampOffset> ParseStampOffset(const QString& text) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 2) return std::nullopt;
+    double values[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        bool ok = false;
+        values[i] = parts[i].trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(values[i]) || values[i] < 0) return std::nullopt;
+    }
+    return TStampOffset{values[0], values[1]};
+}
+
+}  // namespace orvan

@@ -3,7 +3,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvan)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orvan developers")
-set(CPACK_PACKAGE_CONTACT "Orvan developers <orvan@example.org>")
+set(CPACK_PACKAGE_CONTACT "${ORVAN_MAINTAINER_NAME} <${ORVAN_MAINTAINER_EMAIL}>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose the image of a Japanese personal seal (hanko)")
 set(CPACK_PACKAGE_DESCRIPTION
     "Orvan composes the image of a Japanese personal seal (hanko): type a name\n\

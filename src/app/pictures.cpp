@@ -264,7 +264,10 @@ void DrawProgramIcon(QPainter& p, qreal size) {
     p.setPen(QPen(kSealRed, pen));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(pen / 2, pen / 2, size - pen, size - pen));
+    // IPAexGothic, which the build depends on, so that every build draws the same icon (the
+    // package's copyright file names the face); the window's faces where it is missing.
     QFont font = WindowFont();
+    font.setFamilies(QStringList{QStringLiteral("IPAexGothic")} + font.families());
     font.setPixelSize(qMax(6, qRound(size * 9 / 16)));
     font.setBold(true);
     // The glyph's own outline, centred by its ink: a vector copy then needs no font. The

@@ -9,7 +9,9 @@ fresh_home
 for f in bin/orvan bin/orvan-cli share/applications/org.orvan.Orvan.desktop \
          share/metainfo/org.orvan.Orvan.metainfo.xml share/icons/hicolor/scalable/apps/orvan.svg \
          share/man/man1/orvan.1.gz share/man/man1/orvan-cli.1.gz \
-         share/bash-completion/completions/orvan-cli share/doc/orvan/copyright; do
+         share/man/ja/man1/orvan.1.gz share/man/ja/man1/orvan-cli.1.gz \
+         share/bash-completion/completions/orvan-cli share/doc/orvan/copyright \
+         share/doc/orvan/README.md; do
     [ -s "$root/usr/$f" ] || fail "not installed: /usr/$f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -18,6 +20,15 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 gzip -dc "$root/usr/share/man/man1/orvan-cli.1.gz" | grep -q '^\.TH ORVAN-CLI 1 .*"Orvan '"$version"'"' ||
     fail "orvan-cli(1) has no title line with the version"
+# Both manual pages of orvan-cli name every option and command its help names.
+help_words=$("$root/usr/bin/orvan-cli" --help | grep -o -E -- '--[a-z][a-z-]*|^  orvan-cli \[--dir DIR\] [a-z]+' |
+             sed 's/.* //' | sort -u)
+for page in man1 ja/man1; do
+    text=$(gzip -dc "$root/usr/share/man/$page/orvan-cli.1.gz" | sed 's/\\-/-/g')
+    for word in $help_words; do
+        echo "$text" | grep -q -- "$word" || fail "$page/orvan-cli.1 does not name $word"
+    done
+done
 
 # The window answers --version and --help without a display.
 expect_equal "orvan --version" "Orvan $version" \

@@ -7,7 +7,11 @@
 
 #include "bench_support.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPicture>
+#include <QSvgGenerator>
 
 #include "model/seal_design.h"
 #include "model/sjis.h"
@@ -101,6 +105,44 @@ void BM_PdfAfterPdf(benchmark::State& s) { PdfAfter(s, TOutputKind::Pdf, 0); }
 void BM_PdfAfterPng600Dpi(benchmark::State& s) { PdfAfter(s, TOutputKind::Png, 600); }
 void BM_PdfAfterSvg(benchmark::State& s) { PdfAfter(s, TOutputKind::Svg, 0); }
 
+// The SVG export against Qt's own generator drawing the same paths: the seal's drawing
+// recorded once into a QPicture and played into a QSvgGenerator of the same size.
+void BM_Svg(benchmark::State& state) {
+    const TSealDesign design = Seal(0, false);
+    for (auto _ : state) {
+        QByteArray svg = ScaledSealBytes(design, SettingsFolder(), {TOutputKind::Svg, 0, false});
+        benchmark::DoNotOptimize(svg.constData());
+    }
+}
+
+void BM_SvgFloorQtGenerator(benchmark::State& state) {
+    const TSealDesign design = Seal(0, false);
+    const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
+    const TContentBounds& b = seal.Bounds;
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        painter.translate(-b.Left, -b.Top);
+        PaintSeal(painter, design, seal.Layout, {1.0, true, false});
+    }
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QSvgGenerator svg;
+            svg.setOutputDevice(&buffer);
+            svg.setResolution(96);
+            svg.setSize(QSize(b.Width(), b.Height()));
+            svg.setViewBox(QRect(0, 0, b.Width(), b.Height()));
+            QPainter painter(&svg);
+            picture.play(&painter);
+        }
+        benchmark::DoNotOptimize(buffer.data().constData());
+    }
+}
+
+BENCHMARK(BM_Svg)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SvgFloorQtGenerator)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchSeal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchSealFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BatchSealDated)->Unit(benchmark::kMicrosecond);

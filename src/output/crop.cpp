@@ -10,7 +10,7 @@ constexpr QRgb kRgbMask = 0x00FFFFFF;
 // compiler compares many pixels at once: the blank rows above and below a seal are most of
 // a 428 by 428 raster.
 bool AnyDiffers(const QRgb* pixels, int count, QRgb wanted) {
-    constexpr int kBlock = 16;
+    constexpr int kBlock = 64;
     int x = 0;
     for (; x + kBlock <= count; x += kBlock) {
         QRgb folded = 0;

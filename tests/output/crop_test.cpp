@@ -127,8 +127,8 @@ TEST(CropToContent, OtherFormatsAreCroppedAsRgb32) {
 // whole block), on rasters of widths around the block's, and two pixels in different rows
 // give the box between them. The top byte of a pixel is no part of its colour.
 TEST(FindContentBounds, PixelsAreFoundWhereverTheyFallInARow) {
-    for (const int w : {1, 2, 15, 16, 17, 31, 32, 33, 47, 428}) {
-        for (const int x : {0, 1, 14, 15, 16, 17, 31, 32, w - 2, w - 1}) {
+    for (const int w : {1, 2, 17, 63, 64, 65, 127, 128, 129, 428}) {
+        for (const int x : {0, 1, 62, 63, 64, 65, 127, 128, w - 2, w - 1}) {
             if (x < 0 || x >= w) continue;
             QImage image = Filled(clWhite, w, 5);
             image.setPixel(x, 2, ToQRgb(kBlue));

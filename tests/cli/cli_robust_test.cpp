@@ -138,7 +138,7 @@ TFileId IdOf(const QString& path) {
 // the run itself.
 void WaitUntil(QProcess& run, const std::function<bool()>& reached) {
     while (!reached()) {
-        if (run.waitForFinished(0) || run.state() == QProcess::NotRunning) return;
+        if (run.state() == QProcess::NotRunning || run.waitForFinished(0)) return;
         ::usleep(200);
     }
 }
@@ -195,8 +195,11 @@ TEST(CliRobust, KilledWritesLeaveTheLibraryWhole) {
             const QStringList left = HiddenFiles(dir.path());  // what earlier kills left
             auto p = StartCli(dir.path(), op.args);
             ASSERT_TRUE(p->waitForStarted());
+            const pid_t pid = pid_t(p->processId());
+            ASSERT_GT(pid, 0);
             WaitUntil(*p, [&] { return stage.reached(old, left); });
-            ::kill(pid_t(p->processId()), SIGKILL);
+            // A run that ended first is not there to kill (and its number may be another's).
+            if (p->state() != QProcess::NotRunning) ::kill(pid, SIGKILL);
             FinishCli(*p);
             QByteArray now = dir.read("orvan.dat");
             if (op.append && now.size() % kRawRecordSize != 0) {

@@ -1,4 +1,5 @@
 #include "cli/cli_run.h"
+#include "cli/lock_wait.h"
 #include "model/data_folder.h"
 #include "model/qt_message_filter.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // a display aborts the program), it needs none but offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     orvan::InstallQtMessageFilter();
+    orvan::cli::ApplyLockWaitFromEnvironment();
     // Qt sees only the program's name: otherwise it takes arguments such as "-platform"
     // or "-display" (a record name, say) as its own, or aborts on them.
     int qtArgc = 1;

@@ -5,25 +5,24 @@ namespace {
 
 constexpr QRgb kRgbMask = 0x00FFFFFF;
 
-// Rows of Format_RGB32 pixels compared with one colour; the top byte is not part of it.
-class PixelRows {
-public:
-    PixelRows(const QImage& image, TColor reference)
-        : image_(image), wanted_(ToQRgb(reference) & kRgbMask) {}
-    bool Differs(int x, int y) const {
-        return (reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & kRgbMask) != wanted_;
+// Whether a pixel of the run differs from wanted in its 24 colour bits (the top byte of
+// Format_RGB32 is no part of the colour). Whole blocks are folded without a branch, so the
+// compiler compares many pixels at once: the blank rows above and below a seal are most of
+// a 428 by 428 raster.
+bool AnyDiffers(const QRgb* pixels, int count, QRgb wanted) {
+    constexpr int kBlock = 64;
+    int x = 0;
+    for (; x + kBlock <= count; x += kBlock) {
+        QRgb folded = 0;
+        for (int i = 0; i < kBlock; ++i) folded |= pixels[x + i] ^ wanted;
+        if ((folded & kRgbMask) != 0) return true;
     }
-    bool RowDiffers(int y) const {
-        const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        for (int x = 0; x < image_.width(); ++x)
-            if ((row[x] & kRgbMask) != wanted_) return true;
-        return false;
-    }
+    for (; x < count; ++x)
+        if (((pixels[x] ^ wanted) & kRgbMask) != 0) return true;
+    return false;
+}
 
-private:
-    const QImage& image_;
-    QRgb wanted_;
-};
+const QRgb* Row(const QImage& rgb, int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y)); }
 
 QImage AsRgb32(const QImage& image) {
     return image.format() == QImage::Format_RGB32 ? image
@@ -32,33 +31,41 @@ QImage AsRgb32(const QImage& image) {
 
 std::optional<TContentBounds> BoundsIn(const QImage& rgb, TColor reference) {
     if (rgb.isNull() || rgb.width() <= 0 || rgb.height() <= 0) return std::nullopt;
-    const PixelRows pixels(rgb, reference);
+    const QRgb wanted = ToQRgb(reference) & kRgbMask;
     const int w = rgb.width();
     const int h = rgb.height();
+    auto rowDiffers = [&](int y) { return AnyDiffers(Row(rgb, y), w, wanted); };
 
     TContentBounds b;
     int y = 0;
-    while (y < h && !pixels.RowDiffers(y)) ++y;
+    while (y < h && !rowDiffers(y)) ++y;
     if (y == h) return std::nullopt;
     b.Top = y;
 
     // The later scans are bound to hit: the top scan found a differing pixel, and rows
-    // outside Top..Bottom hold none, so the column scans may skip them.
+    // outside Top..Bottom hold none, so the side scans read only the rows between, each
+    // row only up to the nearest edge found so far.
     y = h - 1;
-    while (!pixels.RowDiffers(y)) --y;
+    while (!rowDiffers(y)) --y;
     b.Bottom = y + 1;
 
-    auto columnDiffers = [&](int x) {
-        for (int yy = b.Top; yy < b.Bottom; ++yy)
-            if (pixels.Differs(x, yy)) return true;
-        return false;
-    };
-    int x = 0;
-    while (!columnDiffers(x)) ++x;
-    b.Left = x;
-    x = w - 1;
-    while (!columnDiffers(x)) --x;
-    b.Right = x + 1;
+    int left = w;
+    int right = 0;
+    for (y = b.Top; y < b.Bottom; ++y) {
+        const QRgb* row = Row(rgb, y);
+        for (int x = 0; x < left; ++x)
+            if (((row[x] ^ wanted) & kRgbMask) != 0) {
+                left = x;
+                break;
+            }
+        for (int x = w - 1; x >= right; --x)
+            if (((row[x] ^ wanted) & kRgbMask) != 0) {
+                right = x + 1;
+                break;
+            }
+    }
+    b.Left = left;
+    b.Right = right;
     return b;
 }
 

@@ -111,7 +111,10 @@ QByteArray SvgBytes(const TSealDesign& design, const TScreenSeal& seal) {
 }  // namespace
 
 TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder) {
-    QImage raster = NewRaster(kSealWidth, kSealHeight);
+    // Kept from one export to the next (RenderSeal repaints all of it): a fresh 733 KB
+    // raster a time comes from fresh pages, and faulting them in again cost more than the
+    // drawing.
+    thread_local QImage raster;
     TScreenSeal seal;
     seal.Layout = RenderSeal(raster, design, CurrentCharBoxOptions(settingsFolder));
     const std::optional<TContentBounds> bounds =

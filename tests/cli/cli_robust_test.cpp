@@ -6,16 +6,20 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,13 +97,64 @@ TEST(CliRobust, ConcurrentSavesLoseNothing) {
     EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});  // no lock or temporary file left
 }
 
-// delete and save killed at moments spread over their run leave the library as it was
-// or as it would be after, never anything else; a later run takes over the lock the
-// killed one left.
+namespace {
+
+// Whether another process holds the folder's lock; taking it for a moment, as any writer
+// might, costs the holder nothing.
+bool FolderLockHeld(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+QStringList HiddenFiles(const QString& folder) {
+    return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden);
+}
+
+// The size of the largest temporary file (hidden, beside the library) not among those
+// left before; -1 for none.
+qint64 TemporarySize(const QString& folder, const QStringList& left) {
+    qint64 size = -1;
+    for (const QString& name : HiddenFiles(folder))
+        if (!left.contains(name)) size = std::max(size, QFileInfo(QDir(folder), name).size());
+    return size;
+}
+
+struct TFileId {
+    qint64 size = -1;
+    ino_t inode = 0;
+    bool operator==(const TFileId&) const = default;
+};
+
+TFileId IdOf(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {qint64(st.st_size), st.st_ino};
+}
+
+// Polls until reached() or the run is over; a short nap between looks leaves the cores to
+// the run itself.
+void WaitUntil(QProcess& run, const std::function<bool()>& reached) {
+    while (!reached()) {
+        if (run.state() == QProcess::NotRunning || run.waitForFinished(0)) return;
+        ::usleep(200);
+    }
+}
+
+}  // namespace
+
+// delete and save killed at each stage of their work (at once, with the lock taken, with
+// the temporary file made, with it written whole, with the library changed) leave the
+// library as it was or as it would be after, never anything else; a later run takes over
+// the lock the killed one left. Each kill follows the sign of its stage in the folder, not
+// a time.
 TEST(CliRobust, KilledWritesLeaveTheLibraryWhole) {
     TempFolder dir;
     const int count = 600;
     const QByteArray before = Library(count);
+    const QString library = dir.file("orvan.dat");
     struct Op {
         QStringList args;
         bool append;  // the new library is the old one plus one record
@@ -110,32 +165,52 @@ TEST(CliRobust, KilledWritesLeaveTheLibraryWhole) {
         {{"save", "extra"}, true},
     };
     for (const Op& op : ops) {
-        // The run unkilled gives the library after, and how long a run takes.
+        // The run unkilled gives the library after.
         dir.write("orvan.dat", before);
-        QElapsedTimer timer;
-        timer.start();
         const CliResult full = RunCli(dir.path(), op.args);
-        const qint64 duration = timer.elapsed();
         ASSERT_EQ(full.status, 0) << full.err.toStdString();
         const QByteArray after = dir.read("orvan.dat");
 
-        for (int step = 0; step <= 12; ++step) {
+        struct Stage {
+            const char* name;
+            std::function<bool(const TFileId& old, const QStringList& left)> reached;
+        };
+        std::vector<Stage> stages = {
+            {"start", [](const TFileId&, const QStringList&) { return true; }},
+            {"lock taken", [&](const TFileId&, const QStringList&) { return FolderLockHeld(dir.path()); }},
+            {"library changed", [&](const TFileId& old, const QStringList&) { return !(IdOf(library) == old); }},
+        };
+        if (op.append) {
+            stages.push_back({"library grown whole",
+                              [&](const TFileId&, const QStringList&) { return IdOf(library).size >= qint64(after.size()); }});
+        } else {
+            stages.push_back({"temporary made", [&](const TFileId&, const QStringList& left) { return TemporarySize(dir.path(), left) >= 0; }});
+            stages.push_back({"temporary whole", [&](const TFileId&, const QStringList& left) {
+                                  return TemporarySize(dir.path(), left) >= qint64(after.size());
+                              }});
+        }
+        for (const Stage& stage : stages) {
             dir.write("orvan.dat", before);
+            const TFileId old = IdOf(library);
+            const QStringList left = HiddenFiles(dir.path());  // what earlier kills left
             auto p = StartCli(dir.path(), op.args);
             ASSERT_TRUE(p->waitForStarted());
-            QThread::msleep(std::uint64_t(duration * step / 12));
-            ::kill(pid_t(p->processId()), SIGKILL);
+            const pid_t pid = pid_t(p->processId());
+            ASSERT_GT(pid, 0);
+            WaitUntil(*p, [&] { return stage.reached(old, left); });
+            // A run that ended first is not there to kill (and its number may be another's).
+            if (p->state() != QProcess::NotRunning) ::kill(pid, SIGKILL);
             FinishCli(*p);
             QByteArray now = dir.read("orvan.dat");
             if (op.append && now.size() % kRawRecordSize != 0) {
                 // An append cut short leaves bytes after the last whole record, which
                 // every reader ignores.
-                EXPECT_EQ(now.size() / kRawRecordSize, count) << step;
+                EXPECT_EQ(now.size() / kRawRecordSize, count) << stage.name;
                 now.truncate(now.size() - now.size() % kRawRecordSize);
             }
             EXPECT_TRUE(now == before || now == after)
-                << op.args.join(' ').toStdString() << " killed at step " << step << ": "
-                << now.size() << " bytes";
+                << op.args.join(' ').toStdString() << " killed at " << stage.name << ": " << now.size()
+                << " bytes";
         }
         // The lock or temporary file a killed run left does not stop the next one.
         dir.write("orvan.dat", before);
@@ -278,9 +353,9 @@ TEST(CliRobust, RefusedSettingsGiveTheDefaultsAndAWarning) {
     }
 }
 
-// While another program holds the library, a save waits a few seconds, then gives up
-// with a clear message and writes nothing; once it is let go, the next save goes on and
-// leaves nothing but the library in the folder.
+// While another program holds the library, a save waits its time (here the short one a
+// test sets), then gives up with a clear message and writes nothing; once it is let go,
+// the next save goes on and leaves nothing but the library in the folder.
 TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
     TempFolder dir;
     const QByteArray before = Library(2);
@@ -288,15 +363,13 @@ TEST(CliRobust, HeldLockStopsTheWriteAndALeftOneIsTakenOver) {
     {
         THeldLock held(dir.file("orvan.dat"));
         ASSERT_TRUE(held.locked());
-        QElapsedTimer timer;
-        timer.start();
-        const CliResult r = RunCli(dir.path(), {"save", "x"});
+        const CliResult r = RunCli(dir.path(), {"save", "x"}, {}, kShortLockWaitMs);
         EXPECT_EQ(r.status, 2) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("orvan.dat")) << r.err.toStdString();
-        EXPECT_GE(timer.elapsed(), 3000);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("使用中"))) << r.err.toStdString();
         EXPECT_EQ(dir.read("orvan.dat"), before);
     }
-    const CliResult r = RunCli(dir.path(), {"save", "x"});
+    const CliResult r = RunCli(dir.path(), {"save", "x"}, {}, kShortLockWaitMs);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("orvan.dat").size(), 3 * kRawRecordSize);
     EXPECT_EQ(Entries(dir.path()), QStringList{"orvan.dat"});

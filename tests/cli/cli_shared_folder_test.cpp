@@ -56,17 +56,21 @@ void WriteNames(const TempFolder& dir, int count) {
 
 }  // namespace
 
-// The library's lock, held by a program of another user, is waited for; once let go, the
-// save goes on.
+// The library's lock, held by a program of another user, is honoured: a save that may
+// wait only briefly gives up naming the library; one that may wait goes on once it is
+// let go.
 TEST(CliSharedFolder, AnotherUsersLockIsHonoured) {
     if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
     TempFolder dir;
     OpenToEveryone(dir.path(), 01777);
     const int fd = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const CliResult refused = RunCli(dir.path(), {"save", "x"}, BecomeNobody, kShortLockWaitMs);
+    EXPECT_EQ(refused.status, 2) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("使用中"))) << refused.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.file("orvan.dat")));
     auto run = StartCli(dir.path(), {"save", "x"}, BecomeNobody);
     ASSERT_TRUE(run->waitForStarted());
-    EXPECT_FALSE(run->waitForFinished(1500)) << "did not wait for the lock";
     ::close(fd);  // the owner ends
     const CliResult r = FinishCli(*run);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();

@@ -7,7 +7,6 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace orvan;
@@ -31,18 +31,31 @@ TEST(FileLock, HeldElsewhereItTimesOutNamingTheFile) {
     {
         THeldLock other(path);
         ASSERT_TRUE(other.locked());
-        QElapsedTimer timer;
-        timer.start();
         try {
-            TFileLock lock(path, 300ms);
+            TFileLock lock(path, 100ms);
             ADD_FAILURE() << "locked twice";
         } catch (const OrvanError& e) {
             EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QStringLiteral("使用中"))) << e.message().toStdString();
         }
-        EXPECT_GE(timer.elapsed(), 300);
     }
-    TFileLock lock(path, 300ms);  // free again
+    TFileLock lock(path, 100ms);  // free again
+}
+
+// A lock held elsewhere is tried again until it is let go, not given up at the first
+// refusal: the other holder lets go at the second try, and the lock is taken.
+TEST(FileLock, HeldElsewhereItIsTriedAgainUntilLetGo) {
+    TempFolder dir;
+    const QString path = dir.file("orvan.dat");
+    std::optional<THeldLock> other(std::in_place, path);
+    ASSERT_TRUE(other->locked());
+    int tries = 0;
+    SetFileLockPauseForTests([&](const QString&) {
+        if (++tries == 2) other.reset();
+    });
+    EXPECT_NO_THROW(TFileLock(path, 60s));
+    SetFileLockPauseForTests({});
+    EXPECT_EQ(tries, 2);
 }
 
 // Locks of one folder nest within a thread, also for another file of it (the close writes

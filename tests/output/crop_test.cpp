@@ -121,3 +121,26 @@ TEST(CropToContent, OtherFormatsAreCroppedAsRgb32) {
     EXPECT_EQ(crop->format(), QImage::Format_RGB32);
     EXPECT_EQ(crop->pixel(0, 0), 0xFF00FF00u);
 }
+
+// Rows are compared many pixels at a time: a lone pixel is found wherever it falls against
+// those blocks (first, last, either side of a block's edge, in the part after the last
+// whole block), on rasters of widths around the block's, and two pixels in different rows
+// give the box between them. The top byte of a pixel is no part of its colour.
+TEST(FindContentBounds, PixelsAreFoundWhereverTheyFallInARow) {
+    for (const int w : {1, 2, 17, 63, 64, 65, 127, 128, 129, 428}) {
+        for (const int x : {0, 1, 62, 63, 64, 65, 127, 128, w - 2, w - 1}) {
+            if (x < 0 || x >= w) continue;
+            QImage image = Filled(clWhite, w, 5);
+            image.setPixel(x, 2, ToQRgb(kBlue));
+            EXPECT_EQ(FindContentBounds(image, clWhite), (TContentBounds{x, 2, x + 1, 3})) << w << ' ' << x;
+            const int other = w - 1 - x;
+            image.setPixel(other, 4, ToQRgb(kBlue));
+            EXPECT_EQ(FindContentBounds(image, clWhite),
+                      (TContentBounds{std::min(x, other), 2, std::max(x, other) + 1, 5}))
+                << w << ' ' << x;
+        }
+        QImage topByteOnly = Filled(clWhite, w, 3);
+        reinterpret_cast<QRgb*>(topByteOnly.scanLine(1))[w - 1] = 0x00FFFFFF;  // white, top byte 0
+        EXPECT_EQ(FindContentBounds(topByteOnly, clWhite), std::nullopt) << w;
+    }
+}

@@ -40,7 +40,7 @@ public:
         const QString name = index.data(Qt::DisplayRole).toString();
         // A face that cannot show its own name (a symbol face) shows it in the list's font.
         QFont font = list_->font();
-        if (DrawsOwnName(name)) {
+        if (list_->OwnFacesShown() && DrawsOwnName(name)) {
             font = QFont();
             font.setFamilies({name});
         }
@@ -95,6 +95,12 @@ int FontListView::ItemHeight() const {
     const QFont& listFont = font();
     const int points = listFont.pointSize() > 0 ? listFont.pointSize() : QFontInfo(listFont).pointSize();
     return FontListItemHeight(points, ScreenLogicalDpi());
+}
+
+void FontListView::SetOwnFacesShown(bool shown) {
+    if (shown == ownFacesShown_) return;
+    ownFacesShown_ = shown;
+    viewport()->update();
 }
 
 void FontListView::SetFaces(const std::vector<std::string>& sjisNames) {

@@ -28,6 +28,12 @@ public:
     // The height of every item at the list's font size on this screen.
     int ItemHeight() const;
 
+    // Whether each name is drawn in its own face (the default), or, while false, all in the
+    // list's font: loading every face in view is the dearest part of the window's first
+    // paint, so the window holds it back until the seal is on the screen.
+    void SetOwnFacesShown(bool shown);
+    bool OwnFacesShown() const { return ownFacesShown_; }
+
 signals:
     // The user picked an item: a mouse click on an item, or a selection change by keyboard.
     // Never emitted when the selection is set from code.
@@ -52,6 +58,7 @@ private:
     // made then are the user's, whatever code path (ours or QListWidget's) moves it otherwise.
     int userInput_ = 0;
     bool pickedByThisPress_ = false;
+    bool ownFacesShown_ = true;
 };
 
 }  // namespace orvan

@@ -6,6 +6,7 @@
 #include "app/guarded.h"
 #include "app/image_export.h"
 #include "app/layout_page.h"
+#include "app/lazy_icon.h"
 #include "app/library_ui.h"
 #include "app/memo_edit.h"
 #include "app/options_dialog.h"
@@ -58,7 +59,6 @@ MainWindow::MainWindow(const QString& folder, QWidget* parent)
 MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     : QMainWindow(parent), document_(new SealDocument(folder, std::move(fonts), this)) {
     setWindowTitle(WindowTitleFor(QString()));
-    setWindowIcon(ProgramIcon());
     setFont(WindowFont());
 
     clientArea_ = new QWidget(this);
@@ -74,6 +74,10 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     pages_->addTab(textPage_, QStringLiteral("文字列"));
     pages_->addTab(layoutPage_, QStringLiteral("レイアウト"));
     previewArea_ = new PreviewArea(*document_, clientArea_);
+    // Queued: the first paint ends and reaches the screen before the faces are loaded.
+    textPage_->SetOwnFacesShown(false);
+    connect(previewArea_, &PreviewArea::FirstSealPainted, this, &MainWindow::FinishStart,
+            Qt::QueuedConnection);
 
     CreateMenu();
     connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
@@ -133,7 +137,7 @@ void MainWindow::CreateMenu() {
         MenuIconKind::Exit, KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
     edit->setObjectName(QLatin1String(control::kEditMenu));
-    QAction* copy = edit->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")),
+    QAction* copy = edit->addAction(LazyIcon([] { return QIcon::fromTheme(QStringLiteral("edit-copy")); }),
                                     QStringLiteral("コピー(&C)"), this, &MainWindow::copySeal);
     copy->setObjectName(QLatin1String(control::kCopyAction));
     copy->setShortcuts(KeysFor(QKeySequence::Copy, Qt::CTRL | Qt::Key_C));
@@ -209,6 +213,11 @@ void MainWindow::StartWithLastDesign() {
         QMessageBox::warning(this, QStringLiteral("Orvan"), NoJapaneseFaceMessage());
     // Also after a failure the design, perhaps partly loaded, is shown as it stands.
     RunGuarded(this, [this] { document_->RestoreLastDesign(); });
+}
+
+void MainWindow::FinishStart() {
+    textPage_->SetOwnFacesShown(true);
+    setWindowIcon(ProgramIcon());
 }
 
 bool MainWindow::MayClose() {

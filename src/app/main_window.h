@@ -60,6 +60,9 @@ private:
     void ShowTextPage();
     // The window's first show: the design to start with.
     void StartWithLastDesign();
+    // What the start leaves until the seal is on the screen: the font lists' own faces and
+    // the window's icon (drawn with a Japanese face).
+    void FinishStart();
     // Closing the window; false keeps it open.
     bool MayClose();
 

@@ -1,6 +1,7 @@
 #include "app/pictures.h"
 
 #include "app/app_font.h"
+#include "app/lazy_icon.h"
 
 #include <QImage>
 #include <QPainter>
@@ -250,11 +251,14 @@ QIcon MenuIcon(MenuIconKind which) {
     case MenuIconKind::Options: name = "preferences-system"; break;
     case MenuIconKind::Version: name = "help-about"; break;
     }
-    const QString themeName = QString::fromLatin1(name);
-    if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);
-    QIcon drawn;
-    for (const int size : {16, 24, 32}) drawn.addPixmap(MenuPicture(which, size));
-    return drawn;
+    // Looking through the theme's folders and drawing three sizes would cost every start
+    // for a menu not yet opened.
+    return LazyIcon([which, themeName = QString::fromLatin1(name)] {
+        if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);
+        QIcon drawn;
+        for (const int size : {16, 24, 32}) drawn.addPixmap(MenuPicture(which, size));
+        return drawn;
+    });
 }
 
 void DrawProgramIcon(QPainter& p, qreal size) {

@@ -27,6 +27,7 @@ enum class MenuIconKind { New, SaveAs, Save, Open, Export, Print, Exit, Options,
 // The icon of a menu item: the desktop's icon theme where it has one for the action, else a
 // small picture of ours (a blank page, a floppy disk with a card, a floppy disk, an open
 // folder, a picture with an arrow, a printer, a running figure, a hammer, the letter V).
+// Looked up and drawn when first asked for its pixels (LazyIcon).
 QIcon MenuIcon(MenuIconKind which);
 
 // The program's icon: a seal, a red ring around 印, at 16, 32, 48 and 64 pixels.

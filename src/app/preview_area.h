@@ -28,6 +28,10 @@ public:
     // from the document, without the sliders' signals.
     void Refresh();
 
+signals:
+    // The preview painted the seal for the first time.
+    void FirstSealPainted();
+
 private:
     SealDocument& document_;
     SealPreview* preview_;

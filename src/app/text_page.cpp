@@ -171,4 +171,9 @@ void TextPage::Refresh() {
 
 void TextPage::FocusText() { textBox_->setFocus(); }
 
+void TextPage::SetOwnFacesShown(bool shown) {
+    fullFontList_->SetOwnFacesShown(shown);
+    halfFontList_->SetOwnFacesShown(shown);
+}
+
 }  // namespace orvan

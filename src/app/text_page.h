@@ -25,6 +25,8 @@ public:
     void Refresh();
     // The keyboard focus into the text box.
     void FocusText();
+    // FontListView::SetOwnFacesShown for both font lists.
+    void SetOwnFacesShown(bool shown);
 
 private:
     void OnTextChanged();

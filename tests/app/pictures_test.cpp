@@ -1,5 +1,7 @@
 #include "app/pictures.h"
 
+#include "app/lazy_icon.h"
+
 #include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -105,6 +107,29 @@ TEST(MenuIcon, EveryActionHasAVisibleIcon) {
         EXPECT_GT(InkOf(image).count, 20) << int(which);
         EXPECT_LT(InkOf(image).count, image.width() * image.height()) << int(which);
     }
+}
+
+// Made on the first question for pixels, once for the icon and all its copies, and then
+// answering as the icon made would.
+TEST(LazyIcon, IsMadeOnceWhenFirstAskedForItsPixels) {
+    int made = 0;
+    const QIcon lazy = LazyIcon([&made] {
+        ++made;
+        return MenuIcon(MenuIconKind::Save);
+    });
+    const QIcon copy = lazy;  // as a QAction keeps it
+    QIcon another;
+    another = copy;
+    EXPECT_EQ(made, 0);
+    const QImage first = copy.pixmap(16, 16).toImage();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(first == MenuIcon(MenuIconKind::Save).pixmap(16, 16).toImage());
+    EXPECT_FALSE(another.isNull());
+    EXPECT_TRUE(another.pixmap(24, 24).toImage() == MenuIcon(MenuIconKind::Save).pixmap(24, 24).toImage());
+    EXPECT_EQ(made, 1);
+    // A theme without the icon leaves it empty, as the icon made would be.
+    EXPECT_TRUE(LazyIcon([] { return QIcon(); }).isNull());
+    EXPECT_TRUE(LazyIcon([] { return QIcon(); }).pixmap(16, 16).isNull());
 }
 
 TEST(ProgramIcon, RedRingOnTransparentGround) {

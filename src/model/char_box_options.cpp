@@ -16,7 +16,7 @@ constexpr const char* kSection = "CharBoxSize";
 
 // The keys in the order they are written, with the field each one holds.
 using Field = std::int16_t TCharBoxOptions::*;
-constexpr std::array<std::pair<const char*, Field>, 10> kKeys{{
+constexpr std::array<std::pair<const char*, Field>, 11> kKeys{{
     {"1sei_wd", &TCharBoxOptions::OneCharWidth},
     {"1sei_ht", &TCharBoxOptions::OneCharHeight},
     {"2sei_wd", &TCharBoxOptions::TwoCharWidth},
@@ -27,6 +27,7 @@ constexpr std::array<std::pair<const char*, Field>, 10> kKeys{{
     {"seimei_ht", &TCharBoxOptions::MultiLineHeight},
     {"rect_wd", &TCharBoxOptions::RectWidth},
     {"rect_ht", &TCharBoxOptions::RectHeight},
+    {"ring_in", &TCharBoxOptions::RingInner},
 }};
 
 }  // namespace
@@ -46,8 +47,8 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
 
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init) {
     const QString path = SettingsPath(folder);
-    // One writer at a time for all eleven keys: another program's keys never interleave.
-    // The ten proportions go in one write of the file, so that none goes without the others.
+    // One writer at a time for all the keys: another program's keys never interleave.
+    // The proportions go in one write of the file, so that none goes without the others.
     const TFileLock lock(path);
     std::vector<std::pair<std::string, std::string>> proportions;
     for (const auto& [key, field] : kKeys) proportions.emplace_back(key, std::to_string(options.*field));

@@ -16,7 +16,7 @@ constexpr const char* kSection = "CharBoxSize";
 
 // The keys in the order they are written, with the field each one holds.
 using Field = std::int16_t TCharBoxOptions::*;
-constexpr std::array<std::pair<const char*, Field>, 11> kKeys{{
+constexpr std::array<std::pair<const char*, Field>, 10> kKeys{{
     {"1sei_wd", &TCharBoxOptions::OneCharWidth},
     {"1sei_ht", &TCharBoxOptions::OneCharHeight},
     {"2sei_wd", &TCharBoxOptions::TwoCharWidth},
@@ -27,8 +27,10 @@ constexpr std::array<std::pair<const char*, Field>, 11> kKeys{{
     {"seimei_ht", &TCharBoxOptions::MultiLineHeight},
     {"rect_wd", &TCharBoxOptions::RectWidth},
     {"rect_ht", &TCharBoxOptions::RectHeight},
-    {"ring_in", &TCharBoxOptions::RingInner},
 }};
+// Read but never written: the options dialog does not offer it, and the ten keys stay the
+// file the dialog has always written. A value put in by hand is kept by every writer.
+constexpr std::pair<const char*, Field> kRingInnerKey{"ring_in", &TCharBoxOptions::RingInner};
 
 }  // namespace
 
@@ -42,13 +44,15 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
     TCharBoxOptions result;
     for (const auto& [key, field] : kKeys)
         result.*field = static_cast<std::int16_t>(ini.ReadInteger(kSection, key, defaults.*field));
+    result.*kRingInnerKey.second = static_cast<std::int16_t>(
+        ini.ReadInteger(kSection, kRingInnerKey.first, defaults.*kRingInnerKey.second));
     return result;
 }
 
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init) {
     const QString path = SettingsPath(folder);
-    // One writer at a time for all the keys: another program's keys never interleave.
-    // The proportions go in one write of the file, so that none goes without the others.
+    // One writer at a time for all eleven keys: another program's keys never interleave.
+    // The ten proportions go in one write of the file, so that none goes without the others.
     const TFileLock lock(path);
     std::vector<std::pair<std::string, std::string>> proportions;
     for (const auto& [key, field] : kKeys) proportions.emplace_back(key, std::to_string(options.*field));

@@ -19,7 +19,7 @@ struct TCharBoxOptions {
     std::int16_t RectWidth = 98;
     std::int16_t RectHeight = 98;
     // The company seal's inner circle, in percent of the outer circle's radius (read within
-    // kRingInnerRange). 58: carved 18 mm 代表者印 put the inner circle at 10 to 11 mm, which
+    // kRingInnerRange): key ring_in, set by hand in the file. 58: carved 18 mm 代表者印 put the inner circle at 10 to 11 mm, which
     // leaves the ring about 3.5 mm for the name and the inner circle room for 代表取締役印
     // in two columns of three at about 3 mm a character.
     std::int16_t RingInner = 58;
@@ -43,7 +43,7 @@ QString SettingsPath(const QString& folder);
 // defaults. Each value is kept as its low 16 bits read as a signed number; no range check.
 TCharBoxOptions LoadCharBoxOptions(const QString& folder);
 
-// Writes the keys (1sei_wd ... rect_ht, ring_in, in that order) and then Init in section Init,
+// Writes the ten keys (1sei_wd ... rect_ht, in that order; ring_in is left as it is) and then Init in section Init,
 // each at once. Throws OrvanError on a refused write; keys not yet written stay unwritten.
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init);
 

@@ -169,13 +169,17 @@ QImage TRealFont::TurnedMonoPatch(const QString& text, QRgb ink, QPointF corner,
     // Whole pixels of the corner move the patch; its fraction and the turn shape it.
     const QPoint whole(int(std::floor(corner.x())), int(std::floor(corner.y())));
     TMonoTurn turn{corner - QPointF(whole), pivot - QPointF(whole), degrees};
-    const QString key = QStringLiteral("%1\n%2 %3 %4 %5 %6")
-                            .arg(text)
-                            .arg(std::lround(turn.Corner.x() * 64))
-                            .arg(std::lround(turn.Corner.y() * 64))
-                            .arg(std::lround(turn.Pivot.x() * 64))
-                            .arg(std::lround(turn.Pivot.y() * 64))
-                            .arg(std::lround(degrees * 3600));
+    // The text, then the place and turn in 1/64 pixel and 1/3600 degree, each as two
+    // 16-bit characters: built on every glyph of every redraw, so without formatting.
+    QString key = text;
+    key.reserve(text.size() + 11);
+    key.append(QChar(0));
+    for (const long v : {std::lround(turn.Corner.x() * 64), std::lround(turn.Corner.y() * 64),
+                         std::lround(turn.Pivot.x() * 64), std::lround(turn.Pivot.y() * 64),
+                         std::lround(degrees * 3600)}) {
+        const auto bits = static_cast<std::uint32_t>(v);
+        key.append(QChar(char16_t(bits & 0xFFFF))).append(QChar(char16_t(bits >> 16)));
+    }
     {
         const std::lock_guard lock(memo_->Lock);
         if (const auto found = memo_->TurnedPatches.constFind(key);

@@ -126,6 +126,9 @@ inline constexpr const ControlPlace* kWindowControls[] = {
 // The menu's commands
 inline constexpr char kNewAction[] = "N6";
 inline constexpr char kNewDateStampAction[] = "N8";
+// 会社印を新規作成 and its templates, in the order of CompanyTemplates()
+inline constexpr char kNewCompanyMenu[] = "N9";
+inline constexpr char kNewCompanyActions[3][4] = {"N10", "N11", "N12"};
 inline constexpr char kSaveAsAction[] = "N2";
 inline constexpr char kSaveAction[] = "N3";
 inline constexpr char kOpenAction[] = "N4";

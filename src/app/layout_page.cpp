@@ -64,7 +64,8 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     PlacedLabel(frameGroup_, control::kShapeCaption, QStringLiteral("形状"));
     shapeList_ = Placed(new QComboBox(frameGroup_), control::kShapeList);
     shapeList_->addItems(
-        {QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印")});
+        {QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印"),
+         QStringLiteral("会社印"), QStringLiteral("角印")});
     shapeList_->setEditable(false);
     connect(shapeList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.FrameShape = index; }); });

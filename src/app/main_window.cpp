@@ -20,6 +20,7 @@
 #include "app/window_title.h"
 #include "library/library_commands.h"
 #include "library/library_file.h"
+#include "model/seal_size.h"
 #include "model/sjis.h"
 #include "output/output_options.h"
 #include "render/font_enumeration.h"
@@ -120,6 +121,19 @@ void MainWindow::CreateMenu() {
         MenuIconKind::New, KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
     add(file, control::kNewDateStampAction, QStringLiteral("日付印を新規作成(&D)"),
         &MainWindow::newDateStamp, MenuIconKind::New);
+    // The company seals' templates in a submenu, each reached by its key.
+    QMenu* company = file->addMenu(MenuIcon(MenuIconKind::New), QStringLiteral("会社印を新規作成(&C)"));
+    company->setObjectName(QLatin1String(control::kNewCompanyMenu));
+    static const char16_t* const kTemplateKeys[] = {u"R", u"B", u"K"};
+    for (std::size_t i = 0; i < CompanyTemplates().size(); ++i) {
+        const TCompanyTemplateInfo& t = CompanyTemplates()[i];
+        QAction* action = company->addAction(
+            QStringLiteral("%1（%2 mm）(&%3)")
+                .arg(QString::fromUtf16(t.Name), MillimetreText(t.Millimetres),
+                     QString::fromUtf16(kTemplateKeys[i])),
+            this, [this, kind = t.Kind] { newCompanySeal(kind); });
+        action->setObjectName(QLatin1String(control::kNewCompanyActions[i]));
+    }
     add(file, control::kSaveAsAction, QStringLiteral("名前を付けて保存(&A)"),
         &MainWindow::saveDesignAs, MenuIconKind::SaveAs,
         KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -233,6 +247,10 @@ void MainWindow::newDesign() {
 
 void MainWindow::newDateStamp() {
     if (RunGuarded(this, [this] { document_->NewDateStamp(); })) ShowTextPage();
+}
+
+void MainWindow::newCompanySeal(TCompanyTemplate kind) {
+    if (RunGuarded(this, [this, kind] { document_->NewCompanySeal(kind); })) ShowTextPage();
 }
 
 void MainWindow::saveDesignAs() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/font_lists.h"
+#include "model/seal_design.h"
 
 #include <QMainWindow>
 
@@ -37,6 +38,7 @@ public slots:
     // The menu's commands.
     void newDesign();
     void newDateStamp();
+    void newCompanySeal(TCompanyTemplate kind);
     void saveDesignAs();
     void saveDesign();
     void openDesign();

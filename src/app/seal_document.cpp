@@ -32,9 +32,12 @@ void SealDocument::Redraw() {
     // A design loaded or made anew comes without the window's date.
     state_.Design.StampDate = stampDate_;
     unreadable_.clear();  // a drawing that fails reads no field
+    fit_ = {};
     missingFace_.clear();
     try {
-        unreadable_ = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_)).UnreadableDateFields;
+        TRenderResult drawn = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_));
+        unreadable_ = std::move(drawn.UnreadableDateFields);
+        fit_ = drawn.Fit;
     } catch (const MissingFaceError& e) {
         // The frame stands without the text; the text page says why, in place of a box at
         // every key (and the close, which redraws, goes on).
@@ -164,6 +167,23 @@ void SealDocument::NewDateStamp() {
         SetDiameters(stamp, size.Vertical, size.Horizontal);
         ApplyCouplings(stamp);
         state_.Design = stamp;
+    });
+}
+
+void SealDocument::NewCompanySeal(TCompanyTemplate kind) {
+    RunCommand([this, kind] {
+        NewCommand(Context(), state_, sealImage_);
+        ForgetStampDate();
+        TSealDesign seal = NewCompanyDesign(kind, state_.Design.FullFont, state_.Design.HalfFont,
+                                            kDiameterRange.Min);
+        for (const TCompanyTemplateInfo& t : CompanyTemplates()) {
+            if (t.Kind != kind) continue;
+            const TDiameterChoice size =
+                DiametersForSize({t.Millimetres, t.Millimetres}, ScreenLogicalDpi(), seal.FrameWidth);
+            SetDiameters(seal, size.Vertical, size.Horizontal);
+        }
+        ApplyCouplings(seal);
+        state_.Design = seal;
     });
 }
 

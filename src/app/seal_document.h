@@ -3,6 +3,7 @@
 #include "model/font_lists.h"
 #include "model/seal_design.h"
 #include "model/seal_size.h"
+#include "render/glyph_turn.h"
 
 #include <QImage>
 #include <QObject>
@@ -50,6 +51,9 @@ public:
     // New date stamp: the save prompt, then the ready example, 18 mm across its ring at the
     // screen's dpi.
     void NewDateStamp();
+    // A company seal from its template (会社印を新規作成), at the template's outer size, as a
+    // new unsaved design, as NewDateStamp makes the date stamp.
+    void NewCompanySeal(TCompanyTemplate kind);
     // Open: the save prompt, then the record the browser names; false when none was loaded.
     bool OpenDesign();
     void SaveDesign();
@@ -102,6 +106,8 @@ public:
     std::optional<TCalendarDate> StampDate() const { return stampDate_; }
     // The date fields of the text that the last drawing could not read.
     const std::vector<std::string>& UnreadableDateFields() const { return unreadable_; }
+    // How the last drawing fitted the text (the company seal's ring: narrowed, smaller).
+    const TTextFit& TextFit() const { return fit_; }
     // Why the last drawing left the text out: a face it needs is missing (MissingFaceMessage);
     // empty when it drew the text. A missing face is no error of the edit that met it.
     const QString& MissingFace() const { return missingFace_; }
@@ -128,6 +134,7 @@ private:
     QImage sealImage_;
     std::optional<TCalendarDate> stampDate_;
     std::vector<std::string> unreadable_;
+    TTextFit fit_;
     QString missingFace_;
 };
 

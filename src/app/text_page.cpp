@@ -8,6 +8,7 @@
 #include "app/widget_places.h"
 #include "model/sjis.h"
 #include "model/text_limit.h"
+#include "render/text_fit_notice.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -137,6 +138,8 @@ void TextPage::ShowDateNotice() {
         for (const std::string& f : document_.UnreadableDateFields()) fields << FromSjis(f);
         notice = QStringLiteral("日付の欄を読めません: %1").arg(fields.join(QLatin1Char(' ')));
         detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
+    } else {
+        notice = TextFitNotice(document_.TextFit());
     }
     // Told once, where it stays until mended, rather than in a box at every key.
     dateNotice_->setText(notice);

@@ -29,6 +29,7 @@
 #include "render/missing_face.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
+#include "render/text_fit_notice.h"
 #include "orvan_version.h"
 
 #include <QDir>
@@ -153,7 +154,13 @@ int ExportDialogType(const TScaledOutput& output) {
     }
 }
 
+// One line per unit: line, unit, text, measured width and height, box (and, for a glyph
+// turned round a ring, its centre and turn in degrees clockwise); before them a line per
+// circle the shape draws inside its frame: "circle", its rectangle and pen width.
 void PrintLayout(const TRenderResult& r, QTextStream& out) {
+    for (const TInnerCircle& c : r.InnerCircles)
+        out << "circle\t" << c.Rect.Left << '\t' << c.Rect.Top << '\t' << c.Rect.Right << '\t'
+            << c.Rect.Bottom << '\t' << c.Pen << '\n';
     for (std::size_t i = 0; i < r.GlyphUnits.size(); ++i) {
         const auto& units = r.GlyphUnits[i];
         const auto* boxes = i < r.GlyphBoxes.size() ? &r.GlyphBoxes[i] : nullptr;
@@ -164,6 +171,12 @@ void PrintLayout(const TRenderResult& r, QTextStream& out) {
             if (boxes && j < boxes->size()) {
                 const auto& b = (*boxes)[j];
                 out << '\t' << b.Left << '\t' << b.Top << '\t' << b.Right << '\t' << b.Bottom;
+                if (i < r.GlyphTurns.size() && j < r.GlyphTurns[i].size()) {
+                    const TGlyphTurn& t = r.GlyphTurns[i][j];
+                    out << '\t' << QString::number(t.CentreX, 'f', 2) << '\t'
+                        << QString::number(t.CentreY, 'f', 2) << '\t'
+                        << QString::number(t.Degrees, 'f', 2);
+                }
             } else {
                 out << "\t-\t-\t-\t-";  // the text had nothing to lay out
             }
@@ -322,7 +335,9 @@ int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& er
 
     QImage seal;
     if (call.Command == "layout") {
-        PrintLayout(RenderSeal(seal, state.Design, CurrentCharBoxOptions(call.Dir)), out);
+        const TRenderResult laid = RenderSeal(seal, state.Design, CurrentCharBoxOptions(call.Dir));
+        PrintLayout(laid, out);
+        if (const QString fit = TextFitNotice(laid.Fit); !fit.isEmpty()) err << fit << '\n';
         notice.Check(state.Design);
         notice.Tell(err);
         return 0;

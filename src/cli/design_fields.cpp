@@ -125,7 +125,7 @@ void SetSize(TSealDesign& d, const Field& f, const QString& value) {
     TSizeMm size;
     if (const TStandardSize* standard = FindStandardSize(value)) {
         if (!SuitsFrame(*standard, d.FrameShape))
-            throw UsageError(QStringLiteral("%1 mm は四角形の枠（FrameShape=1）の大きさです: %2")
+            throw UsageError(QStringLiteral("%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
                                  .arg(StandardSizeName(*standard), value));
         size = {standard->Millimetres, standard->Millimetres};
     } else if (const std::optional<TSizeMm> typed = ParseSizeMm(value)) {

@@ -28,6 +28,9 @@ constexpr std::array<std::pair<const char*, Field>, 10> kKeys{{
     {"rect_wd", &TCharBoxOptions::RectWidth},
     {"rect_ht", &TCharBoxOptions::RectHeight},
 }};
+// Read but never written: the options dialog does not offer it, and the ten keys stay the
+// file the dialog has always written. A value put in by hand is kept by every writer.
+constexpr std::pair<const char*, Field> kRingInnerKey{"ring_in", &TCharBoxOptions::RingInner};
 
 }  // namespace
 
@@ -41,6 +44,8 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
     TCharBoxOptions result;
     for (const auto& [key, field] : kKeys)
         result.*field = static_cast<std::int16_t>(ini.ReadInteger(kSection, key, defaults.*field));
+    result.*kRingInnerKey.second = static_cast<std::int16_t>(
+        ini.ReadInteger(kSection, kRingInnerKey.first, defaults.*kRingInnerKey.second));
     return result;
 }
 

@@ -48,7 +48,7 @@ TControlStates ControlStates(const TSealDesign& d) {
     s.HalfControlsEnabled = !d.HalfSameAsFull;
     s.HalfWordUnitsVisible =
         d.Direction == HorizontalLeftToRight || d.Direction == HorizontalRightToLeft;
-    s.CornerPanelVisible = d.FrameShape == FrameRectangle;
+    s.CornerPanelVisible = d.FrameShape == FrameRectangle || d.FrameShape == FrameSquareGrid;
     s.DiameterHEnabled = !d.MatchDiameter;
     s.CornerHEnabled = !d.MatchCorner;
     for (int i = 0; i < kSliderCount; ++i) s.SliderRanges[std::size_t(i)] = SliderRange(d, i);
@@ -100,6 +100,41 @@ TSealDesign NewDateStampDesign(const std::string& firstFullFont,
     TSealDesign d = NewDesign(firstFullFont, firstHalfFont);
     d.Lines = ToSjis(QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
     d.FrameShape = FrameDateStamp;
+    d.FrameWidth = 2;
+    d.DiameterV = Clamp(diameter, kDiameterRange);
+    d.InkColor = clRed;
+    ApplyCouplings(d);
+    return d;
+}
+
+const std::array<TCompanyTemplateInfo, 3>& CompanyTemplates() {
+    static const std::array<TCompanyTemplateInfo, 3> templates{{
+        {TCompanyTemplate::Representative, u"代表者印", 18},
+        {TCompanyTemplate::Bank, u"銀行印", 18},
+        {TCompanyTemplate::Square, u"角印", 21},
+    }};
+    return templates;
+}
+
+TSealDesign NewCompanyDesign(TCompanyTemplate kind, const std::string& firstFullFont,
+                             const std::string& firstHalfFont, int diameter) {
+    TSealDesign d = NewDesign(firstFullFont, firstHalfFont);
+    switch (kind) {
+    case TCompanyTemplate::Representative:
+        d.Lines = ToSjis(QStringLiteral("株式会社オルヴァン\r\n代表取\r\n締役印"));
+        d.FrameShape = FrameCompanyRing;
+        break;
+    case TCompanyTemplate::Bank:
+        d.Lines = ToSjis(QStringLiteral("株式会社オルヴァン\r\n銀行\r\n之印"));
+        d.FrameShape = FrameCompanyRing;
+        break;
+    case TCompanyTemplate::Square:
+        d.Lines = ToSjis(QStringLiteral("株式会社オルヴァン之印"));
+        d.FrameShape = FrameSquareGrid;
+        break;
+    }
+    // Columns read from right to left, as the company seals' text is.
+    d.Direction = VerticalRightToLeft;
     d.FrameWidth = 2;
     d.DiameterV = Clamp(diameter, kDiameterRange);
     d.InkColor = clRed;

@@ -20,6 +20,11 @@ enum TFrameShape : int {
     FrameRectangle = 1,
     // The circle cut into bands by horizontal lines, one band per text line (日付印).
     FrameDateStamp = 2,
+    // The company's round seal (会社印): the name round a ring, the inner text in columns
+    // inside a thinner inner circle.
+    FrameCompanyRing = 3,
+    // The company's square seal (角印): the rectangle with the text in a grid of columns.
+    FrameSquareGrid = 4,
 };
 
 // Every user-settable parameter of one seal. Strings are Shift-JIS byte strings.
@@ -45,7 +50,7 @@ struct TSealDesign {
     int Direction = VerticalLeftToRight;  // 1..4
     bool HalfWordUnits = false;
 
-    int FrameShape = FrameCircle;  // 0..2
+    int FrameShape = FrameCircle;  // 0..4
     int FrameWidth = 2;            // 1..20
     int DiameterV = 45;            // 1..400
     int DiameterH = 45;            // 1..400
@@ -80,7 +85,7 @@ struct TFieldRange {
     int Max;
 };
 constexpr TFieldRange kDirectionRange{1, 4};
-constexpr TFieldRange kFrameShapeRange{0, 2};
+constexpr TFieldRange kFrameShapeRange{0, 4};
 constexpr TFieldRange kFrameWidthRange{1, 20};
 constexpr TFieldRange kDiameterRange{1, 400};
 constexpr TFieldRange kCornerRange{0, 100};
@@ -128,6 +133,23 @@ TSealDesign NewDesign(const std::string& firstFullFont, const std::string& first
 // rest as NewDesign.
 TSealDesign NewDateStampDesign(const std::string& firstFullFont,
                                const std::string& firstHalfFont, int diameter);
+
+// The company seals' templates (会社印を新規作成), each on the given diameter (the window sets
+// the one whose outer size is the template's), frame width 2, red, the rest as NewDesign.
+enum class TCompanyTemplate {
+    Representative,  // 代表者印: 株式会社オルヴァン round the ring, 代表取締役印 inside (18 mm)
+    Bank,            // 銀行印: the same ring, 銀行之印 inside (18 mm)
+    Square,          // 角印: 株式会社オルヴァン之印 in the grid (21 mm)
+};
+struct TCompanyTemplateInfo {
+    TCompanyTemplate Kind;
+    const char16_t* Name;  // as the menu lists it
+    double Millimetres;    // the outer size
+};
+// The three in the order the menu offers them.
+const std::array<TCompanyTemplateInfo, 3>& CompanyTemplates();
+TSealDesign NewCompanyDesign(TCompanyTemplate kind, const std::string& firstFullFont,
+                             const std::string& firstHalfFont, int diameter);
 
 // Brings every field with a fixed range into it (nearest bound; a frame shape this program
 // does not know becomes the circle, as a reader that knows only the circle and the

@@ -113,7 +113,7 @@ QString StandardSizeName(const TStandardSize& size) {
 }
 
 bool SuitsFrame(const TStandardSize& size, int frameShape) {
-    return !size.RectangleOnly || frameShape == FrameRectangle;
+    return !size.RectangleOnly || frameShape == FrameRectangle || frameShape == FrameSquareGrid;
 }
 
 const TStandardSize* FindStandardSize(const QString& text) {

@@ -64,7 +64,7 @@ const std::vector<TStandardSize>& StandardSizes();
 // boxes.
 QString StandardSizeName(const TStandardSize& size);
 // Whether the size suits the frame: the round ones every frame, the square ones the
-// rectangle.
+// rectangle and the 角印's grid.
 bool SuitsFrame(const TStandardSize& size, int frameShape);
 // A standard size by its kind and size, as the command line takes it: "認印12", "銀行印13.5",
 // "実印 16.5 mm" (spaces and "mm" optional). nullptr for none.

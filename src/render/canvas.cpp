@@ -122,6 +122,38 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter_.fillPath(font_->TextPath(x, y, unicode), ToQColor(FontColor));
 }
 
+void TCanvas::TextOutTurned(double x, double y, const std::string& text, double degrees,
+                            QPointF pivot) {
+    if (!painter_.isActive()) return;
+    const QString unicode = FromSjis(text);
+    const auto turned = [&] {
+        painter_.translate(pivot);
+        painter_.rotate(degrees);
+        painter_.translate(-pivot + QPointF(x, y));
+    };
+    if (!Brush.Clear) {
+        painter_.save();
+        turned();
+        painter_.fillRect(QRectF(0, 0, font_->TextWidth(unicode), font_->TextHeight()),
+                          ToQColor(Brush.Color));
+        painter_.restore();
+    }
+    if (DrawsWholePixels()) {
+        QPoint offset;
+        const QImage patch =
+            font_->TurnedMonoPatch(unicode, 0xFF000000u | (ToQRgb(FontColor) & 0xFFFFFF),
+                                   QPointF(x, y), degrees, pivot, offset);
+        if (!patch.isNull()) {
+            painter_.drawImage(offset, patch);
+            return;
+        }
+    }
+    painter_.save();
+    turned();
+    painter_.fillPath(font_->TextPath(0, 0, unicode), ToQColor(FontColor));
+    painter_.restore();
+}
+
 bool TCanvas::DrawsWholePixels() const {
     if (painter_.testRenderHint(QPainter::Antialiasing)) return false;
     const QTransform t = painter_.combinedTransform();

@@ -67,6 +67,10 @@ public:
     // Text with the top-left corner of its cell at (x, y), in the font colour; a brush that
     // is not clear fills the cell first.
     void TextOut(int x, int y, const std::string& text);
+    // The same with the cell's corner at (x, y), turned degrees clockwise about pivot: on the
+    // raster 1-bit, the glyphs' outlines turned before they are drawn; elsewhere the smooth
+    // outline turned by the painter.
+    void TextOutTurned(double x, double y, const std::string& text, double degrees, QPointF pivot);
 
     // A pixel outside the raster reads as kNoPixel; writing one there does nothing.
     static constexpr TColor kNoPixel = 0xFFFFFFFF;

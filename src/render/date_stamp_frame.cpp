@@ -9,7 +9,7 @@ namespace {
 TShapeLayout LayoutDateStamp(const TGlyphUnits& units, const TSealDesign& design,
                              const TCharBoxOptions& options, int rasterWidth, int rasterHeight) {
     TBandLayout bands = LayoutBands(units, design, options, rasterWidth, rasterHeight);
-    return {std::move(bands.Boxes), std::move(bands.Lines)};
+    return {std::move(bands.Boxes), std::move(bands.Lines), {}, {}};
 }
 
 // The lines in the text colour: in ink across the ring, or, inverted, in the background

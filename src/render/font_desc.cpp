@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -144,6 +145,60 @@ std::shared_ptr<const TMonoText> TRealFont::MonoText(const QString& text) const 
     return mono;
 }
 
+namespace {
+
+// The mask's covered pixels in the colour ink, clear elsewhere.
+QImage InkPatch(const QImage& mask, QRgb ink) {
+    QImage patch(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    if (patch.isNull()) return {};
+    for (int row = 0; row < mask.height(); ++row) {
+        const uchar* in = mask.constScanLine(row);
+        auto* out = reinterpret_cast<QRgb*>(patch.scanLine(row));
+        for (int col = 0; col < mask.width(); ++col) out[col] = in[col] ? ink : 0;
+    }
+    return patch;
+}
+
+}  // namespace
+
+QImage TRealFont::TurnedMonoPatch(const QString& text, QRgb ink, QPointF corner, double degrees,
+                                  QPointF pivot, QPoint& offset) const {
+    if (!std::isfinite(corner.x()) || !std::isfinite(corner.y()) || std::abs(corner.x()) > 1e7 ||
+        std::abs(corner.y()) > 1e7)
+        return {};
+    // Whole pixels of the corner move the patch; its fraction and the turn shape it.
+    const QPoint whole(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    TMonoTurn turn{corner - QPointF(whole), pivot - QPointF(whole), degrees};
+    // The text, then the place and turn in 1/64 pixel and 1/3600 degree, each as two
+    // 16-bit characters: built on every glyph of every redraw, so without formatting.
+    QString key = text;
+    key.reserve(text.size() + 11);
+    key.append(QChar(0));
+    for (const long v : {std::lround(turn.Corner.x() * 64), std::lround(turn.Corner.y() * 64),
+                         std::lround(turn.Pivot.x() * 64), std::lround(turn.Pivot.y() * 64),
+                         std::lround(degrees * 3600)}) {
+        const auto bits = static_cast<std::uint32_t>(v);
+        key.append(QChar(char16_t(bits & 0xFFFF))).append(QChar(char16_t(bits >> 16)));
+    }
+    {
+        const std::lock_guard lock(memo_->Lock);
+        if (const auto found = memo_->TurnedPatches.constFind(key);
+            found != memo_->TurnedPatches.cend() && found->Ink == ink) {
+            offset = found->Offset + whole;
+            return found->Image;
+        }
+    }
+    const std::optional<TMonoText> mono = RenderTurnedMonoText(font_, scaleX_, baseline_, text, turn);
+    if (!mono) return {};
+    QImage patch = InkPatch(mono->Mask, ink);
+    if (patch.isNull()) return {};
+    offset = mono->Offset + whole;
+    const std::lock_guard lock(memo_->Lock);
+    if (memo_->TurnedPatches.size() >= kMemoEntries) memo_->TurnedPatches.clear();
+    memo_->TurnedPatches.insert(key, {ink, patch, mono->Offset});
+    return patch;
+}
+
 QImage TRealFont::MonoPatch(const QString& text, QRgb ink, QPoint& offset) const {
     {
         const std::lock_guard lock(memo_->Lock);
@@ -155,14 +210,8 @@ QImage TRealFont::MonoPatch(const QString& text, QRgb ink, QPoint& offset) const
     }
     const std::shared_ptr<const TMonoText> mono = MonoText(text);
     if (!mono) return {};
-    const QImage& mask = mono->Mask;
-    QImage patch(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage patch = InkPatch(mono->Mask, ink);
     if (patch.isNull()) return {};
-    for (int row = 0; row < mask.height(); ++row) {
-        const uchar* in = mask.constScanLine(row);
-        auto* out = reinterpret_cast<QRgb*>(patch.scanLine(row));
-        for (int col = 0; col < mask.width(); ++col) out[col] = in[col] ? ink : 0;
-    }
     offset = mono->Offset;
     const std::lock_guard lock(memo_->Lock);
     if (memo_->Patches.size() >= kMemoEntries) memo_->Patches.clear();

@@ -67,6 +67,10 @@ public:
     // elsewhere), made once per text and colour; offset is its corner from the cell's.
     // Null image when MonoText is null.
     QImage MonoPatch(const QString& text, QRgb ink, QPoint& offset) const;
+    // The same turned (RenderTurnedMonoText): the cell's corner at (x, y) of the raster,
+    // turned degrees clockwise about pivot; offset is the patch's corner on the raster.
+    QImage TurnedMonoPatch(const QString& text, QRgb ink, QPointF corner, double degrees,
+                           QPointF pivot, QPoint& offset) const;
 
 private:
     // Widths and outlines already asked for, kept with the font (and shared by its copies):
@@ -82,6 +86,8 @@ private:
             QPoint Offset;
         };
         QHash<QString, TPatch> Patches;  // the last colour each text was drawn in
+        // Turned texts by text, place and turn: a ring's glyphs are redrawn where they were.
+        QHash<QString, TPatch> TurnedPatches;
     };
 
     TFontDesc desc_;

@@ -3,7 +3,8 @@
 namespace orvan {
 
 const TFrameDrawing& FrameDrawingOf(const TSealDesign& design) {
-    static const TFrameDrawing* const shapes[] = {&kCircleFrame, &kRectangleFrame, &kDateStampFrame};
+    static const TFrameDrawing* const shapes[] = {&kCircleFrame, &kRectangleFrame, &kDateStampFrame,
+                                                  &kCompanyRingFrame, &kSquareGridFrame};
     for (const TFrameDrawing* shape : shapes)
         if (shape->Shape == design.FrameShape) return *shape;
     return kCircleFrame;
@@ -15,7 +16,7 @@ bool WritesRowsInHorizontalDirections(const TSealDesign& design) {
 
 TShapeLayout LayoutInBoxes(const TGlyphUnits& units, const TSealDesign& design,
                            const TCharBoxOptions& options, int rasterWidth, int rasterHeight) {
-    return {LayoutBoxes(units, design, options, rasterWidth, rasterHeight), {}};
+    return {LayoutBoxes(units, design, options, rasterWidth, rasterHeight), {}, {}, {}};
 }
 
 }  // namespace orvan

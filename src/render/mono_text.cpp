@@ -228,9 +228,18 @@ struct TPiece {
     std::vector<std::uint8_t> Bits;  // Area.width() by Area.height(), one byte a pixel
 };
 
-// Renders one glyph with its pen at (penX, baseline) of the cell. Called with the lock held.
+// Where a turned glyph goes: its pen at Pen (from the reference point), its outline turned
+// by the rotation (Cos, Sin) clockwise on the raster.
+struct TTurnedPen {
+    QPointF Pen;
+    double Cos = 1;
+    double Sin = 0;
+};
+
+// Renders one glyph with its pen at (penX, baseline) of the cell, or where turned puts it.
+// Called with the lock held.
 bool RenderGlyph(FT_Face face, quint32 index, const TSynthetic& synthetic, int penX,
-                 int baseline, std::vector<TPiece>& pieces) {
+                 int baseline, const TTurnedPen* turned, std::vector<TPiece>& pieces) {
     if (FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP | FT_LOAD_NO_AUTOHINT) != 0)
         return false;
     FT_GlyphSlot slot = face->glyph;
@@ -242,6 +251,22 @@ bool RenderGlyph(FT_Face face, quint32 index, const TSynthetic& synthetic, int p
     if (synthetic.Oblique) {
         FT_Matrix shear = {0x10000, 0x0366A, 0, 0x10000};
         FT_Outline_Transform(&slot->outline, &shear);
+    }
+    if (turned) {
+        // FreeType's y runs upwards: a clockwise turn on the raster is a counter-clockwise
+        // one there by the negated angle.
+        const FT_Matrix turn = {FT_Fixed(std::lround(turned->Cos * 0x10000)),
+                                FT_Fixed(std::lround(turned->Sin * 0x10000)),
+                                FT_Fixed(std::lround(-turned->Sin * 0x10000)),
+                                FT_Fixed(std::lround(turned->Cos * 0x10000))};
+        FT_Outline_Transform(&slot->outline, &turn);
+        // The pen's fraction of a pixel moves the outline; its whole pixels place the bits.
+        const double fx = turned->Pen.x() - std::floor(turned->Pen.x());
+        const double fy = turned->Pen.y() - std::floor(turned->Pen.y());
+        FT_Outline_Translate(&slot->outline, FT_Pos(std::lround(fx * 64)),
+                             -FT_Pos(std::lround(fy * 64)));
+        penX = int(std::floor(turned->Pen.x()));
+        baseline = int(std::floor(turned->Pen.y()));
     }
     // Whatever scan mode the font program chose (many switch dropout control off, and an
     // unhinted glyph has none), smart dropout control with stubs is used: every stroke of
@@ -281,10 +306,48 @@ TPiece Rule(double left, double top, double width, double height) {
     return piece;
 }
 
-}  // namespace
+// A decoration line turned with its text: the pixels whose centres the turned rectangle
+// covers, at least one (the one under its middle) so that a thin rule is not lost.
+TPiece TurnedRule(double left, double top, double width, double height, const TMonoTurn& turn,
+                  double cosine, double sine) {
+    const QPointF corners[] = {{left, top}, {left + width, top}, {left, top + height},
+                               {left + width, top + height}};
+    const auto place = [&](QPointF p) {
+        const QPointF d = p + turn.Corner - turn.Pivot;
+        return turn.Pivot + QPointF(d.x() * cosine - d.y() * sine, d.x() * sine + d.y() * cosine);
+    };
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const QPointF& c : corners) {
+        const QPointF p = place(c);
+        x0 = std::min(x0, p.x()), y0 = std::min(y0, p.y());
+        x1 = std::max(x1, p.x()), y1 = std::max(y1, p.y());
+    }
+    TPiece piece;
+    piece.Area = QRect(QPoint(int(std::floor(x0)), int(std::floor(y0))),
+                       QPoint(int(std::ceil(x1)), int(std::ceil(y1))));
+    if (std::int64_t(piece.Area.width()) * piece.Area.height() > kMaxMaskPixels) return {};
+    piece.Bits.assign(std::size_t(piece.Area.width()) * std::size_t(piece.Area.height()), 0);
+    const QPointF middle = place({left + width / 2, top + height / 2});
+    for (int y = 0; y < piece.Area.height(); ++y) {
+        for (int x = 0; x < piece.Area.width(); ++x) {
+            // The pixel's centre turned back into the rule's own frame.
+            const QPointF d =
+                QPointF(piece.Area.left() + x + 0.5, piece.Area.top() + y + 0.5) - turn.Pivot;
+            const QPointF back = turn.Pivot - turn.Corner +
+                                 QPointF(d.x() * cosine + d.y() * sine, -d.x() * sine + d.y() * cosine);
+            const bool inside = back.x() >= left && back.x() <= left + width &&
+                                back.y() >= top && back.y() <= top + std::max(height, 1.0);
+            const bool centre = piece.Area.left() + x == int(std::floor(middle.x())) &&
+                                piece.Area.top() + y == int(std::floor(middle.y()));
+            if (inside || centre)
+                piece.Bits[std::size_t(y) * std::size_t(piece.Area.width()) + std::size_t(x)] = 255;
+        }
+    }
+    return piece;
+}
 
-std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int baseline,
-                                        const QString& text) {
+std::optional<TMonoText> RenderText(const QFont& font, double scaleX, int baseline,
+                                    const QString& text, const TMonoTurn* turn) {
     const int em = font.pixelSize();
     if (em <= 0 || !(scaleX > 0) || em * scaleX > kMaxPpem) return std::nullopt;
 
@@ -301,6 +364,14 @@ std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int ba
     const QList<QGlyphRun> runs = layout.glyphRuns();
     const double lineAscent = line.ascent();
 
+    const double radians = turn ? turn->Degrees * 3.14159265358979323846 / 180 : 0;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    if (turn && !(std::isfinite(cosine) && std::isfinite(turn->Corner.x()) &&
+                  std::isfinite(turn->Corner.y()) && std::isfinite(turn->Pivot.x()) &&
+                  std::isfinite(turn->Pivot.y())))
+        return std::nullopt;
+
     std::vector<TPiece> pieces;
     {
         TFreeType& ft = FreeType();
@@ -316,18 +387,30 @@ std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int ba
             for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
                 const int penX = int(std::lround(positions[i].x() * scaleX));
                 const int penY = baseline + int(std::lround(positions[i].y() - lineAscent));
-                if (!RenderGlyph(face, indexes[i], synthetic, penX, penY, pieces))
+                std::optional<TTurnedPen> turned;
+                if (turn) {
+                    const QPointF pen = turn->Corner +
+                                        QPointF(positions[i].x() * scaleX,
+                                                baseline + positions[i].y() - lineAscent);
+                    const QPointF d = pen - turn->Pivot;
+                    turned = TTurnedPen{turn->Pivot + QPointF(d.x() * cosine - d.y() * sine,
+                                                              d.x() * sine + d.y() * cosine),
+                                        cosine, sine};
+                }
+                if (!RenderGlyph(face, indexes[i], synthetic, penX, penY,
+                                 turned ? &*turned : nullptr, pieces))
                     return std::nullopt;
             }
         }
     }
     const QFontMetricsF metrics(font);
     const double advance = line.horizontalAdvance() * scaleX;
-    if (font.underline())
-        pieces.push_back(Rule(0, baseline + metrics.underlinePos(), advance, metrics.lineWidth()));
-    if (font.strikeOut())
-        pieces.push_back(
-            Rule(0, baseline - metrics.ascent() / 3, advance, metrics.lineWidth()));
+    const auto rule = [&](double top) {
+        pieces.push_back(turn ? TurnedRule(0, top, advance, metrics.lineWidth(), *turn, cosine, sine)
+                              : Rule(0, top, advance, metrics.lineWidth()));
+    };
+    if (font.underline()) rule(baseline + metrics.underlinePos());
+    if (font.strikeOut()) rule(baseline - metrics.ascent() / 3);
 
     TMonoText result;
     QRect area;
@@ -350,6 +433,18 @@ std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int ba
         }
     }
     return result;
+}
+
+}  // namespace
+
+std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int baseline,
+                                        const QString& text) {
+    return RenderText(font, scaleX, baseline, text, nullptr);
+}
+
+std::optional<TMonoText> RenderTurnedMonoText(const QFont& font, double scaleX, int baseline,
+                                              const QString& text, const TMonoTurn& turn) {
+    return RenderText(font, scaleX, baseline, text, &turn);
 }
 
 }  // namespace orvan

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <optional>
 
@@ -22,5 +23,20 @@ struct TMonoText {
 // same font. Empty when FreeType cannot read the face (the caller then fills the outline).
 std::optional<TMonoText> RenderMonoText(const QFont& font, double scaleX, int baseline,
                                         const QString& text);
+
+// A text turned round a point: its cell's top-left corner at Corner, the whole turned
+// Degrees clockwise about Pivot; both from a reference point that the mask's Offset is
+// then measured from too.
+struct TMonoTurn {
+    QPointF Corner;
+    QPointF Pivot;
+    double Degrees = 0;
+};
+// The text as RenderMonoText draws it, turned: each glyph's outline is turned by FreeType
+// before its monochrome renderer draws it with dropout control, so that a turned stroke
+// keeps its pixels as an upright one does (turning the drawn bits instead would break thin
+// strokes and stair every edge twice).
+std::optional<TMonoText> RenderTurnedMonoText(const QFont& font, double scaleX, int baseline,
+                                              const QString& text, const TMonoTurn& turn);
 
 }  // namespace orvan

@@ -45,7 +45,7 @@ TRect FrameRect(const TSealDesign& design) {
 }
 
 void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
-               const TSealDesign& design) {
+               const TSealDesign& design, const TGlyphTurn* turn) {
     const int bw = Narrow(std::int64_t(box.Right) - box.Left);
     // A box without area has no room for a glyph (and no em height to ask for).
     if (bw <= 0 || box.Bottom <= box.Top) return;
@@ -65,7 +65,13 @@ void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
         // would get one at full width.
         if (font.Width == 0) return;
         const TFontSelection final(canvas, font);
-        canvas.TextOut(x, box.Top, unit.Text);
+        if (turn) {
+            const double bh = double(box.Bottom) - box.Top;
+            canvas.TextOutTurned(turn->CentreX - bw / 2.0, turn->CentreY - bh / 2.0, unit.Text,
+                                 turn->Degrees, QPointF(turn->CentreX, turn->CentreY));
+        } else {
+            canvas.TextOut(x, box.Top, unit.Text);
+        }
     } else {
         font.Width = bw / 2;
         if (font.Width == 0) return;  // as above
@@ -98,13 +104,36 @@ void PaintShapeLines(TCanvas& canvas, const TSealDesign& design, const TRenderRe
     shape.PaintLines(canvas, design, layout.BandLines, kSealWidth, kSealHeight);
 }
 
+// The shape's inner circles in the text colour, inside left as it is.
+void PaintInnerCircles(TCanvas& canvas, const std::vector<TInnerCircle>& circles) {
+    const TPen pen = canvas.Pen;
+    const TBrush brush = canvas.Brush;
+    canvas.Brush.Clear = true;
+    for (const TInnerCircle& circle : circles) {
+        canvas.Pen = {canvas.FontColor, circle.Pen};
+        canvas.Ellipse(circle.Rect);
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+}
+
+std::vector<TInnerCircle> InnerCirclesOf(const TSealDesign& design,
+                                         const TCharBoxOptions& proportions) {
+    const TFrameDrawing& shape = FrameDrawingOf(design);
+    if (!shape.InnerCircles) return {};
+    return shape.InnerCircles(design, proportions, kSealWidth, kSealHeight);
+}
+
 void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult& layout) {
     for (std::size_t i = 0; i < layout.GlyphUnits.size() && i < layout.GlyphBoxes.size(); ++i) {
         const auto& units = layout.GlyphUnits[i];
         const auto& boxes = layout.GlyphBoxes[i];
+        const std::vector<TGlyphTurn>* turns =
+            i < layout.GlyphTurns.size() ? &layout.GlyphTurns[i] : nullptr;
         // A line that got no boxes (nothing measured) draws nothing.
         for (std::size_t j = 0; j < units.size() && j < boxes.size(); ++j)
-            DrawGlyph(canvas, units[j], boxes[j], design);
+            DrawGlyph(canvas, units[j], boxes[j], design,
+                      turns && j < turns->size() ? &(*turns)[j] : nullptr);
     }
 }
 
@@ -112,6 +141,7 @@ void PaintGlyphs(TCanvas& canvas, const TSealDesign& design, const TRenderResult
 
 TRenderResult LayoutSeal(const TSealDesign& design, const TCharBoxOptions& proportions) {
     TRenderResult result;
+    result.InnerCircles = InnerCirclesOf(design, proportions);
     if (design.Lines.empty()) return result;
     TDateSubstitution dates =
         SubstituteDateFields(design.Lines, design.StampDate.value_or(Today()));
@@ -122,6 +152,8 @@ TRenderResult LayoutSeal(const TSealDesign& design, const TCharBoxOptions& propo
                                                       kSealWidth, kSealHeight);
     result.GlyphBoxes = std::move(shaped.Boxes);
     result.BandLines = std::move(shaped.Lines);
+    result.GlyphTurns = std::move(shaped.Turns);
+    result.Fit = shaped.Fit;
     return result;
 }
 
@@ -138,6 +170,7 @@ void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult
         painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
         canvas.FontColor = clBlack;
     }
+    PaintInnerCircles(canvas, layout.InnerCircles);
     PaintShapeLines(canvas, design, layout);
     PaintGlyphs(canvas, design, layout);
     painter.restore();
@@ -150,6 +183,7 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
         sealImage = NewRaster(kSealWidth, kSealHeight);
     TCanvas canvas(sealImage);
     PaintFrame(canvas, design, false);
+    PaintInnerCircles(canvas, InnerCirclesOf(design, proportions));
     // Laid out after the frame is painted: a face that is not selected stops the run with
     // background and frame on the raster.
     TRenderResult result = LayoutSeal(design, proportions);

@@ -9,6 +9,7 @@
 #include "model/seal_size.h"
 #include "render/box_layout.h"
 #include "render/canvas.h"
+#include "render/glyph_turn.h"
 #include "render/glyph_units.h"
 
 namespace orvan {
@@ -25,6 +26,12 @@ struct TRenderResult {
     TGlyphUnits GlyphUnits;
     TGlyphBoxes GlyphBoxes;
     std::vector<TRect> BandLines;
+    // The glyphs the shape turns (the company seal's ring), parallel to the boxes.
+    TGlyphTurns GlyphTurns;
+    // How the shape fitted its text: narrowed or made smaller where it would not go.
+    TTextFit Fit;
+    // The circles the shape draws inside its frame, also without text.
+    std::vector<TInnerCircle> InnerCircles;
     // The date fields of the text that could not be read (they are drawn as typed).
     std::vector<std::string> UnreadableDateFields;
 };
@@ -69,7 +76,9 @@ void PaintSeal(QPainter& painter, const TSealDesign& design, const TRenderResult
 // vertical directions take half the box width as the average character width and centre the
 // glyph by its measured width, horizontal ones stretch it to the box width. A box without
 // area, or a unit that measures 0 wide, draws nothing. The canvas's font is put back.
+// A turn (the company seal's ring) draws the glyph at the box's size centred on the turn's
+// centre and turned about it.
 void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
-               const TSealDesign& design);
+               const TSealDesign& design, const TGlyphTurn* turn = nullptr);
 
 }  // namespace orvan

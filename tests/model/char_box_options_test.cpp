@@ -83,3 +83,18 @@ TEST(InitSettings, CloseFlowAndStartUpAddressTheSameEntries) {
     // options dialog's key joins it rather than opening a second section.
     EXPECT_EQ(dir.read("orvan.ini"), QByteArray("[init]\r\nEditingNr=5\r\nEdited=1\r\nInit=1\r\n"));
 }
+
+// The company seal's inner circle: read from ring_in (58 without it), and kept as typed by
+// hand when the ten proportions are saved over it.
+TEST(CharBoxOptions, TheInnerCircleIsReadFromRingInAndKeptBySaving) {
+    TempFolder dir;
+    EXPECT_EQ(LoadCharBoxOptions(dir.path()).RingInner, 58);
+    dir.write("orvan.ini", "[CharBoxSize]\r\nring_in=62\r\n");
+    EXPECT_EQ(LoadCharBoxOptions(dir.path()).RingInner, 62);
+    TCharBoxOptions changed;
+    changed.RectWidth = 90;
+    SaveCharBoxOptions(dir.path(), changed, true);
+    const TCharBoxOptions read = LoadCharBoxOptions(dir.path());
+    EXPECT_EQ(read.RectWidth, 90);
+    EXPECT_EQ(read.RingInner, 62);
+}

@@ -12,8 +12,9 @@ TEST(FrameDrawing, EveryShapeHasItsOwnAndAnUnknownOneIsTheCircle) {
         const TFrameDrawing* want;
     } cases[] = {
         {FrameCircle, &kCircleFrame},       {FrameRectangle, &kRectangleFrame},
-        {FrameDateStamp, &kDateStampFrame}, {-1, &kCircleFrame},
-        {3, &kCircleFrame},                 {1 << 30, &kCircleFrame},
+        {FrameDateStamp, &kDateStampFrame}, {FrameCompanyRing, &kCompanyRingFrame},
+        {FrameSquareGrid, &kSquareGridFrame}, {-1, &kCircleFrame},
+        {5, &kCircleFrame},                 {1 << 30, &kCircleFrame},
     };
     for (const auto& c : cases) {
         TSealDesign design;
@@ -30,6 +31,8 @@ TEST(FrameDrawing, RowsOrColumnsFollowTheShapeAndTheDirection) {
         const bool horizontal = direction >= HorizontalLeftToRight;
         for (const TFrameDrawing* drawing : {&kCircleFrame, &kRectangleFrame})
             EXPECT_EQ(drawing->WritesRows(design), horizontal) << drawing->Shape << direction;
-        EXPECT_TRUE(kDateStampFrame.WritesRows(design)) << direction;
+        // The date stamp, and the company seals, whose boxes carry each glyph's own width.
+        for (const TFrameDrawing* drawing : {&kDateStampFrame, &kCompanyRingFrame, &kSquareGridFrame})
+            EXPECT_TRUE(drawing->WritesRows(design)) << drawing->Shape << direction;
     }
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <vector>
 
 #include "render/canvas.h"
@@ -176,6 +177,90 @@ TEST(StrokeSurvivalTest, ScreenGlyphsKeepTheHolesOfTheSmoothOnes) {
             }
         }
     }
+}
+
+// The company seals' glyphs at the templates' sizes on the screen (18 mm and 21 mm at 96 dpi)
+// and at 120 pixels: the ring's, turned by FreeType before its 1-bit renderer draws them,
+// and the 角印's, stretched into their cells, keep the holes the smooth 600-dpi outlines
+// have. Each glyph is drawn alone where the seal's layout puts it.
+TEST(StrokeSurvivalTest, CompanySealGlyphsKeepTheHolesOfTheSmoothOnes) {
+    const QString ring = QStringLiteral("一二三口日田目山王工上中");
+    struct TSeal {
+        int Shape;
+        int Diameter;
+        QString Text;
+    };
+    const TSeal seals[] = {
+        {FrameCompanyRing, 62, ring + QStringLiteral("\r\n日田\r\n口目")},  // 18 mm
+        {FrameCompanyRing, 120, ring + QStringLiteral("\r\n日田\r\n口目")},
+        {FrameSquareGrid, 73, QStringLiteral("田口日目山王工中三")},             // 21 mm
+        {FrameSquareGrid, 73, QStringLiteral("田口日目\r\n中王")},             // cells cut to 1:2
+    };
+    int faces = 0, checked = 0;
+    for (const char* face : {"IPAMincho", "IPAexGothic"}) {
+        if (!QFontDatabase::families().contains(QLatin1String(face))) continue;
+        ++faces;
+        for (const TSeal& seal : seals) {
+            TSealDesign design = NewDesign(face, face);
+            design.FrameShape = seal.Shape;
+            design.DiameterV = design.DiameterH = seal.Diameter;
+            design.Lines = Sjis(seal.Text);
+            const TRenderResult layout = LayoutSeal(design, TCharBoxOptions{});
+            for (std::size_t i = 0; i < layout.GlyphUnits.size(); ++i) {
+                for (std::size_t j = 0; j < layout.GlyphUnits[i].size(); ++j) {
+                    const TGlyphUnit& unit = layout.GlyphUnits[i][j];
+                    const TGlyphBox& box = layout.GlyphBoxes[i][j];
+                    const TGlyphTurn* turn = i < layout.GlyphTurns.size() && j < layout.GlyphTurns[i].size()
+                                                 ? &layout.GlyphTurns[i][j]
+                                                 : nullptr;
+                    // The glyph's surroundings: its box grown by half its size every way
+                    // (enough for any turn), at both resolutions.
+                    const int reach = std::max(box.Right - box.Left, box.Bottom - box.Top);
+                    const QRect around(box.Left - reach / 2 - 2, box.Top - reach / 2 - 2,
+                                       2 * reach + 4, 2 * reach + 4);
+                    const auto draw = [&](TCanvas& canvas) {
+                        canvas.FontColor = clBlack;
+                        canvas.Brush.Clear = true;
+                        DrawGlyph(canvas, unit, box, design, turn);
+                    };
+                    QImage screen = NewRaster(kSealWidth, kSealHeight);
+                    {
+                        TCanvas canvas(screen);
+                        draw(canvas);
+                    }
+                    QImage fine(int(around.width() * kPrintScale), int(around.height() * kPrintScale),
+                                QImage::Format_RGB32);
+                    fine.fill(Qt::white);
+                    {
+                        QPainter painter(&fine);
+                        painter.setRenderHint(QPainter::Antialiasing, true);
+                        painter.scale(kPrintScale, kPrintScale);
+                        painter.translate(-around.topLeft());
+                        TCanvas canvas(painter, kSealWidth, kSealHeight);
+                        draw(canvas);
+                    }
+                    const TShape coarse = ShapeOf(screen.copy(around));
+                    const TShape smooth = ShapeOf(fine);
+                    const std::string what = std::string(face) + " " + FromSjis(unit.Text).toStdString() +
+                                             " em " + std::to_string(box.Bottom - box.Top) + " turned " +
+                                             std::to_string(turn ? turn->Degrees : 0.0);
+                    // No counter closes up and no stroke breaks. A turned glyph of 10 pixels
+                    // (the 18 mm ring on the screen) may pinch a background pixel off between
+                    // the stair steps of two strokes: an extra hole, no stroke lost.
+                    if (turn && turn->Degrees != 0) {
+                        EXPECT_GE(coarse.Holes, smooth.Holes) << what;
+                    } else {
+                        EXPECT_EQ(coarse.Holes, smooth.Holes) << what;
+                    }
+                    EXPECT_LE(coarse.Pieces, smooth.Pieces) << what;
+                    EXPECT_GE(coarse.Pieces, 1) << what;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(faces, 0) << "neither IPAMincho nor IPAexGothic is installed";
+    EXPECT_GT(checked, 40 * faces);  // every glyph of every seal was laid out and drawn
 }
 
 // Every text face of the lists is drawn by the 1-bit rasteriser, TrueType, CFF and Type 1

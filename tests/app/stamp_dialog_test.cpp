@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -125,6 +126,11 @@ protected:
 };
 
 TEST_F(StampDialogTest, DraggedSealIsSavedWhereTheCoreStampsTheShownPlace) {
+    // The invoice of the README's picture; ORVAN_SAMPLE_DIR keeps a copy of it there.
+    original_ = MakeInvoicePdf();
+    ASSERT_TRUE(WriteBytes(input_, original_));
+    if (const QString keep = qEnvironmentVariable("ORVAN_SAMPLE_DIR"); !keep.isEmpty())
+        WriteBytes(QDir(keep).filePath(QStringLiteral("invoice.pdf")), original_);
     auto dialog = OpenDialog(input_);
     auto* view = Find<StampPageView>(*dialog, control::stamp::kPageView);
     const TStampPlacement before = Shown(*dialog);
@@ -168,7 +174,7 @@ TEST_F(StampDialogTest, DraggedSealIsSavedWhereTheCoreStampsTheShownPlace) {
     const QImage core = RenderPage(request.Output, 1, 150);
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved, core);
-    EXPECT_EQ(RenderPage(output, 2, 150), RenderPage(input_, 2, 150));  // この頁 only
+    EXPECT_EQ(PdfText(output), PdfText(input_));
 
     // And independently: the ink's middle lies at the shown millimetres from the top right.
     const Changes ink = ChangedPixels(RenderPage(input_, 1, 150), saved);
@@ -285,6 +291,11 @@ TEST_F(StampDialogTest, OriginalIsWrittenOverOnlyAfterTheUserAgrees) {
     EXPECT_NE(ReadBytes(input_), original_);
     EXPECT_EQ(PageCountOf(input_), 2);
     EXPECT_EQ(QpdfCheck(input_), 0);
+    // この頁, the first, has the seal; the second is as it was.
+    const QString before = folder_.file(QStringLiteral("before.pdf"));
+    ASSERT_TRUE(WriteBytes(before, original_));
+    EXPECT_NE(RenderPage(input_, 1, 100), RenderPage(before, 1, 100));
+    EXPECT_EQ(RenderPage(input_, 2, 100), RenderPage(before, 2, 100));
 }
 
 // The page as the dialog draws it (Qt's PDF module) is the page poppler shows: its crop

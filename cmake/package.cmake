@@ -17,7 +17,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
-# The libraries come from dpkg-shlibdeps. A Japanese face is a dependency: without one the
+# The libraries come from dpkg-shlibdeps (Qt's PDF module, libqt6pdf6, for the stamping
+# dialog's pages, among them). A Japanese face is a dependency: without one the
 # window shows empty boxes and the command line cannot draw a seal. The Wayland platform is
 # loaded at run time and only by the window (the X11 one serves as well), so it is
 # recommended, which spares a command-line-only system its 14 packages.

@@ -134,6 +134,7 @@ inline constexpr char kSaveAction[] = "N3";
 inline constexpr char kOpenAction[] = "N4";
 inline constexpr char kExportAction[] = "BMP1";
 inline constexpr char kPrintAction[] = "P1";
+inline constexpr char kStampAction[] = "PDF1";  // "PDFに押印…"
 inline constexpr char kQuitAction[] = "X1";
 inline constexpr char kCopyAction[] = "C1";
 inline constexpr char kOptionsAction[] = "O1";
@@ -188,6 +189,34 @@ inline constexpr char kRememberBox[] = "CheckBox1";
 inline constexpr char kOkButton[] = "BitBtn1";
 inline constexpr char kCancelButton[] = "BitBtn2";
 }  // namespace options
+
+// "PDFに押印…": the file dialogs and the stamping dialog
+namespace stamp {
+inline constexpr char kOpenFileDialog[] = "StampOpenDialog";
+inline constexpr char kSaveFileDialog[] = "StampSaveDialog";
+inline constexpr char kDialog[] = "StampDialog";
+inline constexpr char kPageView[] = "PageView";
+inline constexpr char kPageArea[] = "PageArea";
+inline constexpr char kPreviousButton[] = "PrevPageButton";
+inline constexpr char kPageEdit[] = "PageEdit";
+inline constexpr char kNextButton[] = "NextPageButton";
+inline constexpr char kZoomEdit[] = "ZoomEdit";
+inline constexpr char kFitButton[] = "FitButton";
+inline constexpr char kCornerList[] = "CornerList";
+inline constexpr char kXEdit[] = "XEdit";
+inline constexpr char kYEdit[] = "YEdit";
+// この頁, 全頁, 最初の頁, 最後の頁, the list, in the order of TPageChoice.
+inline constexpr char kPageChoices[5][12] = {"ThisPage", "AllPages", "FirstPage", "LastPage",
+                                             "ListPages"};
+inline constexpr char kPageListEdit[] = "PageListEdit";
+inline constexpr char kMultiplyBox[] = "MultiplyBox";
+inline constexpr char kOpacityEdit[] = "OpacityEdit";
+inline constexpr char kSealSize[] = "SealSizeLabel";
+inline constexpr char kNotice[] = "NoticeLabel";
+inline constexpr char kProgress[] = "ProgressBar";
+inline constexpr char kSaveButton[] = "SaveButton";
+inline constexpr char kCloseButton[] = "CloseButton";
+}  // namespace stamp
 
 // The file dialog of "画像ファイルの出力"
 inline constexpr char kExportFileDialog[] = "SaveDialog1";

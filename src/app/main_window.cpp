@@ -15,6 +15,7 @@
 #include "app/print_dialog.h"
 #include "app/seal_clipboard.h"
 #include "app/seal_document.h"
+#include "app/stamp_open.h"
 #include "app/text_page.h"
 #include "app/widget_places.h"
 #include "app/window_title.h"
@@ -146,6 +147,9 @@ void MainWindow::CreateMenu() {
         &MainWindow::exportImage, MenuIconKind::Export, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     add(file, control::kPrintAction, QStringLiteral("画像の印刷(&P)"), &MainWindow::printSeal,
         MenuIconKind::Print, KeysFor(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
+    // No standard key; Ctrl+Shift+P is free and sits beside print.
+    add(file, control::kStampAction, QStringLiteral("PD&Fに押印…"), &MainWindow::stampPdf,
+        MenuIconKind::Print, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
     add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit,
         MenuIconKind::Exit, KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
@@ -273,6 +277,8 @@ void MainWindow::exportImage() {
 }
 
 void MainWindow::printSeal() { PrintSeal(this, document_->SealImage(), document_->Design()); }
+
+void MainWindow::stampPdf() { StampPdf(this, document_->Design(), Folder()); }
 
 void MainWindow::quit() { close(); }
 

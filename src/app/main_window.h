@@ -44,6 +44,8 @@ public slots:
     void openDesign();
     void exportImage();
     void printSeal();
+    // File > PDFに押印…: the seal onto the pages of a PDF document.
+    void stampPdf();
     void quit();
     // Edit > Copy: the seal onto the clipboard at 600 dpi with true alpha.
     void copySeal();

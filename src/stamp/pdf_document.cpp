@@ -137,7 +137,7 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
         pdf_->processFile(description.constData(), file, true, secret.constData());
     } catch (const QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password)
-            throw OrvanError(CannotOpenPdfMessage(
+            throw PdfPasswordError(CannotOpenPdfMessage(
                 path, password.isEmpty()
                           ? QStringLiteral("パスワードで保護されています。パスワードが必要です。")
                           : QStringLiteral("パスワードが違います。")));

@@ -17,7 +17,8 @@ class TPdfDocument {
 public:
     // Opens the file; password is the user's (an owner-password-only document opens without
     // one, as readers open it). Throws OrvanError "<file> を開けません" with the reason: the
-    // system's, not a PDF, damaged beyond repair, a password needed or wrong.
+    // system's, not a PDF, damaged beyond repair; PdfPasswordError for a password needed or
+    // wrong.
     explicit TPdfDocument(const QString& path, const QString& password = {});
     ~TPdfDocument();
     TPdfDocument(const TPdfDocument&) = delete;

@@ -221,6 +221,12 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampP
     document.CollectWarnings();
 }
 
+TSizeMm SealPdfSizeMm(const QByteArray& sealPdf) {
+    QPDF seal;
+    const TSealForm form = SealForm(seal, sealPdf);
+    return {form.Box.Height() / kPointsPerMm, form.Box.Width() / kPointsPerMm};
+}
+
 QByteArray PdfFileBytes(TPdfDocument& document) {
     try {
         // qpdf fills in the trailer's /Size only where the key is; a repaired trailer may

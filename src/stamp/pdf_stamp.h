@@ -1,4 +1,5 @@
 #pragma once
+#include "model/seal_size.h"
 #include "stamp/page_selection.h"
 #include "stamp/stamp_placement.h"
 
@@ -22,6 +23,10 @@ class TPdfDocument;
 // The document is changed even when a later page is refused: open it again to retry.
 void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampPlacement& placement,
                 const std::vector<int>& pages);
+
+// The size of the seal's page in sealPdf (what StampPages measures against the page), in
+// millimetres. Throws OrvanError when sealPdf is not a seal.
+TSizeMm SealPdfSizeMm(const QByteArray& sealPdf);
 
 // The document as a whole PDF file, encrypted as it was. Throws OrvanError when qpdf cannot
 // write it (a damaged object it finds only now).

@@ -24,4 +24,11 @@ private:
     TStampRefusal reason_;
 };
 
+// A document that needs its user password (none was given, or a wrong one), so that the
+// window can ask for it again.
+class PdfPasswordError : public OrvanError {
+public:
+    using OrvanError::OrvanError;
+};
+
 }  // namespace orvan

@@ -34,6 +34,7 @@ TEST(Shortcuts, EachCommandRunsFromItsStandardKeysAndShowsThemInTheMenu) {
         {control::kSaveAsAction, QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S},
         {control::kPrintAction, QKeySequence::Print, Qt::CTRL | Qt::Key_P},
         {control::kExportAction, QKeySequence::UnknownKey, Qt::CTRL | Qt::Key_E},
+        {control::kStampAction, QKeySequence::UnknownKey, Qt::CTRL | Qt::SHIFT | Qt::Key_P},
         {control::kCopyAction, QKeySequence::Copy, Qt::CTRL | Qt::Key_C},
         {control::kQuitAction, QKeySequence::Quit, Qt::CTRL | Qt::Key_Q},
     };

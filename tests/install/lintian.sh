@@ -10,7 +10,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 expect_equal "Package" "orvan" "$(field Package)"
 expect_equal "Version" "$version" "$(field Version)"
 depends=$(field Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 zlib1g 'fonts-ipaexfont-mincho | fonts-japanese-mincho | fonts-noto-cjk'; do
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libqt6pdf6 libc6 zlib1g 'fonts-ipaexfont-mincho | fonts-japanese-mincho | fonts-noto-cjk'; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 echo "$(field Recommends)" | grep -q 'qt6-wayland' || fail "Recommends: $(field Recommends)"

@@ -165,6 +165,53 @@ inline QByteArray MakePdf(const std::vector<TestPage>& pages, const PdfOptions& 
     return Written(pdf, options);
 }
 
+// A one-page A4 invoice in Helvetica (title, addresses, item lines, a total, ruled lines),
+// for the stamping dialog's test and the README's picture of it.
+inline QByteArray MakeInvoicePdf() {
+    std::string content = "0.2 w 0 0 0 RG\n";
+    auto text = [&content](double x, double y, int size, const std::string& s) {
+        content += "BT /F1 " + std::to_string(size) + " Tf " + Num(x) + " " + Num(y) + " Td (" +
+                   s + ") Tj ET\n";
+    };
+    auto rule = [&content](double y) { content += "56 " + Num(y) + " m 539 " + Num(y) + " l S\n"; };
+    text(56, 770, 24, "INVOICE");
+    text(56, 740, 11, "No. 2026-0042        Date: 2026-12-14");
+    text(56, 700, 11, "Bill to: Yamada Trading Co., Ltd.");
+    text(56, 684, 11, "1-2-3 Marunouchi, Chiyoda-ku, Tokyo");
+    text(340, 700, 11, "Orvan Seal Works");
+    text(340, 684, 11, "4-5-6 Nishiki, Naka-ku, Nagoya");
+    rule(650);
+    text(56, 636, 11, "Item");
+    text(330, 636, 11, "Qty");
+    text(400, 636, 11, "Unit price");
+    text(480, 636, 11, "Amount");
+    rule(628);
+    const char* items[][4] = {{"Company seal, 24 mm", "1", "45,000", "45,000"},
+                              {"Bank seal, 15 mm", "2", "18,000", "36,000"},
+                              {"Date stamp", "3", "12,000", "36,000"},
+                              {"Engraving", "1", "15,000", "15,000"}};
+    double y = 610;
+    for (const auto& item : items) {
+        text(56, y, 11, item[0]);
+        text(330, y, 11, item[1]);
+        text(400, y, 11, item[2]);
+        text(480, y, 11, item[3]);
+        y -= 20;
+    }
+    rule(y + 8);
+    text(400, y - 12, 12, "Total JPY 132,000");
+    QPDF pdf;
+    pdf.emptyPDF();
+    QPDFObjectHandle font = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"));
+    QPDFObjectHandle page = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /Type /Page /MediaBox " + Rect({0, 0, kA4Width, kA4Height}) + " >>"));
+    page.replaceKey("/Resources", FontResources(font));
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, content));
+    QPDFPageDocumentHelper(pdf).addPage(page, false);
+    return Written(pdf);
+}
+
 // A seal as a one-page PDF of widthMm by heightMm: a red ring along the page's edge and a
 // solid block in its top-left quarter, so that its size, place and turn all show.
 inline QByteArray MakeSealPdf(double widthMm, double heightMm) {

@@ -5,7 +5,7 @@
 #include "output/bmp_file.h"
 #include "output/crop.h"
 #include "output/export_name.h"
-#include "output/file_writer.h"
+#include "model/atomic_file.h"
 #include "output/png_file.h"
 #include "render/screen_dpi.h"
 
@@ -42,9 +42,8 @@ QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
 }
 
 QString WriteExportFile(const QString& target, const QByteArray& bytes, const TSizeMm& size) {
-    WriteWholeFile(target, [&](QIODevice& out) {
-        WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
-    });
+    WriteFileWhole(target, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                   TSpecialTarget::WriteInPlace);
     return ExportedMessage(target, size);
 }
 

@@ -27,8 +27,9 @@ public:
     // The window's one export object, made at its first use.
     static ImageExport& Of(QWidget* window);
 
-    // The file types, in the dialog's order: index 1 to 3 as TExportType counts them, then
-    // the seal at 600 dpi with smooth edges and true alpha (PNG), PDF and SVG.
+    // The file types, in the dialog's order: BMP, opaque PNG and transparent PNG of the
+    // seal's own pixels, then the seal at 600 dpi with smooth edges and true alpha (PNG),
+    // PDF and SVG.
     static QStringList FileTypes();
 
     // The export: asks for a file (again when its folder does not exist), forces the

@@ -92,7 +92,7 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     remember_ = new QCheckBox(QStringLiteral("終了時の状態を記憶する"), this);
     remember_->setObjectName(QLatin1String(control::options::kRememberBox));
     remember_->setGeometry(24, 252, 220, 17);
-    remember_->setChecked(ReadInitFlag(folder_, true));
+    remember_->setChecked(ReadInitFlag(folder_));
 
     auto* ok = new QPushButton(QStringLiteral("決定"), this);
     ok->setObjectName(QLatin1String(control::options::kOkButton));

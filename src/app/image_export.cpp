@@ -2,7 +2,6 @@
 
 #include "app/control_places.h"
 #include "app/guarded.h"
-#include "app/seal_document.h"
 #include "output/export_name.h"
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
@@ -74,11 +73,6 @@ QStringList ImageExport::FileTypes() {
     QStringList types;
     for (const FileType& t : kFileTypes) types.append(QString::fromUtf8(t.Label));
     return types;
-}
-
-void ImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
-    const auto* document = window_->findChild<SealDocument*>();
-    Run(sealImage, design, document ? document->Folder() : QString());
 }
 
 void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,

@@ -39,9 +39,7 @@ public:
     // writes nothing; failures, including a seal with nothing to output, reach the user in
     // the standard error box.
     // The last three types draw the design afresh at their resolution, with the proportions
-    // of the settings file of settingsFolder (by default the folder of the window's
-    // document).
-    void Run(const QImage& sealImage, const TSealDesign& design);
+    // of the settings file of settingsFolder.
     void Run(const QImage& sealImage, const TSealDesign& design, const QString& settingsFolder);
 
     QFileDialog* FileDialog() const { return dialog_; }

@@ -78,9 +78,8 @@ QRect Anchored(const QRect& place, Qt::Edges edges, const QSize& size) {
 
 }  // namespace
 
-LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& state,
-                                           QWidget* parent)
-    : QDialog(parent), folder_(folder), state_(state) {
+LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* parent)
+    : QDialog(parent), folder_(folder) {
     setFont(WindowFont());
     setSizeGripEnabled(true);
     setMinimumSize(300, 250);  // keeps every control visible and apart
@@ -258,8 +257,9 @@ void LibraryBrowserDialog::deleteSelected() {
     // A failed deletion leaves the list as it was; the error box says why.
     const std::string stored = records_->StoredName(row);
     bool deleted = false;
-    if (!RunGuarded(this, [&] { deleted = DeleteLibraryRecord(folder_, row, stored, state_); }))
+    if (!RunGuarded(this, [&] { deleted = DeleteLibraryRecord(folder_, row, stored); }))
         return;
+    if (deleted) deleted_.push_back(row);
     RunGuarded(this, [this] { LoadList(); });
     if (!deleted)
         QMessageBox::information(

@@ -77,8 +77,9 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
 
     CreateMenu();
     connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
-    document_->SetLibraryUi(
-        [this](TEditorState& state) { return MakeLibraryUi(this, Folder(), state); });
+    document_->SetLibraryUi(MakeLibraryUi(this), [this](const QString& caption) {
+        return BrowseLibrary(this, Folder(), caption);
+    });
 
     // The controls as first created show the document's starting design; the sliders keep
     // their first range until the first edit.
@@ -242,10 +243,12 @@ void MainWindow::openDesign() {
 }
 
 void MainWindow::exportImage() {
-    ImageExport::Of(this).Run(document_->SealImage(), document_->Design());
+    ImageExport::Of(this).Run(document_->SealImage(), document_->Design(), document_->Folder());
 }
 
-void MainWindow::printSeal() { PrintSeal(this, document_->SealImage(), document_->Design()); }
+void MainWindow::printSeal() {
+    PrintSeal(this, document_->SealImage(), document_->Design(), document_->Folder());
+}
 
 void MainWindow::quit() { close(); }
 

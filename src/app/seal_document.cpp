@@ -1,6 +1,8 @@
 #include "app/seal_document.h"
 
+#include "app/library_ui.h"
 #include "library/library_commands.h"
+#include "library/library_file.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "model/text_limit.h"
@@ -114,8 +116,13 @@ void SealDocument::ReplaceState(const TEditorState& state) {
     Redraw();
 }
 
-void SealDocument::SetLibraryUi(const std::function<TLibraryUi(TEditorState&)>& makeUi) {
-    ui_ = makeUi(state_);
+void SealDocument::SetLibraryUi(TLibraryUi ui, BrowseLibraryFunction browse) {
+    ui_ = std::move(ui);
+    ui_.BrowseName = [this, browse = std::move(browse)](const QString& caption) {
+        const LibraryBrowserResult result = browse(caption);
+        for (const int number : result.Deleted) FollowDeletion(state_, number);
+        return result.Name;
+    };
 }
 
 TLibraryContext SealDocument::Context() const { return {folder_, fonts_, ui_}; }

@@ -15,6 +15,8 @@
 
 namespace orvan {
 
+struct LibraryBrowserResult;
+
 // The one owner of what the window edits: the design with its library state, the font lists
 // and the painted seal. Every control goes through one of its entries; each ends in one
 // Changed() signal, on which the pages mirror the design into their controls.
@@ -38,10 +40,12 @@ public:
     const TEditorState& State() const { return state_; }
     void ReplaceState(const TEditorState& state);
 
-    // The library's questions, messages and browser for the file commands, made by the
-    // window for the document's state (the browser keeps EditingNr on its design when it
-    // deletes records).
-    void SetLibraryUi(const std::function<TLibraryUi(TEditorState&)>& makeUi);
+    // The library browser as the window shows it, with the caption the command gives.
+    using BrowseLibraryFunction = std::function<LibraryBrowserResult(const QString& caption)>;
+    // The library's questions and messages for the file commands, and the browser: what
+    // the user deleted there the document applies to its state (EditingNr stays on its
+    // design) before the command goes on, and the command ends in Changed() as ever.
+    void SetLibraryUi(TLibraryUi ui, BrowseLibraryFunction browse);
 
     // The file commands on the library of the folder, each ending in Changed() (also when
     // it fails, with the design as it then stands); a failure throws OrvanError.

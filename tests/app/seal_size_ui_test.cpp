@@ -416,7 +416,7 @@ TEST_F(SealSizeTest, TwelveMillimetresPrintAsTwelve) {
             QTest::mouseClick(Find<QPushButton>(*form, control::print::kPrintButton),
                               Qt::LeftButton);
         });
-        PrintSeal(&window, doc().SealImage(), design(), &printer);
+        PrintSeal(&window, doc().SealImage(), design(), doc().Folder(), &printer);
         ASSERT_EQ(user.seen.size(), 1u);
         ASSERT_TRUE(QFile::exists(pdf));
         // The page's top-left corner, where the seal sits inside the 10 mm margins.

@@ -156,7 +156,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
             &LibraryBrowserDialog::takeSelectedName);
     connect(recordList_, &QListView::doubleClicked, this, &LibraryBrowserDialog::acceptRecord);
     connect(recordList_, &QWidget::customContextMenuRequested, this,
-            &LibraryBrowserDialog::ShowPopupMenu);
+            &LibraryBrowserDialog::showPopupMenu);
     connect(nameEdit_, &QLineEdit::textChanged, this, &LibraryBrowserDialog::enableOk);
     connect(deleteAction_, &QAction::triggered, this, &LibraryBrowserDialog::deleteSelected);
     connect(deleteButton_, &QToolButton::clicked, this, &LibraryBrowserDialog::deleteSelected);
@@ -242,7 +242,7 @@ void LibraryBrowserDialog::acceptRecord(const QModelIndex& index) {
     if (index.isValid() && SelectedRow() >= 0) accept();
 }
 
-void LibraryBrowserDialog::ShowPopupMenu(const QPoint& position) {
+void LibraryBrowserDialog::showPopupMenu(const QPoint& position) {
     if (deleteAction_->isVisible())
         popupMenu_->popup(recordList_->viewport()->mapToGlobal(position));
 }

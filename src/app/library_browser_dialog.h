@@ -59,7 +59,7 @@ private:
     void acceptRecord(const QModelIndex& index);
     void enableOk();
     void deleteSelected();
-    void ShowPopupMenu(const QPoint& position);
+    void showPopupMenu(const QPoint& position);
     void SetDeleteAvailable(bool available);
     int SelectedRow() const;  // -1 unless exactly one item is selected
     void Place(QWidget* widget, const QRect& place, Qt::Edges edges);

@@ -76,7 +76,7 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     previewArea_ = new PreviewArea(*document_, clientArea_);
 
     CreateMenu();
-    connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
+    connect(document_, &SealDocument::changed, this, &MainWindow::refreshControls);
     document_->SetLibraryUi(MakeLibraryUi(this), [this](const QString& caption) {
         return BrowseLibrary(this, Folder(), caption);
     });
@@ -146,7 +146,7 @@ void MainWindow::CreateMenu() {
         &MainWindow::showAbout, MenuIconKind::Version);
 }
 
-void MainWindow::RefreshControls() {
+void MainWindow::refreshControls() {
     textPage_->Refresh();
     layoutPage_->Refresh();
     previewArea_->Refresh();

@@ -54,7 +54,7 @@ protected:
 
 private:
     void CreateMenu();
-    void RefreshControls();
+    void refreshControls();
     // The caption: the record's name and the edited mark, as they are now.
     void UpdateTitle();
     void ShowTextPage();

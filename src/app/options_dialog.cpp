@@ -101,7 +101,7 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("中止"), this);
     cancel->setObjectName(QLatin1String(control::options::kCancelButton));
     cancel->setGeometry(192, 300, 81, 25);
-    connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::confirm);
     // Escape and the close box reject the dialog as well: nothing is written then.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -116,7 +116,7 @@ TCharBoxOptions OptionsDialog::Options() const {
     return options;
 }
 
-void OptionsDialog::Confirm() {
+void OptionsDialog::confirm() {
     const bool written =
         RunGuarded(this, [&] { SaveCharBoxOptions(folder_, Options(), remember_->isChecked()); });
     if (written) accept();

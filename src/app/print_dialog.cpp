@@ -173,7 +173,7 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
     connect(copiesEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
     connect(scaleEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
     connect(heightEdit_, &QDoubleSpinBox::valueChanged, this, &PrintDialog::setPrintedHeight);
-    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this, &PrintDialog::ShowPrintedHeight);
+    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this, &PrintDialog::showPrintedHeight);
     connect(topLeftRadio_, &QRadioButton::toggled, this, &PrintDialog::redrawPreview);
     connect(transparentBox_, &QCheckBox::toggled, this, &PrintDialog::redrawPreview);
     connect(highDefinitionBox_, &QCheckBox::clicked, this, [this](bool on) {
@@ -231,7 +231,7 @@ void PrintDialog::redrawPreview() {
     printedSizeLabel_->setText(
         PrintedSizeText(PrintedSize(setup, sealBitmap_.width(), sealBitmap_.height())));
     // While the user types a height, the box keeps what was typed.
-    if (!typingSize_) ShowPrintedHeight();
+    if (!typingSize_) showPrintedHeight();
 }
 
 void PrintDialog::setPrintedHeight(double millimetres) {
@@ -240,7 +240,7 @@ void PrintDialog::setPrintedHeight(double millimetres) {
     typingSize_ = false;
 }
 
-void PrintDialog::ShowPrintedHeight() {
+void PrintDialog::showPrintedHeight() {
     const TSizeMm printed = PrintedSize(PageSetup(), sealBitmap_.width(), sealBitmap_.height());
     const QSignalBlocker block(heightEdit_);
     heightEdit_->setValue(printed.Vertical);

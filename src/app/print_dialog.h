@@ -55,7 +55,7 @@ private:
     // A height typed in millimetres: the scale that comes nearest, in whole percent.
     void setPrintedHeight(double millimetres);
     // The size box shows the height as printed (after a typed one was rounded).
-    void ShowPrintedHeight();
+    void showPrintedHeight();
     void printAndClose();
     void ShowPrinterName();
     // Sends one page with the seal as the preview shows it; throws OrvanError on failure.

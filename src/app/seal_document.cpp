@@ -29,7 +29,7 @@ SealDocument::SealDocument(const QString& folder, TFontLists fonts, QObject* par
 void SealDocument::Redraw() {
     struct NotifyOnExit {
         SealDocument* document;
-        ~NotifyOnExit() { emit document->Changed(); }
+        ~NotifyOnExit() { emit document->changed(); }
     } notify{this};
     // A design loaded or made anew comes without the window's date.
     state_.Design.StampDate = stampDate_;
@@ -50,7 +50,7 @@ void SealDocument::Edit(const std::function<void(TSealDesign&)>& change) {
         EditDesign(state_);
     } catch (...) {
         // The controls must still show the design as it now stands.
-        emit Changed();
+        emit changed();
         throw;
     }
     Redraw();
@@ -82,14 +82,14 @@ void SealDocument::SetMatchDiameter(bool on) {
     if (orvan::SetMatchDiameter(state_.Design, on))
         Edit([](TSealDesign&) {});
     else
-        emit Changed();
+        emit changed();
 }
 
 void SealDocument::SetMatchCorner(bool on) {
     if (orvan::SetMatchCorner(state_.Design, on))
         Edit([](TSealDesign&) {});
     else
-        emit Changed();
+        emit changed();
 }
 
 void SealDocument::SetInkColor(TColor color) {
@@ -150,7 +150,7 @@ auto SealDocument::RunCommand(Command command) {
 
 void SealDocument::ForgetStampDate() {
     stampDate_.reset();
-    emit StampDateForgotten();
+    emit stampDateForgotten();
 }
 
 void SealDocument::NewDesign() {

@@ -27,8 +27,8 @@ public:
     void FocusText();
 
 private:
-    void OnTextChanged();
-    void OnDateChanged();
+    void onTextChanged();
+    void onDateChanged();
     void ShowDateNotice();
 
     SealDocument& document_;

@@ -236,7 +236,7 @@ TEST_F(WindowLibrary, DeletionsInTheBrowserKeepTheOpenRecordsNumber) {
         const char* caption;
     } steps[] = {{0, 1, "r2 - Orvan"}, {1, -1, "Orvan"}};
     for (const auto& step : steps) {
-        QSignalSpy changed(&doc(), &SealDocument::Changed);
+        QSignalSpy changed(&doc(), &SealDocument::changed);
         ScriptedUser user;
         user.Then(DeleteItemAndCancel(step.deleted)).Answer(QMessageBox::Yes);
         Find<QAction>(*window, control::kOpenAction)->trigger();

@@ -54,7 +54,7 @@ void BM_Png96DpiExport(benchmark::State& state) {
     RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
     for (auto _ : state) {
         RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
-        QByteArray bytes = ExportBytes(seal, design, ExportOpaquePng);
+        QByteArray bytes = ExportBytes(seal, design, TOutputKind::Png);
         benchmark::DoNotOptimize(bytes.constData());
     }
 }
@@ -73,8 +73,8 @@ void RunBatch(benchmark::State& state, bool together) {
             design.Lines = ToSjis(QStringLiteral("山田%1").arg(i));
             RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
             const QString file = out.filePath(QString::number(i) + QStringLiteral(".png"));
-            if (together) ExportSeal(seal, design, file, ExportOpaquePng, batch);
-            else ExportSeal(seal, design, file, ExportOpaquePng);
+            if (together) ExportSeal(seal, design, file, TOutputKind::Png, batch);
+            else ExportSeal(seal, design, file, TOutputKind::Png);
         }
         batch.Commit();
     }

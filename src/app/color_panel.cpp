@@ -36,7 +36,7 @@ void ColorPanel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) emit Clicked();
+    if (click) emit clicked();
 }
 
 }  // namespace orvan

@@ -6,7 +6,7 @@
 namespace orvan {
 
 // A raised panel whose face is a colour, with a caption on it in black or white, whichever
-// reads better on the colour; a mouse click on it emits Clicked().
+// reads better on the colour; a mouse click on it emits clicked().
 class ColorPanel : public QFrame {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ public:
     void SetColor(TColor color);
 
 signals:
-    void Clicked();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

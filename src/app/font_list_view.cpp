@@ -87,8 +87,8 @@ FontListView::FontListView(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(this, &QListWidget::itemSelectionChanged, this, &FontListView::OnSelectionChanged);
-    connect(this, &QListWidget::itemClicked, this, &FontListView::OnItemClicked);
+    connect(this, &QListWidget::itemSelectionChanged, this, &FontListView::onSelectionChanged);
+    connect(this, &QListWidget::itemClicked, this, &FontListView::onItemClicked);
 }
 
 int FontListView::ItemHeight() const {
@@ -174,13 +174,13 @@ QItemSelectionModel::SelectionFlags FontListView::selectionCommand(const QModelI
     return command;
 }
 
-void FontListView::OnSelectionChanged() {
+void FontListView::onSelectionChanged() {
     if (userInput_ == 0 || selectedItems().isEmpty()) return;
     pickedByThisPress_ = true;
     emit faceClicked();
 }
 
-void FontListView::OnItemClicked() {
+void FontListView::onItemClicked() {
     // A click on the item that is already selected changes nothing, yet is still a pick.
     if (!pickedByThisPress_) emit faceClicked();
     pickedByThisPress_ = false;

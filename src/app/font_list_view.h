@@ -48,8 +48,8 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    void OnSelectionChanged();
-    void OnItemClicked();
+    void onSelectionChanged();
+    void onItemClicked();
 
     // The names as given, row by row (the list is never re-sorted), so that what comes out
     // is byte for byte what went in, even where the bytes do not decode cleanly.

@@ -2,7 +2,6 @@
 
 #include "app/control_places.h"
 #include "app/guarded.h"
-#include "app/seal_document.h"
 #include "output/export_name.h"
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
@@ -16,6 +15,28 @@
 #include <iterator>
 
 namespace orvan {
+
+namespace {
+
+// The dialog's file types in its order, with what each writes.
+struct FileType {
+    const char* Label;
+    TScaledOutput Output;
+};
+const FileType kFileTypes[] = {
+    {"ビットマップ ( *.bmp )", {TOutputKind::Bmp, 0, false}},
+    {"透過なしｐｎｇ ( *.png )", {TOutputKind::Png, 0, false}},
+    {"背景色透過ｐｎｇ ( *.png )", {TOutputKind::TransparentPng, 0, false}},
+    {"高解像度ｐｎｇ (600dpi, 透過) ( *.png )", {TOutputKind::AlphaPng, 600, true}},
+    {"PDF ( *.pdf )", {TOutputKind::Pdf, 0, true}},
+    {"SVG ( *.svg )", {TOutputKind::Svg, 0, true}},
+};
+// The type the dialog starts with: the PNG whose background colour is transparent.
+constexpr qsizetype kStartType = 2;
+// The type written when the dialog names none of its types.
+constexpr qsizetype kFallbackType = 1;
+
+}  // namespace
 
 QString ImageExport::StartFolder() {
     // Never the working folder: that is the program's hidden data folder, where the user
@@ -39,7 +60,7 @@ ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_->setSizeGripEnabled(true);
     dialog_->setNameFilters(FileTypes());
     dialog_->setDirectory(StartFolder());
-    dialog_->selectNameFilter(FileTypes().at(ExportTransparentPng - 1));
+    dialog_->selectNameFilter(FileTypes().at(kStartType));
 }
 
 ImageExport& ImageExport::Of(QWidget* window) {
@@ -48,37 +69,10 @@ ImageExport& ImageExport::Of(QWidget* window) {
     return *new ImageExport(window);
 }
 
-namespace {
-
-// The types after the export's own three, with what each writes.
-struct ScaledFileType {
-    const char* Label;
-    TScaledOutput Output;
-};
-const ScaledFileType kScaledTypes[] = {
-    {"高解像度ｐｎｇ (600dpi, 透過) ( *.png )", {TOutputKind::AlphaPng, 600, true}},
-    {"PDF ( *.pdf )", {TOutputKind::Pdf, 0, true}},
-    {"SVG ( *.svg )", {TOutputKind::Svg, 0, true}},
-};
-constexpr int kOwnTypes = ExportTransparentPng;
-
-const ScaledFileType* ScaledType(int index) {
-    const int i = index - kOwnTypes - 1;
-    return i >= 0 && i < int(std::size(kScaledTypes)) ? &kScaledTypes[i] : nullptr;
-}
-
-}  // namespace
-
 QStringList ImageExport::FileTypes() {
-    QStringList types{QStringLiteral("ビットマップ ( *.bmp )"), QStringLiteral("透過なしｐｎｇ ( *.png )"),
-                      QStringLiteral("背景色透過ｐｎｇ ( *.png )")};
-    for (const ScaledFileType& t : kScaledTypes) types.append(QString::fromUtf8(t.Label));
+    QStringList types;
+    for (const FileType& t : kFileTypes) types.append(QString::fromUtf8(t.Label));
     return types;
-}
-
-void ImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
-    const auto* document = window_->findChild<SealDocument*>();
-    Run(sealImage, design, document ? document->Folder() : QString());
 }
 
 void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
@@ -99,10 +93,9 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
             QStringLiteral("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
                 .arg(QDir::toNativeSeparators(folder)));
     }
-    const int index = int(FileTypes().indexOf(dialog_->selectedNameFilter())) + 1;
-    const ScaledFileType* scaled = ScaledType(index);
-    const QString fileName = scaled ? ForceExtensionTo(typed, OutputExtension(scaled->Output.Kind))
-                                    : ForceExtension(typed, index);
+    const qsizetype index = FileTypes().indexOf(dialog_->selectedNameFilter());
+    const TScaledOutput output = kFileTypes[index >= 0 ? index : kFallbackType].Output;
+    const QString fileName = ForceExtensionTo(typed, OutputExtension(output.Kind));
     if (fileName != typed) {
         dialog_->selectFile(fileName);
         // The dialog asked about the name as typed; a file under the corrected name would
@@ -117,8 +110,9 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
     }
     QString message;
     const bool written = RunGuarded(window_, [&] {
-        message = scaled ? ExportSealScaled(design, settingsFolder, fileName, scaled->Output)
-                         : ExportSeal(sealImage, design, fileName, index);
+        message = IsScreenPixelOutput(output)
+                      ? ExportSeal(sealImage, design, fileName, output.Kind)
+                      : ExportSealScaled(design, settingsFolder, fileName, output);
     });
     if (!written) return;
     QMessageBox::information(window_, QStringLiteral("Orvan"), message, QMessageBox::Ok);

@@ -27,8 +27,9 @@ public:
     // The window's one export object, made at its first use.
     static ImageExport& Of(QWidget* window);
 
-    // The file types, in the dialog's order: index 1 to 3 as TExportType counts them, then
-    // the seal at 600 dpi with smooth edges and true alpha (PNG), PDF and SVG.
+    // The file types, in the dialog's order: BMP, opaque PNG and transparent PNG of the
+    // seal's own pixels, then the seal at 600 dpi with smooth edges and true alpha (PNG),
+    // PDF and SVG.
     static QStringList FileTypes();
 
     // The export: asks for a file (again when its folder does not exist), forces the
@@ -38,9 +39,7 @@ public:
     // writes nothing; failures, including a seal with nothing to output, reach the user in
     // the standard error box.
     // The last three types draw the design afresh at their resolution, with the proportions
-    // of the settings file of settingsFolder (by default the folder of the window's
-    // document).
-    void Run(const QImage& sealImage, const TSealDesign& design);
+    // of the settings file of settingsFolder.
     void Run(const QImage& sealImage, const TSealDesign& design, const QString& settingsFolder);
 
     QFileDialog* FileDialog() const { return dialog_; }

@@ -107,8 +107,8 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     PlacedLabel(colourGroup_, control::kBackColorCaption, QStringLiteral("背景色"));
     backColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
                              control::kBackColorPanel);
-    connect(inkColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(inkColorPanel_); });
-    connect(backColorPanel_, &ColorPanel::Clicked, this, [this] { chooseColor(backColorPanel_); });
+    connect(inkColorPanel_, &ColorPanel::clicked, this, [this] { chooseColor(inkColorPanel_); });
+    connect(backColorPanel_, &ColorPanel::clicked, this, [this] { chooseColor(backColorPanel_); });
     backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox,
                                  QStringLiteral("背景色は枠内のみ"), &TSealDesign::BackInsideOnly);
     invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, QStringLiteral("凹凸を反転"),
@@ -122,7 +122,7 @@ SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place, con
     QLabel* label = PlacedLabel(parent, (std::string(place.Name) + "Label").c_str(), caption,
                                 place.Left, place.Top - 15);
     label->setBuddy(box);
-    connect(box, &SpinField::Edited, this, [this, field](int value) {
+    connect(box, &SpinField::edited, this, [this, field](int value) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.*field = value; }); });
     });
     return box;
@@ -156,14 +156,14 @@ void LayoutPage::chooseSize(int index) {
             const double mm = StandardSizes()[std::size_t(size)].Millimetres;
             document_.SetSize({mm, mm});
         } else {
-            OtherSize();
+            otherSize();
         }
     });
     // After a refusal or a cancel the list shows the diameters again.
     Refresh();
 }
 
-void LayoutPage::OtherSize() {
+void LayoutPage::otherSize() {
     const TSizeMm now = OuterSize(document_.Design(), ScreenLogicalDpi());
     const QString v = MillimetreText(now.Vertical);
     const QString h = MillimetreText(now.Horizontal);

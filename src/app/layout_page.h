@@ -42,7 +42,7 @@ private:
     QLabel* SizeReadout(const ControlPlace& box, const char* name);
     void chooseSize(int index);
     // "その他…": asks for a size in millimetres and sets it.
-    void OtherSize();
+    void otherSize();
     void RefreshSizeList(const TSealDesign& d, int dotsPerInch);
 
     SealDocument& document_;

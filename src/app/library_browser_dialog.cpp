@@ -78,9 +78,8 @@ QRect Anchored(const QRect& place, Qt::Edges edges, const QSize& size) {
 
 }  // namespace
 
-LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& state,
-                                           QWidget* parent)
-    : QDialog(parent), folder_(folder), state_(state) {
+LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* parent)
+    : QDialog(parent), folder_(folder) {
     setFont(WindowFont());
     setSizeGripEnabled(true);
     setMinimumSize(300, 250);  // keeps every control visible and apart
@@ -157,7 +156,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, TEditorState& 
             &LibraryBrowserDialog::takeSelectedName);
     connect(recordList_, &QListView::doubleClicked, this, &LibraryBrowserDialog::acceptRecord);
     connect(recordList_, &QWidget::customContextMenuRequested, this,
-            &LibraryBrowserDialog::ShowPopupMenu);
+            &LibraryBrowserDialog::showPopupMenu);
     connect(nameEdit_, &QLineEdit::textChanged, this, &LibraryBrowserDialog::enableOk);
     connect(deleteAction_, &QAction::triggered, this, &LibraryBrowserDialog::deleteSelected);
     connect(deleteButton_, &QToolButton::clicked, this, &LibraryBrowserDialog::deleteSelected);
@@ -243,7 +242,7 @@ void LibraryBrowserDialog::acceptRecord(const QModelIndex& index) {
     if (index.isValid() && SelectedRow() >= 0) accept();
 }
 
-void LibraryBrowserDialog::ShowPopupMenu(const QPoint& position) {
+void LibraryBrowserDialog::showPopupMenu(const QPoint& position) {
     if (deleteAction_->isVisible())
         popupMenu_->popup(recordList_->viewport()->mapToGlobal(position));
 }
@@ -258,8 +257,9 @@ void LibraryBrowserDialog::deleteSelected() {
     // A failed deletion leaves the list as it was; the error box says why.
     const std::string stored = records_->StoredName(row);
     bool deleted = false;
-    if (!RunGuarded(this, [&] { deleted = DeleteLibraryRecord(folder_, row, stored, state_); }))
+    if (!RunGuarded(this, [&] { deleted = DeleteLibraryRecord(folder_, row, stored); }))
         return;
+    if (deleted) deleted_.push_back(row);
     RunGuarded(this, [this] { LoadList(); });
     if (!deleted)
         QMessageBox::information(

@@ -23,11 +23,11 @@ class LibraryListModel;
 // The library browser: every record of the library of a folder as an icon with its name,
 // a name entry the user picks or types, and deletion of records. It closes with OK only
 // with a non-empty name that Shift-JIS can hold; the caller sets the caption, reads
-// NameSjis() after OK and does the saving or loading itself. A deletion keeps state's
-// EditingNr on its design (state must outlive the dialog).
+// NameSjis() after OK and does the saving or loading itself. It holds no editor state:
+// the caller hands DeletedRecords() to the state's owner.
 class LibraryBrowserDialog : public QDialog {
 public:
-    LibraryBrowserDialog(const QString& folder, TEditorState& state, QWidget* parent = nullptr);
+    explicit LibraryBrowserDialog(const QString& folder, QWidget* parent = nullptr);
     ~LibraryBrowserDialog() override;
 
     // Refills the list from the library: item n is record n. Nothing is selected after it
@@ -38,6 +38,8 @@ public:
 
     // The name entry as Shift-JIS bytes (valid after OK).
     std::string NameSjis() const;
+    // The records deleted so far, each by its number when it went, in that order.
+    const std::vector<int>& DeletedRecords() const { return deleted_; }
 
     void accept() override;
 
@@ -57,13 +59,13 @@ private:
     void acceptRecord(const QModelIndex& index);
     void enableOk();
     void deleteSelected();
-    void ShowPopupMenu(const QPoint& position);
+    void showPopupMenu(const QPoint& position);
     void SetDeleteAvailable(bool available);
     int SelectedRow() const;  // -1 unless exactly one item is selected
     void Place(QWidget* widget, const QRect& place, Qt::Edges edges);
 
     QString folder_;
-    TEditorState& state_;
+    std::vector<int> deleted_;
     std::vector<AnchoredControl> anchored_;
 
     QToolButton* deleteButton_;

@@ -16,7 +16,16 @@ void Inform(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QStringLiteral("情報"), text, QMessageBox::Ok);
 }
 
-TLibraryUi MakeLibraryUi(QWidget* parent, const QString& folder, TEditorState& state) {
+LibraryBrowserResult BrowseLibrary(QWidget* parent, const QString& folder, const QString& caption) {
+    LibraryBrowserDialog dialog(folder, parent);
+    dialog.setWindowTitle(caption);
+    LibraryBrowserResult result;
+    if (dialog.exec() == QDialog::Accepted) result.Name = dialog.NameSjis();
+    result.Deleted = dialog.DeletedRecords();
+    return result;
+}
+
+TLibraryUi MakeLibraryUi(QWidget* parent) {
     TLibraryUi ui;
     ui.AskYesNo = [parent](const QString& text) { return AskYesNo(parent, text); };
     ui.AskYesNoCancel = [parent](const QString& text) -> std::optional<bool> {
@@ -27,12 +36,6 @@ TLibraryUi MakeLibraryUi(QWidget* parent, const QString& folder, TEditorState& s
         return answer == QMessageBox::Yes;
     };
     ui.Inform = [parent](const QString& text) { Inform(parent, text); };
-    ui.BrowseName = [parent, folder, &state](const QString& caption) -> std::optional<std::string> {
-        LibraryBrowserDialog dialog(folder, state, parent);
-        dialog.setWindowTitle(caption);
-        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-        return dialog.NameSjis();
-    };
     return ui;
 }
 

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     if (!probe.isEmpty()) {
         const auto* preview =
             window.findChild<orvan::SealPreview*>(QLatin1String(orvan::control::kPreview.Name));
-        QObject::connect(preview, &orvan::SealPreview::FirstSealPainted,
+        QObject::connect(preview, &orvan::SealPreview::firstSealPainted,
                          [probe] { WriteStartupProbe(probe); });
     }
     window.show();

@@ -78,13 +78,14 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     previewArea_ = new PreviewArea(*document_, clientArea_);
     // Queued: the first paint ends and reaches the screen before the faces are loaded.
     textPage_->SetOwnFacesShown(false);
-    connect(previewArea_, &PreviewArea::FirstSealPainted, this, &MainWindow::FinishStart,
+    connect(previewArea_, &PreviewArea::firstSealPainted, this, &MainWindow::finishStart,
             Qt::QueuedConnection);
 
     CreateMenu();
-    connect(document_, &SealDocument::Changed, this, &MainWindow::RefreshControls);
-    document_->SetLibraryUi(
-        [this](TEditorState& state) { return MakeLibraryUi(this, Folder(), state); });
+    connect(document_, &SealDocument::changed, this, &MainWindow::refreshControls);
+    document_->SetLibraryUi(MakeLibraryUi(this), [this](const QString& caption) {
+        return BrowseLibrary(this, Folder(), caption);
+    });
 
     // The controls as first created show the document's starting design; the sliders keep
     // their first range until the first edit.
@@ -167,7 +168,7 @@ void MainWindow::CreateMenu() {
         &MainWindow::showAbout, MenuIconKind::Version);
 }
 
-void MainWindow::RefreshControls() {
+void MainWindow::refreshControls() {
     textPage_->Refresh();
     layoutPage_->Refresh();
     previewArea_->Refresh();
@@ -233,7 +234,7 @@ void MainWindow::StartWithLastDesign() {
     RunGuarded(this, [this] { document_->RestoreLastDesign(); });
 }
 
-void MainWindow::FinishStart() {
+void MainWindow::finishStart() {
     textPage_->SetOwnFacesShown(true);
     setWindowIcon(ProgramIcon());
 }
@@ -273,10 +274,12 @@ void MainWindow::openDesign() {
 }
 
 void MainWindow::exportImage() {
-    ImageExport::Of(this).Run(document_->SealImage(), document_->Design());
+    ImageExport::Of(this).Run(document_->SealImage(), document_->Design(), document_->Folder());
 }
 
-void MainWindow::printSeal() { PrintSeal(this, document_->SealImage(), document_->Design()); }
+void MainWindow::printSeal() {
+    PrintSeal(this, document_->SealImage(), document_->Design(), document_->Folder());
+}
 
 void MainWindow::stampPdf() { StampPdf(this, document_->Design(), Folder()); }
 

@@ -58,7 +58,7 @@ protected:
 
 private:
     void CreateMenu();
-    void RefreshControls();
+    void refreshControls();
     // The caption: the record's name and the edited mark, as they are now.
     void UpdateTitle();
     void ShowTextPage();
@@ -66,7 +66,7 @@ private:
     void StartWithLastDesign();
     // What the start leaves until the seal is on the screen: the font lists' own faces and
     // the window's icon (drawn with a Japanese face).
-    void FinishStart();
+    void finishStart();
     // Closing the window; false keeps it open.
     bool MayClose();
 

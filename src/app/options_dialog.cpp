@@ -92,7 +92,7 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     remember_ = new QCheckBox(QStringLiteral("終了時の状態を記憶する"), this);
     remember_->setObjectName(QLatin1String(control::options::kRememberBox));
     remember_->setGeometry(24, 252, 220, 17);
-    remember_->setChecked(ReadInitFlag(folder_, true));
+    remember_->setChecked(ReadInitFlag(folder_));
 
     auto* ok = new QPushButton(QStringLiteral("決定"), this);
     ok->setObjectName(QLatin1String(control::options::kOkButton));
@@ -101,7 +101,7 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     auto* cancel = new QPushButton(QStringLiteral("中止"), this);
     cancel->setObjectName(QLatin1String(control::options::kCancelButton));
     cancel->setGeometry(192, 300, 81, 25);
-    connect(ok, &QPushButton::clicked, this, &OptionsDialog::Confirm);
+    connect(ok, &QPushButton::clicked, this, &OptionsDialog::confirm);
     // Escape and the close box reject the dialog as well: nothing is written then.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -116,7 +116,7 @@ TCharBoxOptions OptionsDialog::Options() const {
     return options;
 }
 
-void OptionsDialog::Confirm() {
+void OptionsDialog::confirm() {
     const bool written =
         RunGuarded(this, [&] { SaveCharBoxOptions(folder_, Options(), remember_->isChecked()); });
     if (written) accept();

@@ -25,7 +25,7 @@ public:
     TCharBoxOptions Options() const;
 
 private:
-    void Confirm();
+    void confirm();
 
     QString folder_;
     std::array<QSpinBox*, 10> spins_{};

@@ -33,7 +33,7 @@ constexpr const char16_t* kSliderCaptions[6] = {u"行間", u"詰める", u"開�
 PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
     : QObject(clientArea), document_(document) {
     preview_ = Placed(new SealPreview(clientArea), control::kPreview);
-    connect(preview_, &SealPreview::FirstSealPainted, this, &PreviewArea::FirstSealPainted);
+    connect(preview_, &SealPreview::firstSealPainted, this, &PreviewArea::firstSealPainted);
     for (int i = 0; i < kSliderCount; ++i) {
         const SliderLook& p = kSliderLooks[i];
         QSlider* slider = Placed(new QSlider(p.Orientation, clientArea), control::kSliders[i]);

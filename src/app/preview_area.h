@@ -30,7 +30,7 @@ public:
 
 signals:
     // The preview painted the seal for the first time.
-    void FirstSealPainted();
+    void firstSealPainted();
 
 private:
     SealDocument& document_;

@@ -3,7 +3,6 @@
 #include "app/app_font.h"
 #include "app/control_places.h"
 #include "app/guarded.h"
-#include "app/seal_document.h"
 #include "model/orvan_error.h"
 #include "model/print_settings.h"
 #include "model/seal_size.h"
@@ -64,12 +63,6 @@ QString PdfFileOf(const QPrinter& printer) {
                : QString();
 }
 
-// The folder of the settings of the window's document; empty without one.
-QString SettingsFolderOf(const QWidget* window) {
-    const auto* document = window->window()->findChild<SealDocument*>();
-    return document ? document->Folder() : QString();
-}
-
 QString PrinterLabel(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.printerName().isEmpty())
         return QFileInfo(printer.outputFileName()).fileName() + QStringLiteral(" (PDF)");
@@ -96,13 +89,12 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
       printer_(printer) {
     if (!printer_) {
         if (parent) {
-            printer_ = &CurrentPrinter(parent);
+            printer_ = &CurrentPrinter(parent, settingsFolder_);
         } else {
             ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer_ = ownPrinter_.get();
         }
     }
-    if (settingsFolder_.isEmpty() && parent) settingsFolder_ = SettingsFolderOf(parent);
     setObjectName(QLatin1String(control::print::kDialog));
     setWindowTitle(QStringLiteral("画像の印刷"));
     setFont(WindowFont());
@@ -181,7 +173,7 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
     connect(copiesEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
     connect(scaleEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
     connect(heightEdit_, &QDoubleSpinBox::valueChanged, this, &PrintDialog::setPrintedHeight);
-    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this, &PrintDialog::ShowPrintedHeight);
+    connect(heightEdit_, &QDoubleSpinBox::editingFinished, this, &PrintDialog::showPrintedHeight);
     connect(topLeftRadio_, &QRadioButton::toggled, this, &PrintDialog::redrawPreview);
     connect(transparentBox_, &QCheckBox::toggled, this, &PrintDialog::redrawPreview);
     connect(highDefinitionBox_, &QCheckBox::clicked, this, [this](bool on) {
@@ -239,7 +231,7 @@ void PrintDialog::redrawPreview() {
     printedSizeLabel_->setText(
         PrintedSizeText(PrintedSize(setup, sealBitmap_.width(), sealBitmap_.height())));
     // While the user types a height, the box keeps what was typed.
-    if (!typingSize_) ShowPrintedHeight();
+    if (!typingSize_) showPrintedHeight();
 }
 
 void PrintDialog::setPrintedHeight(double millimetres) {
@@ -248,7 +240,7 @@ void PrintDialog::setPrintedHeight(double millimetres) {
     typingSize_ = false;
 }
 
-void PrintDialog::ShowPrintedHeight() {
+void PrintDialog::showPrintedHeight() {
     const TSizeMm printed = PrintedSize(PageSetup(), sealBitmap_.width(), sealBitmap_.height());
     const QSignalBlocker block(heightEdit_);
     heightEdit_->setValue(printed.Vertical);
@@ -296,12 +288,12 @@ void PrintDialog::PrintPage() {
         throw OrvanError(WithReason(QStringLiteral("印刷できませんでした。"), name));
 }
 
-QPrinter& CurrentPrinter(QWidget* window) {
+QPrinter& CurrentPrinter(QWidget* window, const QString& settingsFolder) {
     QWidget* owner = window->window();
     if (auto* found = owner->findChild<QObject*>(QLatin1String(PrinterHolder::kName),
                                                  Qt::FindDirectChildrenOnly))
         return static_cast<PrinterHolder*>(found)->printer;
-    return (new PrinterHolder(owner, SettingsFolderOf(owner)))->printer;
+    return (new PrinterHolder(owner, settingsFolder))->printer;
 }
 
 QString NoPrinterMessage() {
@@ -310,19 +302,19 @@ QString NoPrinterMessage() {
 }
 
 void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& design,
-               QPrinter* printer) {
+               const QString& settingsFolder, QPrinter* printer) {
     std::optional<QImage> seal;
     if (!RunGuarded(window, [&] {
             seal = CropToContent(sealImage, design);
             if (!seal) throw OrvanError(NothingToOutputMessage());
-            const QPrinter& target = printer ? *printer : CurrentPrinter(window);
+            const QPrinter& target = printer ? *printer : CurrentPrinter(window, settingsFolder);
             const bool toFile =
                 target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty();
             if (!toFile && QPrinterInfo::availablePrinters().isEmpty())
                 throw OrvanError(NoPrinterMessage());
         }))
         return;
-    PrintDialog form(*seal, design, window, printer);
+    PrintDialog form(*seal, design, window, printer, settingsFolder);
     form.exec();
 }
 

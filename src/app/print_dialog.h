@@ -34,8 +34,8 @@ public:
     // print, and what the setup button changes; it must outlive the dialog. Without one the
     // dialog uses the window's current printer (CurrentPrinter), so that a printer chosen
     // in the setup stays chosen for the rest of the run. settingsFolder: the folder of the
-    // settings file, for the proportions of the fresh drawing and the kept choice; by
-    // default the folder of the window's document (none: nothing is kept).
+    // settings file, for the proportions of the fresh drawing and the kept choices (none:
+    // nothing is kept).
     PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QWidget* parent,
                 QPrinter* printer = nullptr, const QString& settingsFolder = QString());
     ~PrintDialog() override;
@@ -55,7 +55,7 @@ private:
     // A height typed in millimetres: the scale that comes nearest, in whole percent.
     void setPrintedHeight(double millimetres);
     // The size box shows the height as printed (after a typed one was rounded).
-    void ShowPrintedHeight();
+    void showPrintedHeight();
     void printAndClose();
     void ShowPrinterName();
     // Sends one page with the seal as the preview shows it; throws OrvanError on failure.
@@ -86,17 +86,17 @@ private:
 };
 
 // The printer of the window's run (of window->window()), made at its first use for the PDF
-// file the settings of the window's document keep (ReadPrintToPdf), else for the default
-// printer (the first available one when none is the default); it lives as long as the
-// window.
-QPrinter& CurrentPrinter(QWidget* window);
+// file the settings of settingsFolder keep (ReadPrintToPdf; none: nothing kept), else for
+// the default printer (the first available one when none is the default); it lives as
+// long as the window.
+QPrinter& CurrentPrinter(QWidget* window, const QString& settingsFolder);
 
 // Printing from the window: the print dialog on the seal cropped to its content. A seal
 // with nothing to print, or a system without any printer (unless the printer writes a PDF
-// file), is reported in the standard error box and no dialog opens. printer: as for
-// PrintDialog; window must not be null when it is not given.
+// file), is reported in the standard error box and no dialog opens. settingsFolder and
+// printer: as for PrintDialog; window must not be null when printer is not given.
 void PrintSeal(QWidget* window, const QImage& sealImage, const TSealDesign& design,
-               QPrinter* printer = nullptr);
+               const QString& settingsFolder, QPrinter* printer = nullptr);
 
 // "プリンターが見つかりません。…"
 QString NoPrinterMessage();

@@ -1,6 +1,8 @@
 #include "app/seal_document.h"
 
+#include "app/library_ui.h"
 #include "library/library_commands.h"
+#include "library/library_file.h"
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "model/text_limit.h"
@@ -27,7 +29,7 @@ SealDocument::SealDocument(const QString& folder, TFontLists fonts, QObject* par
 void SealDocument::Redraw() {
     struct NotifyOnExit {
         SealDocument* document;
-        ~NotifyOnExit() { emit document->Changed(); }
+        ~NotifyOnExit() { emit document->changed(); }
     } notify{this};
     // A design loaded or made anew comes without the window's date.
     state_.Design.StampDate = stampDate_;
@@ -51,7 +53,7 @@ void SealDocument::Edit(const std::function<void(TSealDesign&)>& change) {
         EditDesign(state_);
     } catch (...) {
         // The controls must still show the design as it now stands.
-        emit Changed();
+        emit changed();
         throw;
     }
     Redraw();
@@ -83,14 +85,14 @@ void SealDocument::SetMatchDiameter(bool on) {
     if (orvan::SetMatchDiameter(state_.Design, on))
         Edit([](TSealDesign&) {});
     else
-        emit Changed();
+        emit changed();
 }
 
 void SealDocument::SetMatchCorner(bool on) {
     if (orvan::SetMatchCorner(state_.Design, on))
         Edit([](TSealDesign&) {});
     else
-        emit Changed();
+        emit changed();
 }
 
 void SealDocument::SetInkColor(TColor color) {
@@ -117,8 +119,13 @@ void SealDocument::ReplaceState(const TEditorState& state) {
     Redraw();
 }
 
-void SealDocument::SetLibraryUi(const std::function<TLibraryUi(TEditorState&)>& makeUi) {
-    ui_ = makeUi(state_);
+void SealDocument::SetLibraryUi(TLibraryUi ui, BrowseLibraryFunction browse) {
+    ui_ = std::move(ui);
+    ui_.BrowseName = [this, browse = std::move(browse)](const QString& caption) {
+        const LibraryBrowserResult result = browse(caption);
+        for (const int number : result.Deleted) FollowDeletion(state_, number);
+        return result.Name;
+    };
 }
 
 TLibraryContext SealDocument::Context() const { return {folder_, fonts_, ui_}; }
@@ -146,7 +153,7 @@ auto SealDocument::RunCommand(Command command) {
 
 void SealDocument::ForgetStampDate() {
     stampDate_.reset();
-    emit StampDateForgotten();
+    emit stampDateForgotten();
 }
 
 void SealDocument::NewDesign() {

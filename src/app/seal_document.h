@@ -16,9 +16,11 @@
 
 namespace orvan {
 
+struct LibraryBrowserResult;
+
 // The one owner of what the window edits: the design with its library state, the font lists
 // and the painted seal. Every control goes through one of its entries; each ends in one
-// Changed() signal, on which the pages mirror the design into their controls.
+// changed() signal, on which the pages mirror the design into their controls.
 class SealDocument : public QObject {
     Q_OBJECT
 
@@ -39,12 +41,14 @@ public:
     const TEditorState& State() const { return state_; }
     void ReplaceState(const TEditorState& state);
 
-    // The library's questions, messages and browser for the file commands, made by the
-    // window for the document's state (the browser keeps EditingNr on its design when it
-    // deletes records).
-    void SetLibraryUi(const std::function<TLibraryUi(TEditorState&)>& makeUi);
+    // The library browser as the window shows it, with the caption the command gives.
+    using BrowseLibraryFunction = std::function<LibraryBrowserResult(const QString& caption)>;
+    // The library's questions and messages for the file commands, and the browser: what
+    // the user deleted there the document applies to its state (EditingNr stays on its
+    // design) before the command goes on, and the command ends in changed() as ever.
+    void SetLibraryUi(TLibraryUi ui, BrowseLibraryFunction browse);
 
-    // The file commands on the library of the folder, each ending in Changed() (also when
+    // The file commands on the library of the folder, each ending in changed() (also when
     // it fails, with the design as it then stands); a failure throws OrvanError.
     // New: the save prompt, then the defaults.
     void NewDesign();
@@ -67,7 +71,7 @@ public:
     void StoreLastState() const;
 
     // The edit handler: change applied, the coupling rules, Edited, the seal redrawn. When
-    // the rules or the drawing fail the error is thrown on after Changed().
+    // the rules or the drawing fail the error is thrown on after changed().
     void Edit(const std::function<void(TSealDesign&)>& change);
 
     // The text box's text (line breaks as '\n') into the design with CR LF breaks, through
@@ -101,7 +105,7 @@ public:
 
     // The day the date fields show (none: today), given to every design drawn; not an
     // edit. Redraws. It belongs to the design on screen: New, New date stamp and an Open
-    // that loads a record forget it (StampDateForgotten).
+    // that loads a record forget it (stampDateForgotten).
     void SetStampDate(std::optional<TCalendarDate> date);
     std::optional<TCalendarDate> StampDate() const { return stampDate_; }
     // The date fields of the text that the last drawing could not read.
@@ -113,10 +117,10 @@ public:
     const QString& MissingFace() const { return missingFace_; }
 
 signals:
-    void Changed();
+    void changed();
     // The day was forgotten with the design it was given for (before that command's
-    // Changed()): the date box empties.
-    void StampDateForgotten();
+    // changed()): the date box empties.
+    void stampDateForgotten();
 
 private:
     // Draws the seal and tells the controls, also when the drawing fails.

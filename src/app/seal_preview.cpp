@@ -22,7 +22,7 @@ void SealPreview::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (!painted_ && !image_.isNull()) {
         painted_ = true;
-        emit FirstSealPainted();
+        emit firstSealPainted();
     }
 }
 

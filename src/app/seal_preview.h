@@ -16,7 +16,7 @@ public:
 
 signals:
     // After the first paint that showed a seal (the start-up measurement waits for it).
-    void FirstSealPainted();
+    void firstSealPainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

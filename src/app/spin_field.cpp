@@ -31,7 +31,7 @@ SpinField::SpinField(int minimum, int maximum, QWidget* parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     lineEdit()->setText(QString::number(value_));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::OnTextEdited);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinField::onTextEdited);
 }
 
 void SpinField::SetValue(int value) {
@@ -41,11 +41,11 @@ void SpinField::SetValue(int value) {
     update();
 }
 
-void SpinField::OnTextEdited(const QString& text) {
+void SpinField::onTextEdited(const QString& text) {
     int v = 0;
     if (ParseWhole(text, v) && v >= minimum_ && v <= maximum_) value_ = v;
     update();  // the spinner's arrows follow the value in effect
-    emit Edited(value_);
+    emit edited(value_);
 }
 
 void SpinField::stepBy(int steps) {

@@ -28,13 +28,13 @@ public:
 signals:
     // The box's text changed by the user (typing or the spinner); value is the value in
     // effect, which may be the unchanged last valid one.
-    void Edited(int value);
+    void edited(int value);
 
 protected:
     StepEnabled stepEnabled() const override;
 
 private:
-    void OnTextEdited(const QString& text);
+    void onTextEdited(const QString& text);
 
     int minimum_;
     int maximum_;

@@ -62,9 +62,9 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     fullFontList_->SelectFace(FirstFace(document_.Fonts().Full));
     halfFontList_->SelectFace(FirstFace(document_.Fonts().Half));
 
-    connect(textBox_, &QTextEdit::textChanged, this, &TextPage::OnTextChanged);
-    connect(dateBox_, &QLineEdit::textChanged, this, &TextPage::OnDateChanged);
-    connect(&document_, &SealDocument::StampDateForgotten, this, [this] {
+    connect(textBox_, &QTextEdit::textChanged, this, &TextPage::onTextChanged);
+    connect(dateBox_, &QLineEdit::textChanged, this, &TextPage::onDateChanged);
+    connect(&document_, &SealDocument::stampDateForgotten, this, [this] {
         const QSignalBlocker block(dateBox_);
         dateBox_->clear();
     });
@@ -91,7 +91,7 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     });
 }
 
-void TextPage::OnTextChanged() {
+void TextPage::onTextChanged() {
     const QString text = textBox_->Text();
     // What reached the box past the key, input-method and paste checks (a drop, say) is
     // still refused here: the box goes back to the design's text.
@@ -115,7 +115,7 @@ void TextPage::OnTextChanged() {
     RunGuarded(this, [&] { document_.EditText(text); });
 }
 
-void TextPage::OnDateChanged() {
+void TextPage::onDateChanged() {
     // A date being typed is not one yet: until it is, the fields show today.
     const std::optional<TCalendarDate> date = ParseDate(dateBox_->text());
     RunGuarded(this, [&] { document_.SetStampDate(date); });

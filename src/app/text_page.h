@@ -29,8 +29,8 @@ public:
     void SetOwnFacesShown(bool shown);
 
 private:
-    void OnTextChanged();
-    void OnDateChanged();
+    void onTextChanged();
+    void onDateChanged();
     void ShowDateNotice();
 
     SealDocument& document_;

@@ -142,18 +142,6 @@ TScaledOutput ChosenOutput(const CliCall& call) {
     return {*kind, call.Dpi, call.Antialias};
 }
 
-// The export dialog's type for the outputs it writes byte for byte as it does (the seal's
-// own pixels, aliased); 0 for any other.
-int ExportDialogType(const TScaledOutput& output) {
-    if (output.Dpi != 0 || output.Antialias) return 0;
-    switch (output.Kind) {
-        case TOutputKind::Bmp: return ExportBmp;
-        case TOutputKind::Png: return ExportOpaquePng;
-        case TOutputKind::TransparentPng: return ExportTransparentPng;
-        default: return 0;
-    }
-}
-
 // One line per unit: line, unit, text, measured width and height, box (and, for a glyph
 // turned round a ring, its centre and turn in degrees clockwise); before them a line per
 // circle the shape draws inside its frame: "circle", its rectangle and pen width.
@@ -356,7 +344,6 @@ int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& er
 
     // render
     const TScaledOutput output = ChosenOutput(call);
-    const int type = ExportDialogType(output);
     const QString extension = OutputExtension(output.Kind);
     QList<BatchJob> jobs;
     if (call.Batch.isEmpty())
@@ -371,10 +358,11 @@ int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& er
             design.Lines = job.Lines;
             if (job.Date) design.StampDate = job.Date;
             notice.Check(design);
-            if (type != 0) {
+            // The export dialog's own outputs are written byte for byte as it writes them.
+            if (IsScreenPixelOutput(output)) {
                 RenderSeal(seal, design, CurrentCharBoxOptions(call.Dir));
-                if (batch) ExportSeal(seal, design, job.Path, type, *batch);
-                else ExportSeal(seal, design, job.Path, type);
+                if (batch) ExportSeal(seal, design, job.Path, output.Kind, *batch);
+                else ExportSeal(seal, design, job.Path, output.Kind);
             } else if (batch) {
                 ExportSealScaled(design, call.Dir, job.Path, output, *batch);
             } else {

@@ -167,10 +167,7 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state) {
     auto newDesign = [&] {
         SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
     };
-    // On when the settings do not say (no file, garbage, no key), as the close and the
-    // options dialog read it: otherwise a lost orvan.ini would start empty and the close
-    // would write the empty design over the remembered one.
-    if (!ReadInitFlag(context.Folder, true)) return newDesign();
+    if (!ReadInitFlag(context.Folder)) return newDesign();
     // A hand-edited value below -1 designates no record.
     const int editingNr = std::max(ReadEditingNr(context.Folder), -1);
     const bool edited = ReadEditedFlag(context.Folder);
@@ -225,7 +222,7 @@ QString UnsoundLastStateMessage(const QString& folder, const QString& fault) {
 void StoreLastState(const TLibraryContext& context, const TEditorState& state) {
     // Another copy closing at the same time must not interleave its last state with ours.
     const TFileLock lock(LastStatePath(context.Folder));
-    if (!ReadInitFlagForClose(context.Folder, true)) {
+    if (!ReadInitFlag(context.Folder)) {
         DeleteLastState(context.Folder);
         return;
     }

@@ -46,9 +46,8 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
 // changes nothing. Returns true when a record was loaded.
 bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage);
 
-// The start-up restore: with the flag "Init" of section "Init" on (also when the settings
-// do not say), the last state from last.dat with EditingNr and Edited as the close left
-// them; otherwise, or without last.dat, a new design. A last.dat that cannot be read, or is
+// The start-up restore: with the remember-state flag on (ReadInitFlag), the last state
+// from last.dat with EditingNr and Edited as the close left them; otherwise, or without last.dat, a new design. A last.dat that cannot be read, or is
 // not a sound record, gives a new design and throws OrvanError naming it and the reason;
 // an unsound one is first kept aside as last.dat.bad (UnsoundLastStateMessage).
 void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
@@ -57,8 +56,8 @@ void RestoreAtStartup(const TLibraryContext& context, TEditorState& state);
 // where it went (or why it could not), that a new design starts, and the fault.
 QString UnsoundLastStateMessage(const QString& folder, const QString& fault);
 
-// The close is SavePrompt with Cancel, then this: with the flag "init" of section "init"
-// on (default on) EditingNr, Edited and the record's name into the settings and the design
+// The close is SavePrompt with Cancel, then this: with the remember-state flag on
+// (ReadInitFlag) EditingNr, Edited and the record's name into the settings and the design
 // into last.dat, which it replaces whole only after the settings are written (nothing old
 // removed before its replacement is written); with the flag off last.dat deleted.
 void StoreLastState(const TLibraryContext& context, const TEditorState& state);

@@ -114,7 +114,9 @@ std::vector<TLibraryEntry> ListLibrary(const QString& folder) {
     return entries;
 }
 
-bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state) {
+namespace {
+
+bool DeleteRecord(const QString& folder, int number) {
     const QString path = LibraryPath(folder);
     const TFileLock lock(path);
     if (!Exists(path)) return false;
@@ -132,17 +134,27 @@ bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state)
     }
     file.Close();
     replacement.Commit();
+    return true;
+}
+
+}  // namespace
+
+void FollowDeletion(TEditorState& state, int number) {
     if (state.EditingNr == number) {
         state.EditingNr = -1;
         state.EditingName.reset();
     } else if (state.EditingNr > number) {
         --state.EditingNr;
     }
+}
+
+bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state) {
+    if (!DeleteRecord(folder, number)) return false;
+    FollowDeletion(state, number);
     return true;
 }
 
-bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName,
-                         TEditorState& state) {
+bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName) {
     const QString path = LibraryPath(folder);
     const TFileLock lock(path);
     if (!Exists(path)) return false;
@@ -151,7 +163,7 @@ bool DeleteLibraryRecord(const QString& folder, int number, std::string_view exp
         if (number < 0 || number >= file.Count() || DecodeRecordName(file.ReadName(number)) != expectedName)
             return false;
     }
-    return DeleteLibraryRecord(folder, number, state);
+    return DeleteRecord(folder, number);
 }
 
 std::optional<int> DeleteRecordByName(const QString& folder, std::string_view name,

@@ -66,16 +66,20 @@ void VisitLibrary(const QString& folder,
 // Deletes record number from the library, moving the records behind it up one place
 // (partial bytes at the end go too). Returns false and changes nothing when the library
 // does not exist or has no such record. The library without the record replaces the old
-// one whole, so a failure or a crash leaves the library as it was. EditingNr keeps
-// designating the same design: it moves up with its record, and becomes -1 when its
-// record is the one deleted, so that a later Save can never write over another design.
+// one whole, so a failure or a crash leaves the library as it was. The state follows the
+// deletion (FollowDeletion).
 bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state);
 
-// The same, only when record number still has the name expectedName (its stored bytes):
-// under the lock, so that a list older than the file (another program saved or deleted
-// since) never deletes another design. Returns false and changes nothing otherwise.
-bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName,
-                         TEditorState& state);
+// Deletes record number as above, only when it still has the name expectedName (its
+// stored bytes): under the lock, so that a list older than the file (another program
+// saved or deleted since) never deletes another design. Returns false and changes nothing
+// otherwise. No state follows: the browser reports the deletion to the state's owner.
+bool DeleteLibraryRecord(const QString& folder, int number, std::string_view expectedName);
+
+// After record number was deleted, EditingNr keeps designating the same design: it moves
+// up with its record, and becomes -1 (its name forgotten) when its record is the one
+// deleted, so that a later Save can never write over another design.
+void FollowDeletion(TEditorState& state, int number);
 
 // Finds the first record of the name (as FindRecordByName) and deletes it, both under
 // the library's lock, so that no other program's change comes between. Returns the

@@ -36,16 +36,6 @@ std::optional<TSealRecord> LoadRecord(const QString& path, int number) {
     return DecodeSealRecord(bytes);
 }
 
-bool ApplyLoaded(const TLibraryContext& context, TEditorState& state,
-                 const std::optional<TSealRecord>& record) {
-    if (!record) {
-        SetDefaults(state, FirstFace(context.Fonts.Full), FirstFace(context.Fonts.Half));
-        return false;
-    }
-    ApplySealRecord(context, state, *record);
-    return true;
-}
-
 TRecordBytes LibraryRecordBytes(const TSealDesign& design, const QImage& sealImage,
                                 const std::string& name) {
     TSealRecord record;
@@ -176,14 +166,6 @@ void ApplySealRecord(const TLibraryContext& context, TEditorState& state,
         ClampToRanges(state.Design);
         throw;
     }
-}
-
-bool ReadLibraryRecord(const TLibraryContext& context, TEditorState& state, int number) {
-    return ApplyLoaded(context, state, LoadLibraryRecord(context.Folder, number));
-}
-
-bool ReadLastState(const TLibraryContext& context, TEditorState& state) {
-    return ApplyLoaded(context, state, LoadLastState(context.Folder));
 }
 
 }  // namespace orvan

@@ -63,9 +63,4 @@ std::optional<TSealRecord> LoadLastState(const QString& folder);
 void ApplySealRecord(const TLibraryContext& context, TEditorState& state,
                      const TSealRecord& record);
 
-// LoadLibraryRecord or LoadLastState, then ApplySealRecord. When the file does not exist,
-// SetDefaults instead (EditingNr -1, Edited false) and false is returned.
-bool ReadLibraryRecord(const TLibraryContext& context, TEditorState& state, int number);
-bool ReadLastState(const TLibraryContext& context, TEditorState& state);
-
 }  // namespace orvan

@@ -297,7 +297,41 @@ void TAtomicFile::CommitAll(std::vector<std::unique_ptr<TAtomicFile>>& files) {
     if (!firstFailure.isEmpty()) throw OrvanError(firstFailure);
 }
 
-void WriteFileWhole(const QString& path, std::string_view bytes) {
+namespace {
+
+bool IsSpecialFile(const QByteArray& resolved) {
+    struct stat st {};
+    return ::stat(resolved.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+void WriteIntoDevice(const QString& path, const QByteArray& resolved, std::string_view bytes) {
+    const int fd = Retry([&] { return ::open(resolved.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY); });
+    if (fd < 0) throw OrvanError(CannotWriteMessage(path, SystemReason(errno)));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t step = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) {
+            const int error = step < 0 ? errno : EIO;
+            ::close(fd);
+            throw OrvanError(CannotWriteMessage(path, SystemReason(error)));
+        }
+        done += std::size_t(step);
+    }
+    if (::close(fd) != 0 && errno != EINTR)
+        throw OrvanError(CannotWriteMessage(path, SystemReason(errno)));
+}
+
+}  // namespace
+
+void WriteFileWhole(const QString& path, std::string_view bytes, TSpecialTarget special) {
+    if (special == TSpecialTarget::WriteInPlace) {
+        const QByteArray resolved = QFile::encodeName(ResolvedFilePath(path));
+        if (IsSpecialFile(resolved)) {
+            WriteIntoDevice(path, resolved, bytes);
+            return;
+        }
+    }
     TAtomicFile file(path);
     file.Write(bytes.data(), bytes.size());
     file.Commit();

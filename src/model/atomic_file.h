@@ -70,7 +70,17 @@ private:
     int slot_ = -1;      // in the list the signal handler removes
 };
 
-// The whole file at once.
-void WriteFileWhole(const QString& path, std::string_view bytes);
+// What the writer does with a target that is neither a regular file nor a folder.
+enum class TSpecialTarget {
+    Replace,       // our own files (settings, library, last state) are always regular files
+    WriteInPlace,  // a file the user named for an output: a device or pipe there
+                   // (/dev/stdout, a FIFO) is what was meant, and replacing it would lose it
+};
+
+// The one writer of this program: every file it writes goes through here with its
+// bytes made in memory (a seal's files are small). A device or pipe taken WriteInPlace is
+// written directly, reached only through links the system itself would follow.
+void WriteFileWhole(const QString& path, std::string_view bytes,
+                    TSpecialTarget special = TSpecialTarget::Replace);
 
 }  // namespace orvan

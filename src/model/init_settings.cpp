@@ -5,12 +5,8 @@
 
 namespace orvan {
 
-bool ReadInitFlag(const QString& folder, bool def) {
-    return IniReadBool(SettingsPath(folder), "Init", "Init", def);
-}
-
-bool ReadInitFlagForClose(const QString& folder, bool def) {
-    return IniReadBool(SettingsPath(folder), "init", "init", def);
+bool ReadInitFlag(const QString& folder) {
+    return IniReadBool(SettingsPath(folder), "Init", "Init", true);
 }
 
 int ReadEditingNr(const QString& folder) {

@@ -6,13 +6,15 @@
 
 // The keys of section Init that carry the state from one run to the next. Each read sees
 // the file as it is now; each write reaches it at once (throws OrvanError when refused).
-// The defaults differ by reader on purpose: see the callers.
+// Section and key names match in any letter case, so "Init" and "init" are one section.
 namespace orvan {
 
-// The remember-state flag as the options dialog and the start-up read it ("Init"/"Init").
-bool ReadInitFlag(const QString& folder, bool def);
-// The same flag as the close flow reads it ("init"/"init"); the entries are the same.
-bool ReadInitFlagForClose(const QString& folder, bool def);
+// Whether the state is remembered from one run to the next: key "Init" of section "Init",
+// read here only, by the options dialog, the start-up and the close alike. On when the
+// settings do not say (no file, no key, a value that is not a number): a lost or damaged
+// orvan.ini must neither start empty nor let the close write the empty design over the
+// remembered one, and the options dialog shows what the program then does.
+bool ReadInitFlag(const QString& folder);
 
 int ReadEditingNr(const QString& folder);   // default -1
 bool ReadEditedFlag(const QString& folder);  // default false

@@ -5,14 +5,6 @@
 
 namespace orvan {
 
-namespace {
-
-constexpr int kCommonErrors[] = {ENOENT, EACCES,  EPERM,  ENOSPC, EDQUOT, EROFS,
-                                 EISDIR, ENOTDIR, ENAMETOOLONG, EMFILE, ENFILE,
-                                 EFBIG,  EIO,     EBUSY,  ETXTBSY, ELOOP};
-
-}  // namespace
-
 QString SystemReason(int errorNumber) {
     switch (errorNumber) {
         case ENOENT: return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
@@ -36,12 +28,6 @@ QString SystemReason(int errorNumber) {
                 .arg(errorNumber)
                 .arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
     }
-}
-
-QString SystemReasonOf(const QString& qtErrorString) {
-    for (const int error : kCommonErrors)
-        if (qtErrorString == QString::fromLocal8Bit(std::strerror(error))) return SystemReason(error);
-    return qtErrorString;
 }
 
 }  // namespace orvan

@@ -1,7 +1,6 @@
 #include "output/batch_files.h"
 
 #include "model/atomic_file.h"
-#include "output/file_writer.h"
 
 #include <QFileInfo>
 
@@ -21,9 +20,8 @@ TBatchFiles::~TBatchFiles() = default;
 void TBatchFiles::Write(const QString& fileName, const QByteArray& bytes) {
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile() && !info.isDir()) {
-        WriteWholeFile(fileName, [&](QIODevice& out) {
-            WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
-        });
+        WriteFileWhole(fileName, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                       TSpecialTarget::WriteInPlace);
         return;
     }
     // One look for leftovers per folder, not one per file: a batch may write thousands.

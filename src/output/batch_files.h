@@ -16,7 +16,7 @@ class TAtomicFile;
 // writes would make slow), only then gives each its target's name and syncs each folder
 // once, so a target is never half-written, even after a crash. Files take their names at
 // Commit, and on the way whenever many are pending (each pending file holds a descriptor).
-// Targets that are devices or pipes are written at once (WriteWholeFile). Temporary files
+// Targets that are devices or pipes are written at once (WriteFileWhole). Temporary files
 // not committed are removed with the object, or by the next run when it is killed; those
 // a killed earlier run left in a folder are removed when the batch first writes there.
 class TBatchFiles {

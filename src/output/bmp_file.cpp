@@ -1,7 +1,7 @@
 #include "output/bmp_file.h"
 
 #include "model/orvan_error.h"
-#include "output/file_writer.h"
+#include "model/atomic_file.h"
 
 #include <QtEndian>
 
@@ -89,9 +89,8 @@ QByteArray BmpBytes(const QImage& raster, std::uint32_t pixelsPerMetre) {
 
 void WriteBmpFile(const QImage& raster, const QString& fileName) {
     const QByteArray bytes = BmpBytes(raster);
-    WriteWholeFile(fileName, [&](QIODevice& out) {
-        WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
-    });
+    WriteFileWhole(fileName, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                   TSpecialTarget::WriteInPlace);
 }
 
 }  // namespace orvan

@@ -124,12 +124,13 @@ TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder)
     return seal;
 }
 
-QString OutputExtension(TOutputKind kind) {
-    switch (kind) {
-        case TOutputKind::Bmp: return QStringLiteral(".bmp");
-        case TOutputKind::Svg: return QStringLiteral(".svg");
-        case TOutputKind::Pdf: return QStringLiteral(".pdf");
-        default: return QStringLiteral(".png");
+bool IsScreenPixelOutput(const TScaledOutput& output) {
+    if (output.Dpi != 0 || output.Antialias) return false;
+    switch (output.Kind) {
+        case TOutputKind::Bmp:
+        case TOutputKind::Png:
+        case TOutputKind::TransparentPng: return true;
+        default: return false;
     }
 }
 

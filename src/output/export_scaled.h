@@ -1,6 +1,7 @@
 #pragma once
 #include "model/seal_design.h"
 #include "output/crop.h"
+#include "output/output_kind.h"
 #include "render/seal_render.h"
 
 #include <QByteArray>
@@ -11,15 +12,6 @@ namespace orvan {
 
 // The outputs beside the export dialog's three: the seal at any resolution, with smooth edges
 // and true alpha if asked, and as vector shapes.
-enum class TOutputKind {
-    Bmp,             // 32-bit BMP
-    Png,             // opaque PNG
-    TransparentPng,  // PNG with BackColor marked transparent (a colour key)
-    AlphaPng,        // RGBA PNG: the ink at its coverage as alpha, everything else transparent
-    Svg,             // SVG, glyphs as outlines
-    Pdf,             // PDF of one page, glyphs as outlines
-};
-
 struct TScaledOutput {
     TOutputKind Kind = TOutputKind::Png;
     // Dots per inch of the output; 0 takes the screen's (the seal's own pixels). The seal
@@ -29,8 +21,9 @@ struct TScaledOutput {
     bool Antialias = false;
 };
 
-// The extension a kind of output takes: ".bmp", ".png", ".svg" or ".pdf".
-QString OutputExtension(TOutputKind kind);
+// Whether the output is one of the export dialog's own three (BMP, PNG, transparent PNG at
+// the seal's own pixels, aliased), which ExportSeal writes from the window's raster.
+bool IsScreenPixelOutput(const TScaledOutput& output);
 
 // The screen pixels per inch and the scale that an output at dpi is drawn at.
 double OutputScale(int dpi);

@@ -5,7 +5,7 @@
 #include "output/bmp_file.h"
 #include "output/crop.h"
 #include "output/export_name.h"
-#include "output/file_writer.h"
+#include "model/atomic_file.h"
 #include "output/png_file.h"
 #include "render/screen_dpi.h"
 
@@ -20,20 +20,20 @@ struct TCropFile {
     TSizeMm Size;
 };
 
-TCropFile CropFile(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex) {
+TCropFile CropFile(const QImage& sealImage, const TSealDesign& design, TOutputKind kind) {
     const std::optional<QImage> crop = CropToContent(sealImage, design);
     if (!crop) throw OrvanError(NothingToOutputMessage());
     const TSizeMm size = RealSize(crop->width(), crop->height());
-    if (fileTypeIndex == ExportBmp) return {BmpBytes(*crop), size};
+    if (kind == TOutputKind::Bmp) return {BmpBytes(*crop), size};
     TPngOptions png;
-    if (fileTypeIndex == ExportTransparentPng) png.ColourKey = design.BackColor;
+    if (kind == TOutputKind::TransparentPng) png.ColourKey = design.BackColor;
     return {PngBytes(*crop, png), size};
 }
 
 }  // namespace
 
-QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex) {
-    return CropFile(sealImage, design, fileTypeIndex).Bytes;
+QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, TOutputKind kind) {
+    return CropFile(sealImage, design, kind).Bytes;
 }
 
 QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
@@ -42,9 +42,8 @@ QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
 }
 
 QString WriteExportFile(const QString& target, const QByteArray& bytes, const TSizeMm& size) {
-    WriteWholeFile(target, [&](QIODevice& out) {
-        WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
-    });
+    WriteFileWhole(target, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                   TSpecialTarget::WriteInPlace);
     return ExportedMessage(target, size);
 }
 
@@ -55,16 +54,16 @@ QString WriteExportFile(const QString& target, const QByteArray& bytes, const TS
 }
 
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
-                   int fileTypeIndex) {
-    const QString target = ExportTarget(fileName, WantedExtension(fileTypeIndex));
-    const TCropFile file = CropFile(sealImage, design, fileTypeIndex);
+                   TOutputKind kind) {
+    const QString target = ExportTarget(fileName, OutputExtension(kind));
+    const TCropFile file = CropFile(sealImage, design, kind);
     return WriteExportFile(target, file.Bytes, file.Size);
 }
 
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
-                   int fileTypeIndex, TBatchFiles& batch) {
-    const QString target = ExportTarget(fileName, WantedExtension(fileTypeIndex));
-    const TCropFile file = CropFile(sealImage, design, fileTypeIndex);
+                   TOutputKind kind, TBatchFiles& batch) {
+    const QString target = ExportTarget(fileName, OutputExtension(kind));
+    const TCropFile file = CropFile(sealImage, design, kind);
     return WriteExportFile(target, file.Bytes, file.Size, batch);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/seal_design.h"
 #include "model/seal_size.h"
+#include "output/output_kind.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -10,24 +11,25 @@ namespace orvan {
 
 class TBatchFiles;
 
-// Writes the seal cropped to its content (CropToContent) to the file: fileTypeIndex 1 a
-// 32-bit BMP, 3 a PNG with BackColor marked transparent (whatever BackInsideOnly says),
-// any other a PNG without transparency. The extension is forced first (ForceExtension;
-// the caller stores that name back in the dialog). Returns the message for the user,
+// Writes the seal cropped to its content (CropToContent) to the file, as the export
+// dialog's three kinds: Bmp a 32-bit BMP, TransparentPng a PNG with BackColor marked
+// transparent (whatever BackInsideOnly says), any other a PNG without transparency. The
+// kind's extension is forced first (ForceExtensionTo; the caller stores that name back in
+// the dialog). Returns the message for the user,
 // "<whole path>（<real size>）を出力しました。".
 // Throws OrvanError when nothing differs from the background (NothingToOutputMessage; no
 // file is then created), or with the file name and the system's reason when the file
 // cannot be written.
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
-                   int fileTypeIndex);
+                   TOutputKind kind);
 
 // The same as one file of a batch: the file is made durable with the others at the batch's
 // Commit.
 QString ExportSeal(const QImage& sealImage, const TSealDesign& design, const QString& fileName,
-                   int fileTypeIndex, TBatchFiles& batch);
+                   TOutputKind kind, TBatchFiles& batch);
 
 // The file's bytes for ExportSeal, the extension aside.
-QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, int fileTypeIndex);
+QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, TOutputKind kind);
 
 // The name an export writes: fileName with the wanted extension forced (ForceExtensionTo).
 // Throws OrvanError for an empty name.

@@ -1,7 +1,7 @@
 #include "output/png_file.h"
 
 #include "model/orvan_error.h"
-#include "output/file_writer.h"
+#include "model/atomic_file.h"
 
 #include <QtEndian>
 #include <zlib.h>
@@ -183,9 +183,8 @@ QByteArray PngBytes(const QImage& raster, const TPngOptions& options) {
 
 void WritePngFile(const QImage& raster, const QString& fileName, const TPngOptions& options) {
     const QByteArray bytes = PngBytes(raster, options);
-    WriteWholeFile(fileName, [&](QIODevice& out) {
-        WriteAll(out, bytes.constData(), std::size_t(bytes.size()));
-    });
+    WriteFileWhole(fileName, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                   TSpecialTarget::WriteInPlace);
 }
 
 }  // namespace orvan

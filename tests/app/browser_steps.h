@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 // Types name as the record's name and presses OK.
 inline ScriptedUser::Step TypeNameAndOk(const QString& name) {
@@ -31,5 +33,24 @@ inline ScriptedUser::Step DoubleClickItem(int row) {
         const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    };
+}
+
+// Selects the item in row, deletes it (the question that comes up is the next step's to
+// answer), then presses Cancel. The deletion runs once this step has returned, so that the
+// script is free to answer the question it asks.
+inline ScriptedUser::Step DeleteItemAndCancel(int row) {
+    return [row](QWidget* dialog) {
+        using namespace orvan::control::browser;
+        auto* list = dialog->findChild<QListView*>(QLatin1String(kRecordList));
+        ASSERT_NE(list, nullptr) << "expected the browser";
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTimer::singleShot(0, dialog, [dialog] {
+            QTest::mouseClick(dialog->findChild<QToolButton*>(QLatin1String(kDeleteButton)),
+                              Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QLatin1String(kCancelButton)),
+                              Qt::LeftButton);
+        });
     };
 }

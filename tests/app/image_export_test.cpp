@@ -70,7 +70,7 @@ protected:
           seal_(PaintSealLike(design_, QRect(100, 120, 200, 150))) {}
 
     // One export through the window's export object, its windows answered by the user.
-    void Export() { ImageExport::Of(&window_).Run(seal_, design_); }
+    void Export() { ImageExport::Of(&window_).Run(seal_, design_, QString()); }
 
     QWidget window_;
     TempFolder folder_;
@@ -106,7 +106,7 @@ TEST_F(ImageExportTest, FirstExportOffersTheDesktopAndTheThirdType) {
     DialogSeen seen;
     ScriptedUser user;
     user.Then(AnswerFileDialog(&seen, QString(), 0));
-    exporter.Run(seal_, design_);
+    exporter.Run(seal_, design_, QString());
     EXPECT_EQ(user.seen.size(), 1u) << "cancel: nothing more";
     EXPECT_EQ(seen.Title, QStringLiteral("BMPファイルの出力"));
     EXPECT_EQ(seen.Folder, QDir(folder_.file(QStringLiteral("Desktop"))).absolutePath());

@@ -28,7 +28,6 @@ namespace {
 class LibraryBrowserDialogTest : public ::testing::Test {
 protected:
     TempFolder dir;
-    TEditorState state;
     QWidget window;
     std::unique_ptr<LibraryBrowserDialog> dialog;
 
@@ -43,7 +42,7 @@ protected:
         Open();
     }
     void Open() {
-        dialog = std::make_unique<LibraryBrowserDialog>(dir.path(), state, &window);
+        dialog = std::make_unique<LibraryBrowserDialog>(dir.path(), &window);
         dialog->setWindowTitle(QStringLiteral("Orvanデータの読み込み"));
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
@@ -272,7 +271,6 @@ protected:
 TEST_P(DeleteRoute, DeletingTheSecondOfThreeAfterYesCompactsAndRefills) {
     Open({"one", "two", "three"});
     const QByteArray before = dir.read("orvan.dat");
-    state.EditingNr = 2;
     ClickItem(1);
     ScriptedUser script;
     script.Answer(QMessageBox::Yes);
@@ -283,7 +281,7 @@ TEST_P(DeleteRoute, DeletingTheSecondOfThreeAfterYesCompactsAndRefills) {
     ASSERT_EQ(after.size(), 2 * kRawRecordSize);
     EXPECT_EQ(RecordOf(after, 0), RecordOf(before, 0));
     EXPECT_EQ(RecordOf(after, 1), RecordOf(before, 2));
-    EXPECT_EQ(state.EditingNr, 1);  // still the design it was
+    EXPECT_EQ(dialog->DeletedRecords(), std::vector<int>{1});  // for the state's owner
     EXPECT_EQ(Names(), (Texts{"one", "three"}));
     EXPECT_TRUE(NothingSelected());
     EXPECT_EQ(NameEntry()->text(), QString());

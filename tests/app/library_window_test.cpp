@@ -6,6 +6,7 @@
 #include "app/library_ui.h"
 #include "browser_steps.h"
 #include "library/library_commands.h"
+#include "library/library_file.h"
 #include "library_fixture.h"
 #include "model/char_box_options.h"
 #include "model/ini_file.h"
@@ -50,7 +51,14 @@ protected:
     }
 
     TLibraryContext Context(const QString& folder) {
-        return {folder, fonts, MakeLibraryUi(&window, folder, state)};
+        // As the window's document does: the browser's deletions applied to the state.
+        TLibraryUi ui = MakeLibraryUi(&window);
+        ui.BrowseName = [this, folder](const QString& caption) {
+            const LibraryBrowserResult result = BrowseLibrary(&window, folder, caption);
+            for (const int number : result.Deleted) FollowDeletion(state, number);
+            return result.Name;
+        };
+        return {folder, fonts, ui};
     }
     TLibraryContext Context() { return Context(dir.path()); }
 

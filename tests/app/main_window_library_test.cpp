@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -217,6 +218,33 @@ TEST_F(WindowLibrary, SaveAfterAnotherProgramMovedTheRecordsFindsItsOwnAndSaysSo
     EXPECT_EQ(doc().EditingNr(), 4);
     EXPECT_FALSE(doc().Edited());
     EXPECT_EQ(window->windowHandle()->title(), QStringLiteral("r5 - Orvan"));
+}
+
+// Records deleted in the browser come back to the document, which keeps the open design's
+// number on its record, forgets it with its record, and tells the window (the caption).
+TEST_F(WindowLibrary, DeletionsInTheBrowserKeepTheOpenRecordsNumber) {
+    folder.write("orvan.dat", LibraryBytes({"r0", "r1", "r2", "r3"}));
+    Start();
+    {
+        ScriptedUser user;
+        user.Then(DoubleClickItem(2));
+        Find<QAction>(*window, control::kOpenAction)->trigger();
+    }
+    ASSERT_EQ(doc().EditingNr(), 2);
+    const struct {
+        int deleted, editingNr;
+        const char* caption;
+    } steps[] = {{0, 1, "r2 - Orvan"}, {1, -1, "Orvan"}};
+    for (const auto& step : steps) {
+        QSignalSpy changed(&doc(), &SealDocument::changed);
+        ScriptedUser user;
+        user.Then(DeleteItemAndCancel(step.deleted)).Answer(QMessageBox::Yes);
+        Find<QAction>(*window, control::kOpenAction)->trigger();
+        EXPECT_EQ(doc().EditingNr(), step.editingNr) << step.deleted;
+        EXPECT_FALSE(changed.isEmpty());
+        EXPECT_EQ(window->windowHandle()->title(), QString::fromUtf8(step.caption));
+    }
+    EXPECT_EQ(LibraryNames(folder.path()), (std::vector<std::string>{"r1", "r3"}));
 }
 
 // Closing by the menu's exit and by the window's close box runs the same flow.

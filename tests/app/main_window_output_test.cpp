@@ -90,7 +90,7 @@ TEST_F(WindowOutputTest, ExportFromTheMenu) {
 // The menu's print opens the print dialog on the window's printer; printing from it writes
 // one page (here the window's printer writes a PDF file).
 TEST_F(WindowOutputTest, PrintFromTheMenu) {
-    QPrinter& printer = CurrentPrinter(&window);
+    QPrinter& printer = CurrentPrinter(&window, folder.path());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.file(QStringLiteral("page.pdf")));
     printer.setResolution(300);

@@ -107,7 +107,7 @@ TEST(OptionsDialog, TypedValuesAndTheFlagAreWrittenOnOk) {
     EXPECT_EQ(o.ThreeCharHeight, 42);
     EXPECT_EQ(o.RectWidth, 99);
     EXPECT_EQ(o.ThreeCharWidth, 95);
-    EXPECT_FALSE(ReadInitFlag(dir.path(), true));
+    EXPECT_FALSE(ReadInitFlag(dir.path()));
 }
 
 TEST(OptionsDialog, CancelEscapeAndCloseBoxWriteNothing) {

@@ -431,7 +431,7 @@ TEST_F(PrintDialogTest, PrintSealOpensTheDialogOnTheCroppedSeal) {
                   ComposePreview(seal_, form->PageSetup(), FromQRgb(FaceOf(*form))));
         QTest::mouseClick(Find<QPushButton>(*form, control::print::kCancelButton), Qt::LeftButton);
     });
-    PrintSeal(&window, sealImage_, design_, &printer_);
+    PrintSeal(&window, sealImage_, design_, QString(), &printer_);
     EXPECT_EQ(user.seen.size(), 1u);
     EXPECT_FALSE(QFile::exists(pdf()));
 }
@@ -442,7 +442,7 @@ TEST_F(PrintDialogTest, NothingToPrintIsReportedWithoutADialog) {
     sealImage_.fill(ToQRgb(kYellow));
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
-    PrintSeal(&window, sealImage_, design_, &printer_);
+    PrintSeal(&window, sealImage_, design_, QString(), &printer_);
     EXPECT_EQ(user.seen, std::vector<QString>{NothingToOutputMessage()});
     EXPECT_FALSE(QFile::exists(pdf()));
 }
@@ -453,7 +453,7 @@ TEST_F(PrintDialogTest, NoPrinterIsReportedWithoutADialog) {
     QWidget window;
     ScriptedUser user;
     user.Answer(QMessageBox::Ok);
-    PrintSeal(&window, sealImage_, design_);
+    PrintSeal(&window, sealImage_, design_, QString());
     EXPECT_EQ(user.seen, std::vector<QString>{NoPrinterMessage()});
     EXPECT_TRUE(user.Said(0).contains(QStringLiteral("プリンター")));
 }
@@ -462,10 +462,10 @@ TEST_F(PrintDialogTest, NoPrinterIsReportedWithoutADialog) {
 TEST(CurrentPrinter, OnePerWindowForTheRun) {
     QWidget window;
     QWidget* child = new QWidget(&window);
-    QPrinter& printer = CurrentPrinter(&window);
-    EXPECT_EQ(&CurrentPrinter(child), &printer);
+    QPrinter& printer = CurrentPrinter(&window, QString());
+    EXPECT_EQ(&CurrentPrinter(child, QString()), &printer);
     QWidget other;
-    EXPECT_NE(&CurrentPrinter(&other), &printer);
+    EXPECT_NE(&CurrentPrinter(&other, QString()), &printer);
 }
 
 // "PDF ファイルに出力" chosen in the printer setup is kept in the settings file when the setup
@@ -478,8 +478,8 @@ TEST(CurrentPrinter, APdfFileChosenInTheSetupIsKeptForTheNextRun) {
     const QImage seal = *CropToContent(PaintSealLike(design, QRect(100, 100, 200, 200), 20), design);
     {
         MainWindow window(folder.path());
-        EXPECT_TRUE(CurrentPrinter(&window).outputFileName().isEmpty());
-        PrintDialog form(seal, design, &window);
+        EXPECT_TRUE(CurrentPrinter(&window, folder.path()).outputFileName().isEmpty());
+        PrintDialog form(seal, design, &window, nullptr, folder.path());
         form.show();
         ScriptedUser user;
         user.Then([&](QWidget* w) {
@@ -501,10 +501,10 @@ TEST(CurrentPrinter, APdfFileChosenInTheSetupIsKeptForTheNextRun) {
     EXPECT_EQ(ReadPrintToPdf(folder.path()), chosen);
 
     MainWindow nextRun(folder.path());
-    const QPrinter& printer = CurrentPrinter(&nextRun);
+    const QPrinter& printer = CurrentPrinter(&nextRun, folder.path());
     EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(printer.outputFileName(), chosen);
-    const PrintDialog form(seal, design, &nextRun);
+    const PrintDialog form(seal, design, &nextRun, nullptr, folder.path());
     EXPECT_EQ(Find<QLabel>(form, control::print::kPrinterName)->text(),
               QStringLiteral("印影 out.pdf (PDF)"));
 }

@@ -209,7 +209,7 @@ TEST_F(SealSizeTest, AStandardSizeSetsTheDiametersInOneEdit) {
     doc().Edit([](TSealDesign& d) { d.DiameterV = 80; });
     EXPECT_EQ(Find<QComboBox>(page(), control::kSizeList)->currentIndex(), -1);
 
-    QSignalSpy changed(&doc(), &SealDocument::Changed);
+    QSignalSpy changed(&doc(), &SealDocument::changed);
     Choose(QStringLiteral("認印 12.0"));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(design().DiameterV, 39);
@@ -256,7 +256,7 @@ TEST_F(SealSizeTest, TheScreensResolutionDecides) {
 // "その他…" takes two sides for an ellipse: both diameters set, the match box off, in one
 // edit.
 TEST_F(SealSizeTest, OtherSizeSetsAnEllipse) {
-    QSignalSpy changed(&doc(), &SealDocument::Changed);
+    QSignalSpy changed(&doc(), &SealDocument::changed);
     {
         ScriptedUser user;
         user.Then(TypeSize(QStringLiteral("15x12")));
@@ -287,7 +287,7 @@ TEST_F(SealSizeTest, OtherSizeOutsideTheRangeIsRefused) {
     for (const Case& c : {Case{"120", u"大きすぎます"}, Case{"abc", u"読み取れません"},
                           Case{"0", u"小さすぎます"}, Case{"1.5", u"1.9 mm 以上です"}}) {
         SCOPED_TRACE(c.typed);
-        QSignalSpy changed(&doc(), &SealDocument::Changed);
+        QSignalSpy changed(&doc(), &SealDocument::changed);
         ScriptedUser user;
         user.Then(TypeSize(QString::fromLatin1(c.typed))).Answer(QMessageBox::Ok);
         Choose(QStringLiteral("その他…"));
@@ -416,7 +416,7 @@ TEST_F(SealSizeTest, TwelveMillimetresPrintAsTwelve) {
             QTest::mouseClick(Find<QPushButton>(*form, control::print::kPrintButton),
                               Qt::LeftButton);
         });
-        PrintSeal(&window, doc().SealImage(), design(), &printer);
+        PrintSeal(&window, doc().SealImage(), design(), doc().Folder(), &printer);
         ASSERT_EQ(user.seen.size(), 1u);
         ASSERT_TRUE(QFile::exists(pdf));
         // The page's top-left corner, where the seal sits inside the 10 mm margins.

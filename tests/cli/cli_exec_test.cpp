@@ -44,17 +44,17 @@ TEST(CliExec, RenderWritesWhatTheExportWrites) {
     struct Case {
         QStringList args;  // after --out FILE
         std::string lines;
-        int type;
+        TOutputKind kind;
     };
     const Case cases[] = {
-        {{}, "", 2},                                                   // the defaults, by extension
-        {{"--type", "png-transparent", "--set", "Lines=印"}, "\x88\xF3", 3},
-        {{"--type", "bmp", "--set", "Lines=印"}, "\x88\xF3", 1},
+        {{}, "", TOutputKind::Png},                                                   // the defaults, by extension
+        {{"--type", "png-transparent", "--set", "Lines=印"}, "\x88\xF3", TOutputKind::TransparentPng},
+        {{"--type", "bmp", "--set", "Lines=印"}, "\x88\xF3", TOutputKind::Bmp},
     };
     const TFontLists fonts = BuildFontLists();
     for (const auto& c : cases) {
         TempFolder dir;
-        const QString written = c.type == 1 ? dir.file("seal.bmp") : dir.file("seal.png");
+        const QString written = c.kind == TOutputKind::Bmp ? dir.file("seal.bmp") : dir.file("seal.png");
         const CliResult r =
             RunCli(dir.path(), QStringList{"render", "--out", dir.file("seal.png")} + c.args);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -64,9 +64,9 @@ TEST(CliExec, RenderWritesWhatTheExportWrites) {
         d.Lines = c.lines;
         QImage seal;
         RenderSeal(seal, d, CurrentCharBoxOptions(dir.path()));
-        ExportSeal(seal, d, dir.file("direct.out"), c.type);
-        const QString direct = c.type == 1 ? "direct.bmp" : "direct.png";
-        EXPECT_EQ(dir.read(QFileInfo(written).fileName()), dir.read(direct)) << c.type;
+        ExportSeal(seal, d, dir.file("direct.out"), c.kind);
+        const QString direct = c.kind == TOutputKind::Bmp ? "direct.bmp" : "direct.png";
+        EXPECT_EQ(dir.read(QFileInfo(written).fileName()), dir.read(direct)) << int(c.kind);
     }
 }
 

@@ -33,6 +33,14 @@ void Close(const TLibraryContext& context, TEditorState& state, const QImage& se
 
 // The user, scripted: answers to the Yes/No questions and names typed into the browser
 // (nullopt for Cancel), and a record of everything shown.
+// Record number of the library into state, as the open does once it found the record.
+bool LoadInto(const TLibraryContext& context, TEditorState& state, int number) {
+    const std::optional<TSealRecord> record = LoadLibraryRecord(context.Folder, number);
+    if (!record) return false;
+    ApplySealRecord(context, state, *record);
+    return true;
+}
+
 class Library : public ::testing::Test {
 protected:
     TempFolder dir;
@@ -325,7 +333,7 @@ TEST_F(Library, RecordsOutOfRangeLoadWithTheCouplingRulesHolding) {
     raw.Byte(16899, 1).Byte(16891, 1).Byte(16896, 0);          // HalfSameAsFull, FullBold
     for (int i = 0; i < 6; ++i) raw.Int32(16928 + 4 * i, i % 2 ? -1000000 : 1000000);
     dir.write("orvan.dat", raw.bytes);
-    ASSERT_TRUE(ReadLibraryRecord(context, state, 0));
+    ASSERT_TRUE(LoadInto(context, state, 0));
     const TSealDesign& d = state.Design;
     EXPECT_EQ(d.DiameterV, 400);
     EXPECT_EQ(d.DiameterH, 400);
@@ -342,7 +350,7 @@ TEST_F(Library, AFollowingFaceWithoutItsFullWidthFaceLoadsAndReportsIt) {
     raw.String(16689, 7, "Missing").String(16488, 2, "AB").Byte(16899, 1);
     raw.Byte(16912, 1).Int32(16904, 30).Int32(16908, 300).Int32(16928, 90);
     dir.write("orvan.dat", raw.bytes);
-    EXPECT_THROW(ReadLibraryRecord(context, state, 0), OrvanError);
+    EXPECT_THROW(LoadInto(context, state, 0), OrvanError);
     EXPECT_EQ(state.Design.Lines, "AB");
     EXPECT_EQ(state.Design.FullFont, "");
     EXPECT_EQ(state.Design.DiameterH, 30);
@@ -552,7 +560,7 @@ TEST_F(Library, EveryFieldSurvivesAWriteAndARead) {
     ASSERT_TRUE(SaveAsCommand(context, state, seal));
 
     TEditorState loaded;
-    ASSERT_TRUE(ReadLibraryRecord(context, loaded, 0));
+    ASSERT_TRUE(LoadInto(context, loaded, 0));
     EXPECT_EQ(loaded.Design, d);
 }
 

@@ -135,11 +135,10 @@ TEST(LibraryFile, DeletionByANumberChecksTheNameItWasListedWith) {
     TempFolder dir;
     const QByteArray before = Library({"a", "b", "c"});
     dir.write("orvan.dat", before);
-    TEditorState state;
-    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 1, "c", state));
-    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 1, "B", state));
-    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 3, "c", state));
+    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 1, "c"));
+    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 1, "B"));
+    EXPECT_FALSE(DeleteLibraryRecord(dir.path(), 3, "c"));
     EXPECT_EQ(dir.read("orvan.dat"), before);
-    EXPECT_TRUE(DeleteLibraryRecord(dir.path(), 1, "b", state));
+    EXPECT_TRUE(DeleteLibraryRecord(dir.path(), 1, "b"));
     EXPECT_EQ(LibraryNames(dir.path()), (std::vector<std::string>{"a", "c"}));
 }

@@ -2,6 +2,7 @@
 #include "model/atomic_file.h"
 
 #include "model/orvan_error.h"
+#include "support/other_user.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -152,5 +153,77 @@ TEST(AtomicFile, OnlyLinksTheSystemWouldFollowAreFollowed) {
         EXPECT_TRUE(QFileInfo(dir.file("shared/link")).isSymLink()) << c.what;
         EXPECT_EQ(Entries(dir), (QStringList{"real", "shared"})) << c.what;
         ::chmod(shared.constData(), 0755);
+    }
+}
+
+TEST(AtomicFile, ReplacesWholeAndReportsWhatStopsIt) {
+    TempFolder dir;
+    dir.write("a.bin", QByteArray(1000, 'x'));
+    WriteFileWhole(dir.file("a.bin"), "abc");
+    EXPECT_EQ(dir.read("a.bin"), "abc");
+
+    // The user reads why in Japanese, as for every other file of the program.
+    const QString missing = dir.file("no such folder/seal.png");
+    try {
+        WriteFileWhole(missing, "abc");
+        ADD_FAILURE() << "no error";
+    } catch (const OrvanError& e) {
+        EXPECT_TRUE(e.message().contains(missing)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().endsWith(QStringLiteral("\nファイルまたはフォルダーが見つかりません。")))
+            << e.message().toStdString();
+    }
+
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    EXPECT_THROW(WriteFileWhole(dir.file("folder.png"), "abc", TSpecialTarget::WriteInPlace), OrvanError);
+    EXPECT_TRUE(QFileInfo(dir.file("folder.png")).isDir());
+}
+
+// A pipe is written into when the user named it for an output; our own files are never
+// a pipe: one planted there is replaced by a regular file, and nothing waits for a reader.
+TEST(AtomicFile, APipeIsWrittenIntoOnlyWhenAsked) {
+    for (const TSpecialTarget special : {TSpecialTarget::WriteInPlace, TSpecialTarget::Replace}) {
+        TempFolder dir;
+        const QByteArray fifo = QFile::encodeName(dir.file("pipe"));
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        // Opened for reading first, so the writer's open does not wait.
+        const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        WriteFileWhole(dir.file("pipe"), "abc", special);
+        char got[8] = {};
+        const ssize_t n = ::read(reader, got, sizeof got);
+        ::close(reader);
+        const bool inPlace = special == TSpecialTarget::WriteInPlace;
+        EXPECT_EQ(n > 0 ? std::string(got, std::size_t(n)) : std::string(), inPlace ? "abc" : "");
+        EXPECT_EQ(QFileInfo(dir.file("pipe")).isFile(), !inPlace);
+        if (!inPlace) {
+            EXPECT_EQ(dir.read("pipe"), "abc");
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot),
+                  QStringList{"pipe"});
+    }
+}
+
+// Where the folder takes no new file but the old file may be written, the write is
+// refused and the old file stays: it is never written over in place, where a failure
+// half-way would leave a fragment of the new file.
+TEST(AtomicFile, NeverWritesOverTheOldFileInPlace) {
+    if (!CanBecomeAnotherUser()) GTEST_SKIP() << "needs root to act as another user";
+    for (const TSpecialTarget special : {TSpecialTarget::Replace, TSpecialTarget::WriteInPlace}) {
+        TempFolder dir;
+        dir.write("seal.png", "old contents");
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.file("seal.png")).constData(), 0666), 0);
+        OpenToEveryone(dir.path(), 0755);
+        const int result = RunAsNobody([&] {
+            try {
+                WriteFileWhole(dir.file("seal.png"), "new", special);
+                return 0;
+            } catch (const OrvanError& e) {
+                return e.message().contains(QStringLiteral("seal.png")) ? 1 : 2;
+            }
+        });
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(dir.read("seal.png"), "old contents");
+        EXPECT_EQ(Entries(dir), QStringList{"seal.png"});
     }
 }

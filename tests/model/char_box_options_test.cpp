@@ -17,8 +17,6 @@ TEST(CharBoxOptions, NoFileGivesTheDefaults) {
     EXPECT_EQ(o.MultiLineHeight, 95);
     EXPECT_EQ(o.RectWidth, 98);
     EXPECT_EQ(o.RectHeight, 98);
-    EXPECT_TRUE(ReadInitFlag(dir.path(), true));
-    EXPECT_FALSE(ReadInitFlag(dir.path(), false));
 }
 
 TEST(CharBoxOptions, ValuesAreReadAsTheyStandInLowSixteenBits) {
@@ -51,8 +49,7 @@ TEST(CharBoxOptions, SavingIntoNoFileWritesAllTenKeysThenInit) {
     changed.OneCharWidth = -2;
     SaveCharBoxOptions(dir.path(), changed, false);
     EXPECT_EQ(LoadCharBoxOptions(dir.path()), changed);
-    EXPECT_FALSE(ReadInitFlag(dir.path(), true));
-    EXPECT_FALSE(ReadInitFlagForClose(dir.path(), true));
+    EXPECT_FALSE(ReadInitFlag(dir.path()));
 }
 
 TEST(CharBoxOptions, RefusedWriteThrowsWithThePathAndWritesNothing) {
@@ -72,13 +69,12 @@ TEST(InitSettings, CloseFlowAndStartUpAddressTheSameEntries) {
     TempFolder dir;
     EXPECT_EQ(ReadEditingNr(dir.path()), -1);
     EXPECT_FALSE(ReadEditedFlag(dir.path()));
-    EXPECT_TRUE(ReadInitFlagForClose(dir.path(), true));
 
     WriteEditingState(dir.path(), 5, true);
     IniWriteBool(SettingsPath(dir.path()), "Init", "Init", true);  // as the options dialog does
     EXPECT_EQ(ReadEditingNr(dir.path()), 5);
     EXPECT_TRUE(ReadEditedFlag(dir.path()));
-    EXPECT_TRUE(ReadInitFlag(dir.path(), false));
+    EXPECT_TRUE(ReadInitFlag(dir.path()));
     // The section was created by its first writer, the close flow, in lower case; the
     // options dialog's key joins it rather than opening a second section.
     EXPECT_EQ(dir.read("orvan.ini"), QByteArray("[init]\r\nEditingNr=5\r\nEdited=1\r\nInit=1\r\n"));
@@ -97,4 +93,27 @@ TEST(CharBoxOptions, TheInnerCircleIsReadFromRingInAndKeptBySaving) {
     const TCharBoxOptions read = LoadCharBoxOptions(dir.path());
     EXPECT_EQ(read.RectWidth, 90);
     EXPECT_EQ(read.RingInner, 62);
+}
+
+// The flag is on unless the file says off, in either letter case of its names.
+TEST(InitSettings, TheFlagIsOnUnlessTheFileSaysOff) {
+    const struct {
+        const char* Ini;  // nullptr: no file
+        bool On;
+    } cases[] = {
+        {nullptr, true},
+        {"[CharBoxSize]\r\n1sei_wd=90\r\n", true},
+        {"[Init]\r\nEditingNr=3\r\n", true},
+        {"[Init]\r\nInit=abc\r\n", true},
+        {"[Init]\r\nInit=\r\n", true},
+        {"[Init]\r\nInit=0\r\n", false},
+        {"[init]\r\ninit=0\r\n", false},
+        {"[INIT]\r\nINIT=$0\r\n", false},
+        {"[Init]\r\nInit=2\r\n", true},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        if (c.Ini) dir.write("orvan.ini", c.Ini);
+        EXPECT_EQ(ReadInitFlag(dir.path()), c.On) << (c.Ini ? c.Ini : "no file");
+    }
 }

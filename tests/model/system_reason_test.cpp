@@ -7,9 +7,9 @@
 
 using namespace orvan;
 
-// Qt reports a failed file operation with the system's English text; the user reads the
-// common causes in Japanese, and anything else as the system said it.
-TEST(SystemReasonOf, QtTextsOfCommonCausesReadInJapanese) {
+// The user reads the common causes in Japanese, anything else as the system says it with
+// its number.
+TEST(SystemReason, CommonCausesReadInJapanese) {
     struct Case {
         int Error;
         const char* Expected;
@@ -18,10 +18,9 @@ TEST(SystemReasonOf, QtTextsOfCommonCausesReadInJapanese) {
                          Case{ENOENT, "ファイルまたはフォルダーが見つかりません。"},
                          Case{ENOSPC, "ディスクの空き領域が不足しています。"},
                          Case{EISDIR, "ファイルではなくフォルダーです。"}}) {
-        const QString qtText = QString::fromLocal8Bit(std::strerror(c.Error));
-        EXPECT_EQ(SystemReasonOf(qtText), QString::fromUtf8(c.Expected)) << c.Error;
-        EXPECT_EQ(SystemReasonOf(qtText), SystemReason(c.Error));
+        EXPECT_EQ(SystemReason(c.Error), QString::fromUtf8(c.Expected)) << c.Error;
     }
-    EXPECT_EQ(SystemReasonOf(QStringLiteral("Unknown error")), QStringLiteral("Unknown error"));
-    EXPECT_EQ(SystemReasonOf(QString()), QString());
+    EXPECT_EQ(SystemReason(EDOM), QStringLiteral("システムエラー %1（%2）")
+                                      .arg(EDOM)
+                                      .arg(QString::fromLocal8Bit(std::strerror(EDOM))));
 }

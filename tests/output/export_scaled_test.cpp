@@ -264,3 +264,25 @@ TEST(ExportScaledTest, NothingToOutputAndTheExtensionAreAsForTheExport) {
 }
 
 }  // namespace
+
+// Only the export dialog's three, at the seal's own pixels and aliased, are written from
+// the window's raster; the command line picks its writer by the same rule.
+TEST(ExportScaledTest, ScreenPixelOutputsAreTheDialogsOwnThree) {
+    const struct {
+        TScaledOutput Output;
+        bool ScreenPixels;
+    } cases[] = {
+        {{TOutputKind::Bmp, 0, false}, true},
+        {{TOutputKind::Png, 0, false}, true},
+        {{TOutputKind::TransparentPng, 0, false}, true},
+        {{TOutputKind::Png, 600, false}, false},
+        {{TOutputKind::Bmp, 0, true}, false},
+        {{TOutputKind::AlphaPng, 0, false}, false},
+        {{TOutputKind::Svg, 0, false}, false},
+        {{TOutputKind::Pdf, 0, false}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsScreenPixelOutput(c.Output), c.ScreenPixels)
+            << int(c.Output.Kind) << " " << c.Output.Dpi << " " << c.Output.Antialias;
+    }
+}

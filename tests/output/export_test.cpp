@@ -22,30 +22,30 @@ constexpr TColor kYellow = 0x0000FFFF;
 
 struct NameCase {
     const char* Given;
-    int Index;
+    TOutputKind Kind;
     const char* Forced;
 };
 
 // From the export rules, and the cases around them. "ソ" and "表" end in the byte 0x5C,
-// the backslash, in Shift-JIS.
+// the backslash, in Shift-JIS: as text they are no delimiter.
 const NameCase kNameCases[] = {
-    {"seal.BMP", 1, "seal.bmp"},
-    {"seal", 2, "seal.png"},
-    {"seal.bmp", 3, "seal.png"},
-    {"a.b.txt", 2, "a.b.png"},
-    {"a.b.txt", 3, "a.b.png"},
-    {"seal.Png", 2, "seal.png"},
-    {"seal.png", 3, "seal.png"},
-    {"seal.bmp", 1, "seal.bmp"},
-    {"seal.", 1, "seal.bmp"},
-    {"out.old/seal", 2, "out.old/seal.png"},
-    {"out.old\\seal", 2, "out.old\\seal.png"},
-    {"C:seal", 3, "C:seal.png"},
-    {"/home/u/out.old/seal.x", 1, "/home/u/out.old/seal.bmp"},
-    {"印鑑", 2, "印鑑.png"},
-    {"seal.ソ", 2, "seal.png"},
-    {"a.b表c", 3, "a.png"},
-    {"表\\seal", 1, "表\\seal.bmp"},
+    {"seal.BMP", TOutputKind::Bmp, "seal.bmp"},
+    {"seal", TOutputKind::Png, "seal.png"},
+    {"seal.bmp", TOutputKind::TransparentPng, "seal.png"},
+    {"a.b.txt", TOutputKind::Png, "a.b.png"},
+    {"a.b.txt", TOutputKind::TransparentPng, "a.b.png"},
+    {"seal.Png", TOutputKind::Png, "seal.png"},
+    {"seal.png", TOutputKind::TransparentPng, "seal.png"},
+    {"seal.bmp", TOutputKind::Bmp, "seal.bmp"},
+    {"seal.", TOutputKind::Bmp, "seal.bmp"},
+    {"out.old/seal", TOutputKind::Png, "out.old/seal.png"},
+    {"out.old\\seal", TOutputKind::Png, "out.old\\seal.png"},
+    {"C:seal", TOutputKind::TransparentPng, "C:seal.png"},
+    {"/home/u/out.old/seal.x", TOutputKind::Bmp, "/home/u/out.old/seal.bmp"},
+    {"印鑑", TOutputKind::Png, "印鑑.png"},
+    {"seal.ソ", TOutputKind::Png, "seal.png"},
+    {"a.b表c", TOutputKind::TransparentPng, "a.png"},
+    {"表\\seal", TOutputKind::Bmp, "表\\seal.bmp"},
 };
 
 QImage DecodedFile(const QString& file) {
@@ -57,17 +57,12 @@ QImage DecodedFile(const QString& file) {
 
 }  // namespace
 
-TEST(ExportName, ForcedExtensionOnTextAndOnShiftJisBytes) {
+TEST(ExportName, ForcedExtension) {
     for (const NameCase& c : kNameCases) {
-        SCOPED_TRACE(std::string(c.Given) + " / " + std::to_string(c.Index));
-        const QString given = QString::fromUtf8(c.Given);
-        const QString forced = QString::fromUtf8(c.Forced);
-        EXPECT_EQ(ForceExtension(given, c.Index), forced);
-        EXPECT_EQ(ForceExtensionSjis(ToSjis(given), c.Index), ToSjis(forced));
+        SCOPED_TRACE(std::string(c.Given) + " / " + std::to_string(int(c.Kind)));
+        EXPECT_EQ(ForceExtensionTo(QString::fromUtf8(c.Given), OutputExtension(c.Kind)),
+                  QString::fromUtf8(c.Forced));
     }
-    EXPECT_EQ(WantedExtension(1), QStringLiteral(".bmp"));
-    EXPECT_EQ(WantedExtension(2), QStringLiteral(".png"));
-    EXPECT_EQ(WantedExtension(3), QStringLiteral(".png"));
 }
 
 // Each file type from a name without extension: the file it names, what is in it, and
@@ -76,11 +71,12 @@ TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
     const TSealDesign d = ColourDesign(clRed, clWhite, true);
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70), 2, FixtureFrame::Ellipse);
     const QImage crop = *CropToContent(seal, d);
-    struct Case { int index; const char* file; };
-    for (const Case c : {Case{1, "seal.bmp"}, Case{2, "seal.png"}, Case{3, "seal.png"}}) {
-        SCOPED_TRACE(c.index);
+    struct Case { TOutputKind kind; const char* file; };
+    for (const Case c : {Case{TOutputKind::Bmp, "seal.bmp"}, Case{TOutputKind::Png, "seal.png"},
+                         Case{TOutputKind::TransparentPng, "seal.png"}}) {
+        SCOPED_TRACE(int(c.kind));
         TempFolder folder;
-        const QString message = ExportSeal(seal, d, folder.file(QStringLiteral("seal")), c.index);
+        const QString message = ExportSeal(seal, d, folder.file(QStringLiteral("seal")), c.kind);
         // The ellipse's crop, crop.height() by crop.width() pixels at 96 per inch.
         ASSERT_EQ(ScreenLogicalDpi(), 96);
         EXPECT_EQ(message, folder.file(QString::fromUtf8(c.file)) +
@@ -92,7 +88,7 @@ TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
         const QImage decoded = DecodedFile(file);
         ASSERT_EQ(decoded.size(), crop.size());
-        if (c.index == 1) {
+        if (c.kind == TOutputKind::Bmp) {
             EXPECT_EQ(decoded, crop.convertToFormat(QImage::Format_ARGB32));
             const QByteArray bytes = folder.read(QString::fromUtf8(c.file));
             EXPECT_EQ(bytes.mid(28, 2), QByteArray::fromHex("2000"));  // 32 bits per pixel
@@ -104,9 +100,9 @@ TEST(ExportSeal, EachTypeWritesItsFileAndNamesIt) {
         EXPECT_EQ(types.front(), "IHDR");
         EXPECT_EQ(types.back(), "IEND");
         const bool hasTrns = std::find(types.begin(), types.end(), "tRNS") != types.end();
-        EXPECT_EQ(hasTrns, c.index == 3);
+        EXPECT_EQ(hasTrns, c.kind == TOutputKind::TransparentPng);
         for (std::size_t i = 1; i + 1 < types.size(); ++i)
-            EXPECT_TRUE(types[i] == "IDAT" || (c.index == 3 && i == 1 && types[i] == "tRNS"))
+            EXPECT_TRUE(types[i] == "IDAT" || (c.kind == TOutputKind::TransparentPng && i == 1 && types[i] == "tRNS"))
                 << types[i];
     }
 }
@@ -121,7 +117,7 @@ TEST(ExportSeal, TransparentPngHidesBackColorExactly) {
         const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70), 2, FixtureFrame::Ellipse);
         const QImage crop = *CropToContent(seal, d);
         TempFolder folder;
-        ExportSeal(seal, d, folder.file(QStringLiteral("seal.png")), ExportTransparentPng);
+        ExportSeal(seal, d, folder.file(QStringLiteral("seal.png")), TOutputKind::TransparentPng);
         const QString file = folder.file(QStringLiteral("seal.png"));
         EXPECT_PNGCHECK_ACCEPTS(file);
         const QImage decoded = DecodedFile(file);
@@ -151,12 +147,12 @@ TEST(ExportSeal, ExtensionIsForcedBeforeWriting) {
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
     TempFolder folder;
     // The 90 by 70 frame at 96 pixels per inch: 18.52 mm high, 23.81 mm wide.
-    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal.Png")), ExportOpaquePng),
+    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal.Png")), TOutputKind::Png),
               folder.file(QStringLiteral("seal.png")) + QStringLiteral("（18.5 × 23.8 mm）を出力しました。"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("seal.png")});
 
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("out.old")));
-    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("out.old/seal")), ExportOpaquePng),
+    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("out.old/seal")), TOutputKind::Png),
               folder.file(QStringLiteral("out.old/seal.png")) + QStringLiteral("（18.5 × 23.8 mm）を出力しました。"));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("out.old/seal.png"))));
 }
@@ -168,20 +164,20 @@ TEST(ExportSeal, MessageNamesTheRealSize) {
     const TSealDesign d = ColourDesign(clRed, clWhite, true);
     const QImage seal = PaintSealLike(d, QRect(100, 110, 60, 60));
     TempFolder folder;
-    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal")), ExportTransparentPng),
+    EXPECT_EQ(ExportSeal(seal, d, folder.file(QStringLiteral("seal")), TOutputKind::TransparentPng),
               folder.file(QStringLiteral("seal.png")) + QStringLiteral("（12.0 mm）を出力しました。"));
 }
 
 // Ink equal to the reference colour: the user hears that there is nothing to output, and
 // no file appears.
 TEST(ExportSeal, NothingToOutputIsAnErrorAndWritesNoFile) {
-    for (const int index : {1, 2, 3}) {
+    for (const TOutputKind kind : {TOutputKind::Bmp, TOutputKind::Png, TOutputKind::TransparentPng}) {
         const TSealDesign d = ColourDesign(kYellow, kYellow, false);
         const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
         TempFolder folder;
         try {
-            ExportSeal(seal, d, folder.file(QStringLiteral("seal")), index);
-            ADD_FAILURE() << "no error for type " << index;
+            ExportSeal(seal, d, folder.file(QStringLiteral("seal")), kind);
+            ADD_FAILURE() << "no error for type " << int(kind);
         } catch (const OrvanError& e) {
             EXPECT_EQ(e.message(), NothingToOutputMessage());
         }
@@ -195,10 +191,10 @@ TEST(ExportSeal, WriteFailureNamesTheFileAndTheReason) {
     const QImage seal = PaintSealLike(d, QRect(100, 110, 90, 70));
     TempFolder folder;
     const QString missing = folder.file(QStringLiteral("no such folder/seal.png"));
-    for (const int index : {1, 2, 3}) {
+    for (const TOutputKind kind : {TOutputKind::Bmp, TOutputKind::Png, TOutputKind::TransparentPng}) {
         try {
-            ExportSeal(seal, d, missing, index);
-            ADD_FAILURE() << "no error for type " << index;
+            ExportSeal(seal, d, missing, kind);
+            ADD_FAILURE() << "no error for type " << int(kind);
         } catch (const OrvanError& e) {
             EXPECT_TRUE(e.message().contains(QStringLiteral("no such folder/seal.")))
                 << e.message().toStdString();

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/seal_design.h"
 #include "output/crop.h"
+#include "output/pressed_look.h"
 #include "render/seal_render.h"
 
 #include <QByteArray>
@@ -27,6 +28,8 @@ struct TScaledOutput {
     // pixels per inch.
     int Dpi = 0;
     bool Antialias = false;
+    // The pressed look (PressedSealBytes); off by default.
+    TPressedLook Look = {};
 };
 
 // The extension a kind of output takes: ".bmp", ".png", ".svg" or ".pdf".

@@ -95,7 +95,7 @@ _orvan_cli()
     local options=''
     case $command in
         show | layout | save) options='--record --name --last --set --size-mm' ;;
-        render) options='--record --name --last --set --size-mm --out --type --dpi --antialias --batch' ;;
+        render) options='--record --name --last --set --size-mm --out --type --dpi --antialias --effect --batch' ;;
         stamp)
             # Anything but an option is the document to stamp.
             if [[ $cur != -* ]]; then
@@ -104,7 +104,7 @@ _orvan_cli()
                 return
             fi
             options='--record --name --last --set --size-mm --date --out --page --at --from
-                --opacity --no-multiply --password --allow-breaking-signature --overwrite --batch' ;;
+                --opacity --no-multiply --password --allow-breaking-signature --overwrite --effect --pattern --batch' ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }

@@ -138,13 +138,13 @@ TScaledOutput ChosenOutput(const CliCall& call) {
         throw UsageError(QStringLiteral("--type を指定するか、拡張子を .bmp, .png, .svg, .pdf の"
                                         "どれかにしてください: %1")
                              .arg(call.Out));
-    return {*kind, call.Dpi, call.Antialias};
+    return {*kind, call.Dpi, call.Antialias, call.Look};
 }
 
 // The export dialog's type for the outputs it writes byte for byte as it does (the seal's
 // own pixels, aliased); 0 for any other.
 int ExportDialogType(const TScaledOutput& output) {
-    if (output.Dpi != 0 || output.Antialias) return 0;
+    if (output.Dpi != 0 || output.Antialias || !output.Look.IsOff()) return 0;
     switch (output.Kind) {
         case TOutputKind::Bmp: return ExportBmp;
         case TOutputKind::Png: return ExportOpaquePng;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 namespace orvan {
@@ -22,6 +24,10 @@ class TPdfDocument;
 // The document is changed even when a later page is refused: open it again to retry.
 void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampPlacement& placement,
                 const std::vector<int>& pages);
+// The same with a seal of its own for each page (sealPdfs parallel to pages, or one for all):
+// the patterns of one pressed seal, all of one size.
+void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
+                const TStampPlacement& placement, const std::vector<int>& pages);
 
 // The document as a whole PDF file, encrypted as it was. Throws OrvanError when qpdf cannot
 // write it (a damaged object it finds only now).
@@ -33,6 +39,9 @@ struct TStampRequest {
     QString Output;
     QString Password;    // the user password of an encrypted input, or empty
     QByteArray SealPdf;  // ScaledSealBytes of the design with TOutputKind::Pdf
+    // A new pressed pattern on every page, as a hand presses each anew: the seal of the nth
+    // page stamped (from 0). Empty: SealPdf on every page.
+    std::function<QByteArray(int press)> SealPdfOfPress;
     TStampPlacement Placement;
     TPageSelection Pages;
     int CurrentPage = 1;  // この頁

@@ -79,30 +79,35 @@ public:
         for (std::int32_t j = 0; j < y_.Count; ++j)
             for (std::int32_t i = 0; i < x_.Count; ++i)
                 values_[std::size_t(j) * std::size_t(x_.Count) + std::size_t(i)] =
-                    std::uint16_t(LatticeValue(seed, layer, x_.First + i, y_.First + j));
+                    std::int32_t(LatticeValue(seed, layer, x_.First + i, y_.First + j));
+        column_.resize(std::size_t(x_.Count));
     }
 
-    // 0 to 65535.
-    std::int64_t At(int x, int y) const {
-        const std::size_t i = std::size_t(x_.Cell[std::size_t(x)] - x_.First);
+    // Adds weight times the layer's values (0 to 65535) along row y to sums: first down the
+    // lattice's columns for the row, then along the row.
+    void AddRow(int y, int weight, std::vector<std::int64_t>& sums) {
         const std::size_t j = std::size_t(y_.Cell[std::size_t(y)] - y_.First);
-        const std::size_t row = std::size_t(x_.Count);
-        const std::int64_t a = values_[j * row + i], b = values_[j * row + i + 1];
-        const std::int64_t c = values_[(j + 1) * row + i], d = values_[(j + 1) * row + i + 1];
-        const std::int64_t fx = x_.Fraction[std::size_t(x)], fy = y_.Fraction[std::size_t(y)];
-        const std::int64_t top = a + (((b - a) * fx) >> 16);
-        const std::int64_t bottom = c + (((d - c) * fx) >> 16);
-        return top + (((bottom - top) * fy) >> 16);
+        const std::int64_t fy = y_.Fraction[std::size_t(y)];
+        const std::int32_t* top = values_.data() + j * std::size_t(x_.Count);
+        const std::int32_t* bottom = top + x_.Count;
+        for (std::size_t i = 0; i < column_.size(); ++i)
+            column_[i] = top[i] + std::int32_t(((bottom[i] - top[i]) * fy) >> 16);
+        for (std::size_t x = 0; x < sums.size(); ++x) {
+            const std::size_t i = std::size_t(x_.Cell[x] - x_.First);
+            const std::int64_t left = column_[i], right = column_[i + 1];
+            sums[x] += (left + (((right - left) * x_.Fraction[x]) >> 16)) * weight;
+        }
     }
 
 private:
     TAxis x_;
     TAxis y_;
-    std::vector<std::uint16_t> values_;
+    std::vector<std::int32_t> values_;
+    std::vector<std::int32_t> column_;
 };
 
 // Layers of one field with their weights (summing to 16), spread around the middle so that
-// both ends of the range occur.
+// both ends of the range occur. Read a row at a time.
 class TNoiseField {
 public:
     struct TLayer {
@@ -111,7 +116,7 @@ public:
     };
     TNoiseField(std::uint32_t seed, std::uint32_t firstLayer, std::initializer_list<TLayer> layers,
                 int contrast16, int width, int height)
-        : contrast16_(contrast16) {
+        : contrast16_(contrast16), sums_(std::size_t(width)) {
         std::uint32_t id = firstLayer;
         for (const TLayer& l : layers) {
             const std::int64_t cellQ = std::max<std::int64_t>(256, std::llround(l.CellPixels * 256));
@@ -119,18 +124,20 @@ public:
             weights_.push_back(l.Weight);
         }
     }
-    // 0 to 65535.
-    std::int64_t At(int x, int y) const {
-        std::int64_t sum = 0;
-        for (std::size_t i = 0; i < layers_.size(); ++i) sum += layers_[i].At(x, y) * weights_[i];
-        const std::int64_t spread = 32768 + (((sum >> 4) - 32768) * contrast16_ >> 4);
-        return std::clamp<std::int64_t>(spread, 0, 65535);
+    // The field along row y, 0 to 65535 a pixel; valid until the next call.
+    const std::vector<std::int64_t>& Row(int y) {
+        std::fill(sums_.begin(), sums_.end(), 0);
+        for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].AddRow(y, weights_[i], sums_);
+        for (std::int64_t& v : sums_)
+            v = std::clamp<std::int64_t>(32768 + (((v >> 4) - 32768) * contrast16_ >> 4), 0, 65535);
+        return sums_;
     }
 
 private:
     std::vector<TNoiseLayer> layers_;
     std::vector<int> weights_;
     int contrast16_;
+    std::vector<std::int64_t> sums_;
 };
 
 // A plane of one byte a pixel with a border of zeros one pixel wide, so neighbours need no
@@ -148,12 +155,11 @@ struct TPlane {
 };
 
 // The eight neighbours of a pixel as bits, east first and counter-clockwise (y upwards).
-unsigned NeighbourBits(const std::uint8_t* p, std::ptrdiff_t stride) {
-    const std::uint8_t n[8] = {p[1],          p[1 - stride], p[-stride], p[-1 - stride],
-                               p[-1],         p[-1 + stride], p[stride], p[1 + stride]};
-    unsigned bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= unsigned(n[i] != 0) << i;
-    return bits;
+// The plane holds only 0 and 1.
+inline unsigned NeighbourBits(const std::uint8_t* p, std::ptrdiff_t stride) {
+    return unsigned(p[1]) | unsigned(p[1 - stride]) << 1 | unsigned(p[-stride]) << 2 |
+           unsigned(p[-1 - stride]) << 3 | unsigned(p[-1]) << 4 | unsigned(p[-1 + stride]) << 5 |
+           unsigned(p[stride]) << 6 | unsigned(p[1 + stride]) << 7;
 }
 
 // Whether a pixel with these neighbours can go without changing how the ink hangs
@@ -204,11 +210,13 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
         }
 
     // Pixels in order of distance, in raster order within one distance.
-    std::int32_t farthest = 0;
-    for (const std::int32_t d : distance) farthest = std::max(farthest, d);
-    std::vector<std::size_t> starts(std::size_t(farthest) + 2, 0);
-    for (const std::int32_t d : distance)
-        if (d) ++starts[std::size_t(d) + 1];
+    std::vector<std::size_t> starts;
+    for (const std::int32_t d : distance) {
+        if (!d) continue;
+        if (std::size_t(d) + 2 > starts.size()) starts.resize(std::size_t(d) + 2, 0);
+        ++starts[std::size_t(d) + 1];
+    }
+    if (starts.empty()) return core;
     for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
     std::vector<std::size_t> order(starts.back());
     for (std::size_t i = 0; i < distance.size(); ++i)
@@ -216,17 +224,22 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
 
     static const std::array<bool, 256> removable = RemovableTable();
     std::uint8_t* bytes = core.Bytes.data();
-    for (const std::size_t i : order)
-        if (removable[NeighbourBits(bytes + i, stride)]) bytes[i] = 0;
-    // What one peeling left two pixels thick; a few sweeps settle it.
+    std::vector<std::size_t> left;
+    for (const std::size_t i : order) {
+        if (removable[NeighbourBits(bytes + i, stride)])
+            bytes[i] = 0;
+        else
+            left.push_back(i);
+    }
+    // What one peeling left two pixels thick; a few sweeps over what is left settle it.
     for (int sweep = 0; sweep < 4; ++sweep) {
-        bool changed = false;
-        for (const std::size_t i : order)
-            if (bytes[i] && removable[NeighbourBits(bytes + i, stride)]) {
-                bytes[i] = 0;
-                changed = true;
-            }
-        if (!changed) break;
+        const std::size_t before = left.size();
+        std::erase_if(left, [&](std::size_t i) {
+            if (!removable[NeighbourBits(bytes + i, stride)]) return false;
+            bytes[i] = 0;
+            return true;
+        });
+        if (left.size() == before) break;
     }
     return core;
 }
@@ -234,15 +247,18 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
 // A box blur of the given radius, zeros beyond the edges, rounded to the nearest.
 void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
     if (radius <= 0) return;
-    const std::int64_t span = 2 * radius + 1;
+    const int span = 2 * radius + 1;
+    // The rounded means by their sums: a division per pixel costs more than the rest.
+    std::vector<std::uint8_t> mean(std::size_t(255 * span + 1));
+    for (int sum = 0; sum <= 255 * span; ++sum) mean[std::size_t(sum)] = std::uint8_t((sum + span / 2) / span);
     std::vector<std::uint8_t> line(std::size_t(std::max(width, height)));
     auto blurLine = [&](auto at, int length) {
-        std::int64_t sum = 0;
+        int sum = 0;
         for (int i = 0; i < std::min(radius, length); ++i) sum += at(i);
         for (int i = 0; i < length; ++i) {
             if (i + radius < length) sum += at(i + radius);
             if (i - radius - 1 >= 0) sum -= at(i - radius - 1);
-            line[std::size_t(i)] = std::uint8_t((sum + span / 2) / span);
+            line[std::size_t(i)] = mean[std::size_t(sum)];
         }
     };
     for (int y = 0; y < height; ++y) {
@@ -338,35 +354,42 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
         // by a fine noise.
         const int radius = std::max(1, int(std::lround(look.Nijimi * kBleedMm * scale.PixelsPerMm / 100)));
         BoxBlur(alpha, width, height, radius);
-        const TNoiseField edge(look.Seed, kEdgeLayers,
-                               {{sealPixels * kEdgeCluster, 10}, {sealPixels * kEdgeCluster / 2.3, 6}},
-                               40, width, height);
-        const TNoiseField density(look.Seed, kDensityLayers,
-                                  {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}},
-                                  40, width, height);
+        TNoiseField edge(look.Seed, kEdgeLayers,
+                         {{sealPixels * kEdgeCluster, 10}, {sealPixels * kEdgeCluster / 2.3, 6}}, 40,
+                         width, height);
+        TNoiseField density(look.Seed, kDensityLayers,
+                            {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}},
+                            40, width, height);
         const std::int64_t roughness = std::int64_t(look.Nijimi) * 120 / 100;
         const std::int64_t fading = std::int64_t(look.Nijimi) * 26214 / 100;  // 0.4 at 100
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = alpha.data() + std::size_t(y) * std::size_t(width);
+            if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
+            const std::vector<std::int64_t>& edges = edge.Row(y);
+            const std::vector<std::int64_t>& densities = density.Row(y);
             for (int x = 0; x < width; ++x) {
-                std::uint8_t& a = alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+                std::uint8_t& a = row[x];
                 if (!a) continue;
                 std::int64_t v = a;
-                if (v < 255) v = std::clamp<std::int64_t>(v + ((edge.At(x, y) - 32768) * roughness >> 15), 0, 255);
-                a = Scaled(v, 65536 - (density.At(x, y) * fading >> 16));
+                if (v < 255) v = std::clamp<std::int64_t>(v + ((edges[std::size_t(x)] - 32768) * roughness >> 15), 0, 255);
+                a = Scaled(v, 65536 - (densities[std::size_t(x)] * fading >> 16));
             }
+        }
     }
 
     if (look.Kasure > 0) {
-        const TNoiseField voids(look.Seed, kVoidLayers,
-                                {{sealPixels * kVoidCluster, 8},
-                                 {sealPixels * kVoidCluster / 2.1, 5},
-                                 {sealPixels * kVoidCluster / 4.3, 3}},
-                                44, width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                std::uint8_t& a = alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-                if (a) a = Scaled(a, 65536 - VoidShare(voids.At(x, y), look.Kasure));
-            }
+        TNoiseField voids(look.Seed, kVoidLayers,
+                          {{sealPixels * kVoidCluster, 8},
+                           {sealPixels * kVoidCluster / 2.1, 5},
+                           {sealPixels * kVoidCluster / 4.3, 3}},
+                          44, width, height);
+        for (int y = 0; y < height; ++y) {
+            std::uint8_t* row = alpha.data() + std::size_t(y) * std::size_t(width);
+            if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
+            const std::vector<std::int64_t>& field = voids.Row(y);
+            for (int x = 0; x < width; ++x)
+                if (row[x]) row[x] = Scaled(row[x], 65536 - VoidShare(field[std::size_t(x)], look.Kasure));
+        }
     }
 
     const int floor = CoreFloor(look.Kasure);

@@ -78,7 +78,7 @@ TEST_F(PressedLookTest, OneSeedOnePicture) {
     const QByteArray digest = QCryptographicHash::hash(
         QByteArray(reinterpret_cast<const char*>(block.constBits()), int(block.sizeInBytes())),
         QCryptographicHash::Sha256);
-    EXPECT_EQ(digest.toHex().left(16), QByteArray("28e82673c0848f41")) << digest.toHex().toStdString();
+    EXPECT_EQ(digest.toHex().left(16), QByteArray("cf8e0b0a27f3717d")) << digest.toHex().toStdString();
 }
 
 TEST_F(PressedLookTest, InkFallsAsKasureRises) {

@@ -50,12 +50,4 @@ std::optional<TPressedLook> ParsePressedLook(const QString& text, QString* why) 
     return look;
 }
 
-QString PressedLookText(const TPressedLook& look) {
-    return QStringLiteral("kasure=%1,tilt=%2,nijimi=%3,seed=%4")
-        .arg(look.Kasure)
-        .arg(QString::number(look.Tilt, 'g', 10))
-        .arg(look.Nijimi)
-        .arg(look.Seed);
-}
-
 }  // namespace orvan

@@ -91,6 +91,12 @@ TPressedRaster PressedRasterOf(const TContentBounds& b, double scale, double til
     return raster;
 }
 
+QPointF PressedRasterOrigin(const TContentBounds& b, double scale, double tilt) {
+    if (tilt == 0) return {0, 0};
+    const QSize size = PressedRasterOf(b, scale, tilt).Size;
+    return {b.Width() / 2.0 - size.width() / (2 * scale), b.Height() / 2.0 - size.height() / (2 * scale)};
+}
+
 QImage PressedInkImage(const TSealDesign& design, const TScreenSeal& seal, double scale,
                        const TPressedLook& wanted) {
     const TPressedLook look = ClampedLook(wanted);

@@ -22,6 +22,9 @@ struct TPressedRaster {
     QTransform FromScreen;  // screen pixels of the seal's raster to raster pixels
 };
 TPressedRaster PressedRasterOf(const TContentBounds& bounds, double scale, double tilt);
+// Where that raster's top-left corner lies, in screen pixels from the crop's top-left: (0, 0)
+// untilted, else up and left of it by what the turn adds.
+QPointF PressedRasterOrigin(const TContentBounds& bounds, double scale, double tilt);
 
 // The seal's ink with its pressed look at scale (raster pixels per screen pixel), smooth:
 // Format_ARGB32, every pixel the ink colour at its coverage or fully transparent, so a

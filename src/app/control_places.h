@@ -139,6 +139,7 @@ inline constexpr char kFileMenu[] = "N1";
 inline constexpr char kFileMenuSeparators[2][3] = {"N5", "N7"};  // after Open, after Print
 inline constexpr char kEditMenu[] = "E1";
 inline constexpr char kOptionsMenu[] = "H1";
+inline constexpr char kPressedPreviewAction[] = "PressPreview";  // "押印風を表示"
 
 // The print dialog "画像の印刷"
 namespace print {
@@ -185,6 +186,17 @@ inline constexpr char kRememberBox[] = "CheckBox1";
 inline constexpr char kOkButton[] = "BitBtn1";
 inline constexpr char kCancelButton[] = "BitBtn2";
 }  // namespace options
+
+// The group "押印風" of the export and print dialogs
+namespace press {
+inline constexpr char kGroup[] = "PressGroup";
+inline constexpr char kKasureEdit[] = "PressKasure";
+inline constexpr char kTiltEdit[] = "PressTilt";
+inline constexpr char kNijimiEdit[] = "PressNijimi";
+inline constexpr char kSeedEdit[] = "PressSeed";
+inline constexpr char kNewPatternButton[] = "PressNewPattern";
+inline constexpr char kNote[] = "PressNote";
+}  // namespace press
 
 // The file dialog of "画像ファイルの出力"
 inline constexpr char kExportFileDialog[] = "SaveDialog1";

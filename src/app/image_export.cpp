@@ -2,14 +2,18 @@
 
 #include "app/control_places.h"
 #include "app/guarded.h"
+#include "app/pressed_look_box.h"
 #include "app/seal_document.h"
 #include "output/export_name.h"
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
+#include "output/pressed_output.h"
+#include "output/pressed_settings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -40,6 +44,12 @@ ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_->setNameFilters(FileTypes());
     dialog_->setDirectory(StartFolder());
     dialog_->selectNameFilter(FileTypes().at(ExportTransparentPng - 1));
+    // Qt's own dialog lays itself out in a grid: the group takes a row of its own below.
+    pressBox_ = new PressedLookBox(dialog_);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
+        grid->addWidget(pressBox_, grid->rowCount(), 0, 1, grid->columnCount());
+    connect(pressBox_, &PressedLookBox::Changed, this,
+            [this] { pressBox_->SetNote(PressedVectorNote(EffectiveLook(pressBox_->Settings()))); });
 }
 
 ImageExport& ImageExport::Of(QWidget* window) {
@@ -84,6 +94,8 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design) {
 void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
                       const QString& settingsFolder) {
     if (!dialog_) return;
+    if (!settingsFolder.isEmpty()) pressBox_->SetSettings(ReadPressedSettings(settingsFolder));
+    pressBox_->SetNote(PressedVectorNote(EffectiveLook(pressBox_->Settings())));
     QString typed;
     for (;;) {
         if (dialog_->exec() != QDialog::Accepted) return;
@@ -115,8 +127,23 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
                                   QMessageBox::No) != QMessageBox::Yes)
             return;
     }
+    const TPressedSettings press = pressBox_->Settings();
+    if (!settingsFolder.isEmpty() && !RunGuarded(window_, [&] { WritePressedSettings(settingsFolder, press); }))
+        return;
     QString message;
     const bool written = RunGuarded(window_, [&] {
+        const TPressedLook look = EffectiveLook(press);
+        if (!look.IsOff()) {
+            // The dialog's own three types at the screen's pixels, as they are without it.
+            TScaledOutput output{index == ExportBmp        ? TOutputKind::Bmp
+                                 : index == ExportOpaquePng ? TOutputKind::Png
+                                                            : TOutputKind::TransparentPng,
+                                 0, false};
+            if (scaled) output = scaled->Output;
+            output.Look = look;
+            message = ExportSealScaled(design, settingsFolder, fileName, output);
+            return;
+        }
         message = scaled ? ExportSealScaled(design, settingsFolder, fileName, scaled->Output)
                          : ExportSeal(sealImage, design, fileName, index);
     });

@@ -27,11 +27,15 @@ public:
     // Slider ranges (each maximum before its minimum), slider values and the preview image
     // from the document, without the sliders' signals.
     void Refresh();
+    // Draws the preview with the pressed look the settings file keeps (its values, checked
+    // or not), or as the design is; the design stays as it is.
+    void ShowPressedLook(bool on);
 
 private:
     SealDocument& document_;
     SealPreview* preview_;
     std::array<QSlider*, kSliderCount> sliders_;  // in the order of control::kSliders
+    bool pressed_ = false;
 };
 
 }  // namespace orvan

@@ -15,6 +15,7 @@
 #include "output/export_scaled.h"
 #include "png_inspect.h"
 #include "render/screen_dpi.h"
+#include "support/pdf_pages.h"
 #include "support/temp_folder.h"
 
 using namespace orvan;
@@ -201,6 +202,24 @@ TEST_F(PressedLookTest, VectorOutputsTurnAsPathsAndCarryVoidsAsAnImage) {
         ScaledSealBytes(d, settings_.path(), {TOutputKind::Svg, 0, false, {40, 0, 3, 1}}));
     EXPECT_TRUE(svgVoids.contains(QLatin1String("<image")));
     EXPECT_TRUE(svgVoids.contains(QLatin1String("<path")));  // the frame's paper stays vector
+
+    // The PDF's seal turns by the tilt, drawn back by poppler: its ink (the green taken
+    // away from the paper's white) has its long axis turned by the angle.
+    TSealDesign wide = Mincho(QStringLiteral("山田一郎"), 12);
+    wide.Direction = HorizontalLeftToRight;
+    wide.FrameShape = FrameRectangle;
+    SetDiameters(wide, 30, 90);
+    auto inkOfPdf = [&](double tilt) {
+        settings_.write(QStringLiteral("turn.pdf"),
+                        ScaledSealBytes(wide, settings_.path(), {TOutputKind::Pdf, 0, false, {0, 0, tilt, 1}}));
+        const QImage page = RenderPdfPage(settings_.file(QStringLiteral("turn.pdf")), 600, settings_.file(QStringLiteral("turn")));
+        QImage ink(page.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) ink.setPixel(x, y, qRgba(255, 0, 0, 255 - qGreen(page.pixel(x, y))));
+        return MomentsOf(ink);
+    };
+    const TMoments straight = inkOfPdf(0);
+    for (const double tilt : {-4.0, 2.5}) EXPECT_NEAR(inkOfPdf(tilt).Angle - straight.Angle, tilt, 0.2) << tilt;
 
     // pdfimages lists the images of a PDF with their pixels, their soft masks and their
     // resolution.

@@ -73,6 +73,13 @@ _orvan_cli()
         --from)
             mapfile -t COMPREPLY < <(compgen -W 'top-right top-left bottom-right bottom-left' -- "$cur")
             return ;;
+        --pattern)
+            mapfile -t COMPREPLY < <(compgen -W 'one each' -- "$cur")
+            return ;;
+        --effect)
+            mapfile -t COMPREPLY < <(compgen -W 'kasure= tilt= nijimi= seed=' -- "$cur")
+            compopt -o nospace 2>/dev/null
+            return ;;
         --page)
             mapfile -t COMPREPLY < <(compgen -W 'first last all' -- "$cur")
             return ;;

@@ -1,6 +1,7 @@
 // Where the pressed look goes besides the files: kept in the settings file, on the printed
 // page where the plain seal would be, and in the window's preview in the plain seal's place.
 #include "output/pressed_print.h"
+#include "output/pressed_look_text.h"
 #include "output/pressed_settings.h"
 #include "output/smooth_print.h"
 
@@ -22,6 +23,29 @@ TSealDesign Yamada() {
     TSealDesign d = NewDesign("IPAMincho", "IPAMincho");
     d.Lines = ToSjis(QStringLiteral("山田"));
     return d;
+}
+
+TEST(PressedLookTextTest, KeysInAnyOrderAndTheirRanges) {
+    struct TCase {
+        const char* Text;
+        std::optional<TPressedLook> Look;
+    };
+    const TCase cases[] = {
+        {"kasure=40,tilt=-2,nijimi=20,seed=7", TPressedLook{40, 20, -2, 7}},
+        {" seed=7 , MURA=20,tilt=-2.5,kasure=40 ", TPressedLook{40, 20, -2.5, 7}},
+        {"tilt=5,kasure=100,nijimi=0,seed=4294967295", TPressedLook{100, 0, 5, 4294967295u}},
+        {"tilt=-0", TPressedLook{}},
+        {"", TPressedLook{}},
+        {"kasure=101", std::nullopt},  {"tilt=-5.01", std::nullopt}, {"tilt=inf", std::nullopt},
+        {"seed=4294967296", std::nullopt}, {"nijimi=20,mura=20", std::nullopt},
+        {"kasure=4O", std::nullopt},   {"=3", std::nullopt},         {"ink=3", std::nullopt},
+    };
+    for (const TCase& c : cases) {
+        QString why;
+        const std::optional<TPressedLook> look = ParsePressedLook(QString::fromLatin1(c.Text), &why);
+        EXPECT_EQ(look, c.Look) << c.Text;
+        EXPECT_EQ(why.isEmpty(), c.Look.has_value()) << c.Text;
+    }
 }
 
 TEST(PressedSettingsTest, TheDialogsLookIsKept) {

@@ -73,6 +73,13 @@ _orvan_cli()
         --from)
             mapfile -t COMPREPLY < <(compgen -W 'top-right top-left bottom-right bottom-left' -- "$cur")
             return ;;
+        --pattern)
+            mapfile -t COMPREPLY < <(compgen -W 'one each' -- "$cur")
+            return ;;
+        --effect)
+            mapfile -t COMPREPLY < <(compgen -W 'kasure= tilt= nijimi= seed=' -- "$cur")
+            compopt -o nospace 2>/dev/null
+            return ;;
         --page)
             mapfile -t COMPREPLY < <(compgen -W 'first last all' -- "$cur")
             return ;;
@@ -95,7 +102,7 @@ _orvan_cli()
     local options=''
     case $command in
         show | layout | save) options='--record --name --last --set --size-mm' ;;
-        render) options='--record --name --last --set --size-mm --out --type --dpi --antialias --batch' ;;
+        render) options='--record --name --last --set --size-mm --out --type --dpi --antialias --effect --batch' ;;
         stamp)
             # Anything but an option is the document to stamp.
             if [[ $cur != -* ]]; then
@@ -104,7 +111,7 @@ _orvan_cli()
                 return
             fi
             options='--record --name --last --set --size-mm --date --out --page --at --from
-                --opacity --no-multiply --password --allow-breaking-signature --overwrite --batch' ;;
+                --opacity --no-multiply --password --allow-breaking-signature --overwrite --effect --pattern --batch' ;;
     esac
     mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
 }

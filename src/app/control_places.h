@@ -143,6 +143,7 @@ inline constexpr char kFileMenu[] = "N1";
 inline constexpr char kFileMenuSeparators[2][3] = {"N5", "N7"};  // after Open, after Print
 inline constexpr char kEditMenu[] = "E1";
 inline constexpr char kOptionsMenu[] = "H1";
+inline constexpr char kPressedPreviewAction[] = "PressPreview";  // "押印風を表示"
 
 // The print dialog "画像の印刷"
 namespace print {
@@ -217,6 +218,16 @@ inline constexpr char kProgress[] = "ProgressBar";
 inline constexpr char kSaveButton[] = "SaveButton";
 inline constexpr char kCloseButton[] = "CloseButton";
 }  // namespace stamp
+// The group "押印風" of the export and print dialogs
+namespace press {
+inline constexpr char kGroup[] = "PressGroup";
+inline constexpr char kKasureEdit[] = "PressKasure";
+inline constexpr char kTiltEdit[] = "PressTilt";
+inline constexpr char kNijimiEdit[] = "PressNijimi";
+inline constexpr char kSeedEdit[] = "PressSeed";
+inline constexpr char kNewPatternButton[] = "PressNewPattern";
+inline constexpr char kNote[] = "PressNote";
+}  // namespace press
 
 // The file dialog of "画像ファイルの出力"
 inline constexpr char kExportFileDialog[] = "SaveDialog1";

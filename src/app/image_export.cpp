@@ -2,13 +2,17 @@
 
 #include "app/control_places.h"
 #include "app/guarded.h"
+#include "app/pressed_look_box.h"
 #include "output/export_name.h"
 #include "output/export_scaled.h"
 #include "output/export_seal.h"
+#include "output/pressed_output.h"
+#include "output/pressed_settings.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -61,6 +65,12 @@ ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_->setNameFilters(FileTypes());
     dialog_->setDirectory(StartFolder());
     dialog_->selectNameFilter(FileTypes().at(kStartType));
+    // Qt's own dialog lays itself out in a grid: the group takes a row of its own below.
+    pressBox_ = new PressedLookBox(dialog_);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
+        grid->addWidget(pressBox_, grid->rowCount(), 0, 1, grid->columnCount());
+    connect(pressBox_, &PressedLookBox::Changed, this,
+            [this] { pressBox_->SetNote(PressedVectorNote(EffectiveLook(pressBox_->Settings()))); });
 }
 
 ImageExport& ImageExport::Of(QWidget* window) {
@@ -78,6 +88,8 @@ QStringList ImageExport::FileTypes() {
 void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
                       const QString& settingsFolder) {
     if (!dialog_) return;
+    if (!settingsFolder.isEmpty()) pressBox_->SetSettings(ReadPressedSettings(settingsFolder));
+    pressBox_->SetNote(PressedVectorNote(EffectiveLook(pressBox_->Settings())));
     QString typed;
     for (;;) {
         if (dialog_->exec() != QDialog::Accepted) return;
@@ -108,11 +120,18 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
                                   QMessageBox::No) != QMessageBox::Yes)
             return;
     }
+    const TPressedSettings press = pressBox_->Settings();
+    if (!settingsFolder.isEmpty() && !RunGuarded(window_, [&] { WritePressedSettings(settingsFolder, press); }))
+        return;
     QString message;
     const bool written = RunGuarded(window_, [&] {
-        message = IsScreenPixelOutput(output)
-                      ? ExportSeal(sealImage, design, fileName, output.Kind)
-                      : ExportSealScaled(design, settingsFolder, fileName, output);
+        // With the look, the dialog's own three types too are drawn afresh, at the screen's
+        // pixels, with the look.
+        TScaledOutput chosen = output;
+        chosen.Look = EffectiveLook(press);
+        message = IsScreenPixelOutput(chosen)
+                      ? ExportSeal(sealImage, design, fileName, chosen.Kind)
+                      : ExportSealScaled(design, settingsFolder, fileName, chosen);
     });
     if (!written) return;
     QMessageBox::information(window_, QStringLiteral("Orvan"), message, QMessageBox::Ok);

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace orvan {
 
+class PressedLookBox;
+
 // Writing the seal to an image file from the window. Lives as long as the window (a child
 // of it), and so does its file dialog: the folder, the file name and the file type chosen
 // last are offered again at the next export of the run.
@@ -39,7 +41,10 @@ public:
     // writes nothing; failures, including a seal with nothing to output, reach the user in
     // the standard error box.
     // The last three types draw the design afresh at their resolution, with the proportions
-    // of the settings file of settingsFolder.
+    // of the settings file of settingsFolder. The dialog's group "押印風" starts as that
+    // settings file keeps it and is kept there when the dialog is accepted; checked, every
+    // type is drawn afresh with the look at its own resolution (the first three at the
+    // screen's pixels).
     void Run(const QImage& sealImage, const TSealDesign& design, const QString& settingsFolder);
 
     QFileDialog* FileDialog() const { return dialog_; }
@@ -47,6 +52,7 @@ public:
 private:
     QWidget* window_;
     QPointer<QFileDialog> dialog_;
+    PressedLookBox* pressBox_ = nullptr;  // in the dialog, which owns it
 };
 
 }  // namespace orvan

@@ -166,7 +166,13 @@ void MainWindow::CreateMenu() {
         &MainWindow::showOptions, MenuIconKind::Options);
     add(options, control::kAboutAction, QStringLiteral("バージョン情報(&V)"),
         &MainWindow::showAbout, MenuIconKind::Version);
+    QAction* pressed = options->addAction(QStringLiteral("押印風を表示"));
+    pressed->setObjectName(QLatin1String(control::kPressedPreviewAction));
+    pressed->setCheckable(true);
+    connect(pressed, &QAction::toggled, this, &MainWindow::showPressedLook);
 }
+
+void MainWindow::showPressedLook(bool on) { previewArea_->ShowPressedLook(on); }
 
 void MainWindow::refreshControls() {
     textPage_->Refresh();
@@ -275,10 +281,12 @@ void MainWindow::openDesign() {
 
 void MainWindow::exportImage() {
     ImageExport::Of(this).Run(document_->SealImage(), document_->Design(), document_->Folder());
+    previewArea_->Refresh();  // the dialog may have changed the pressed look
 }
 
 void MainWindow::printSeal() {
     PrintSeal(this, document_->SealImage(), document_->Design(), document_->Folder());
+    previewArea_->Refresh();
 }
 
 void MainWindow::stampPdf() { StampPdf(this, document_->Design(), Folder()); }

@@ -51,6 +51,8 @@ public slots:
     void copySeal();
     void showOptions();
     void showAbout();
+    // "押印風を表示": the preview with the pressed look the dialogs keep, the design untouched.
+    void showPressedLook(bool on);
 
 protected:
     void showEvent(QShowEvent* event) override;

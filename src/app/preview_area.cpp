@@ -5,6 +5,9 @@
 #include "app/seal_document.h"
 #include "app/seal_preview.h"
 #include "app/widget_places.h"
+#include "model/orvan_error.h"
+#include "output/pressed_print.h"
+#include "output/pressed_settings.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -73,7 +76,22 @@ void PreviewArea::Refresh() {
         slider->setMinimum(states.SliderRanges[std::size_t(i)].Min);
         slider->setValue(SliderValue(d, i));
     }
-    preview_->SetImage(document_.SealImage());
+    if (!pressed_) {
+        preview_->SetImage(document_.SealImage());
+        return;
+    }
+    // A seal with nothing to draw, or a face that is missing, shows as the window painted
+    // it: the window has said so already, once, and a box at every keystroke would not help.
+    try {
+        preview_->SetImage(PressedPreviewImage(d, document_.Folder(), ReadPressedSettings(document_.Folder()).Look));
+    } catch (const OrvanError&) {
+        preview_->SetImage(document_.SealImage());
+    }
+}
+
+void PreviewArea::ShowPressedLook(bool on) {
+    pressed_ = on;
+    Refresh();
 }
 
 }  // namespace orvan

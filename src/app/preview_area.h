@@ -27,6 +27,9 @@ public:
     // Slider ranges (each maximum before its minimum), slider values and the preview image
     // from the document, without the sliders' signals.
     void Refresh();
+    // Draws the preview with the pressed look the settings file keeps (its values, checked
+    // or not), or as the design is; the design stays as it is.
+    void ShowPressedLook(bool on);
 
 signals:
     // The preview painted the seal for the first time.
@@ -36,6 +39,7 @@ private:
     SealDocument& document_;
     SealPreview* preview_;
     std::array<QSlider*, kSliderCount> sliders_;  // in the order of control::kSliders
+    bool pressed_ = false;
 };
 
 }  // namespace orvan

@@ -3,10 +3,13 @@
 #include "app/app_font.h"
 #include "app/control_places.h"
 #include "app/guarded.h"
+#include "app/pressed_look_box.h"
 #include "model/orvan_error.h"
 #include "model/print_settings.h"
 #include "model/seal_size.h"
 #include "output/crop.h"
+#include "output/pressed_print.h"
+#include "output/pressed_settings.h"
 #include "output/print_size.h"
 #include "output/smooth_print.h"
 #include "render/screen_dpi.h"
@@ -167,7 +170,13 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
     previewLabel_->setObjectName(QLatin1String(control::print::kPreview));
     previewLabel_->setGeometry(225, 8, kPreviewWidth, kPreviewHeight);
 
-    setFixedSize(482, 321);
+    // Below the rest: the look is printed at the printer's resolution, whatever the boxes
+    // above say of it.
+    pressBox_ = new PressedLookBox(this);
+    pressBox_->setGeometry(8, 318, 466, 76);
+    if (!settingsFolder_.isEmpty()) pressBox_->SetSettings(ReadPressedSettings(settingsFolder_));
+
+    setFixedSize(482, 402);
 
     connect(printerSetupButton_, &QPushButton::clicked, this, &PrintDialog::setUpPrinter);
     connect(copiesEdit_, &QSpinBox::textChanged, this, &PrintDialog::redrawPreview);
@@ -263,13 +272,17 @@ void PrintDialog::setUpPrinter() {
 }
 
 void PrintDialog::printAndClose() {
+    if (!settingsFolder_.isEmpty())
+        RunGuarded(this, [this] { WritePressedSettings(settingsFolder_, pressBox_->Settings()); });
     RunGuarded(this, [this] { PrintPage(); });
     // The button closes the dialog whether the printing system took the page or not.
     accept();
 }
 
 void PrintDialog::PrintPage() {
-    const TPrintPatch patch = highDefinitionBox_->isChecked()
+    const TPressedLook look = EffectiveLook(pressBox_->Settings());
+    const TPrintPatch patch = !look.IsOff() ? ComposePressedPrintPatch(design_, settingsFolder_, PageSetup(), look)
+                              : highDefinitionBox_->isChecked()
                                   ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
                                   : ComposePrintPatch(sealBitmap_, PageSetup());
     if (patch.OnPage && patch.Pixels.isNull())

@@ -18,6 +18,8 @@ class QSpinBox;
 
 namespace orvan {
 
+class PressedLookBox;
+
 // The print dialog "画像の印刷": printer, copies, scale, position and whether the
 // background colour stays unprinted, with a preview of the whole page refreshed on every
 // change; "印刷開始" prints one page and closes it. Beside the scale it shows the seal's
@@ -26,6 +28,8 @@ namespace orvan {
 // seal drawn afresh at the printer's resolution instead of the screen's pixels enlarged; it
 // is kept in the settings file (ReadHighDefinitionPrint), written at each click, and so is a
 // PDF file chosen in the printer setup (ReadPrintToPdf), written when the setup is confirmed.
+// The group "押印風" prints the seal with the pressed look at the printer's resolution; it
+// starts as the settings file keeps it (ReadPressedSettings) and is kept there at "印刷開始".
 class PrintDialog : public QDialog {
     Q_OBJECT
 public:
@@ -80,6 +84,7 @@ private:
     QRadioButton* centreRadio_;
     QCheckBox* transparentBox_;
     QCheckBox* highDefinitionBox_;
+    PressedLookBox* pressBox_;
     QLabel* previewLabel_;
     QPushButton* printButton_;
     QPushButton* cancelButton_;

@@ -3,6 +3,7 @@
 #include "cli/usage_error.h"
 #include "model/seal_size.h"
 #include "output/output_options.h"
+#include "output/pressed_look_text.h"
 
 namespace orvan::cli {
 namespace {
@@ -45,14 +46,14 @@ QString UsageText() {
         "  orvan-cli [--dir DIR] layout [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] render [SOURCE] [--set FIELD=VALUE]... --out FILE "
         "[--type bmp|png|png-transparent|png-alpha|svg|pdf] [--dpi D] [--antialias] "
-        "[--batch NAMES]\n"
+        "[--effect LOOK] [--batch NAMES]\n"
         "  orvan-cli [--dir DIR] save   NAME [SOURCE] [--set FIELD=VALUE]...\n"
         "  orvan-cli [--dir DIR] delete NAME\n"
         "  orvan-cli [--dir DIR] where\n"
         "  orvan-cli [--dir DIR] stamp  IN.pdf --out OUT.pdf [SOURCE] [--set FIELD=VALUE]... "
         "[--page N|first|last|all|LIST] [--at X,Y] "
         "[--from top-right|top-left|bottom-right|bottom-left] [--opacity P] [--no-multiply] "
-        "[--password P] [--allow-breaking-signature] [--overwrite]\n"
+        "[--password P] [--allow-breaking-signature] [--overwrite] [--effect LOOK] [--pattern one|each]\n"
         "  orvan-cli [--dir DIR] stamp  --batch FILES --out PATTERN [SOURCE] ...\n"
         "  orvan-cli help | --help | --version\n"
         "SOURCE: --record N | --name NAME | --last\n"
@@ -89,6 +90,10 @@ QString HelpText() {
         "                         例: orvan-cli render --set Lines=山田 --dpi 600 --out seal.png\n"
         "  --antialias          縁を滑らかにする（透過 PNG はアルファ付きになる）\n"
         "                         例: orvan-cli render --set Lines=山田 --dpi 600 --antialias --type png-alpha --out seal.png\n"
+        "  --effect LOOK        押印風にする: kasure（かすれ 0-100）, tilt（傾き -5 から 5 度）,\n"
+        "                       nijimi（にじみ・ムラ 0-100）, seed（模様の番号 0-4294967295）。同じ seed は同じ模様\n"
+        "                       （PDF と SVG の傾きはベクター、かすれ・にじみは 600 dpi の透過画像）\n"
+        "                         例: orvan-cli render --set Lines=山田 --dpi 600 --effect kasure=40,tilt=-2,nijimi=20,seed=7 --out seal.png\n"
         "  --batch NAMES        NAMES の各行（UTF-8）の文字で一つずつ出力する\n"
         "                       （行末にタブと YYYY-MM-DD を置くと、その行の日付欄はその日）\n"
         "                         例: orvan-cli render --batch names.txt --out 'seals/{n}_{text}.png' --dpi 600\n"
@@ -106,6 +111,9 @@ QString HelpText() {
         "  --password P         文書を開くパスワード（ユーザーパスワード）\n"
         "  --allow-breaking-signature  電子署名のある文書にも押す（署名は無効になる）\n"
         "  --overwrite          --out が IN.pdf と同じファイルでも書き込む\n"
+        "  --effect LOOK        押印風にする（render と同じ）\n"
+        "  --pattern one|each   押印風の模様: one は全頁で同じ、each は頁ごとに新しい模様（既定: one）\n"
+        "                         例: orvan-cli stamp a.pdf --out b.pdf --page all --effect kasure=30,tilt=1,seed=3 --pattern each\n"
         "  --batch FILES        FILES の各行の PDF（相対パスは FILES のフォルダーから）か、フォルダー FILES の\n"
         "                       *.pdf すべてに押す。--out に {n}（番号）か {name}（元の名前）を含める\n"
         "                         例: orvan-cli stamp --batch invoices/ --out 'stamped/{name}_押印.pdf' --name 角印\n"
@@ -187,6 +195,17 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
                     QStringLiteral("--dpi は 1 から %1 の整数です: %2").arg(kMaxDpi).arg(d));
         } else if (a == "--antialias" && call.Command == "render") {
             call.Antialias = true;
+        } else if (a == "--effect" && (call.Command == "render" || call.Command == "stamp")) {
+            const QString e = value(a);
+            QString why;
+            const std::optional<TPressedLook> look = ParsePressedLook(e, &why);
+            if (!look) throw UsageError(QStringLiteral("--effect: %1").arg(why));
+            call.Look = *look;
+        } else if (a == "--pattern" && call.Command == "stamp") {
+            const QString p = value(a);
+            if (p != QLatin1String("one") && p != QLatin1String("each"))
+                throw UsageError(QStringLiteral("--pattern は one か each です: %1").arg(p));
+            call.PatternPerPage = p == QLatin1String("each");
         } else if (a == "--size-mm" && TakesSource(call.Command)) {
             call.SizeMm = value(a);
             if (!ParseSizeMm(call.SizeMm))

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "model/date_fields.h"
+#include "output/pressed_look.h"
 #include "stamp/page_selection.h"
 #include "stamp/stamp_placement.h"
 
@@ -29,6 +30,7 @@ struct CliCall {
     QString Batch;
     int Dpi = 0;             // --dpi: the output's dots per inch; 0 the seal's own pixels
     bool Antialias = false;  // --antialias: smooth edges
+    TPressedLook Look;       // --effect kasure=40,tilt=-2,nijimi=20,seed=7 (render and stamp)
     QString SizeMm;          // --size-mm V[xH]: the diameters from a size in millimetres
     std::optional<TCalendarDate> Date;  // --date: the day of the date fields (none: today)
     // stamp
@@ -38,6 +40,7 @@ struct CliCall {
     QString Password;                  // --password
     bool AllowBreakingSignature = false;
     bool Overwrite = false;            // --overwrite: OUT may be IN
+    bool PatternPerPage = false;       // --pattern each: a new pressed pattern on every page
 };
 
 // Parses the arguments after the program name. Throws UsageError for anything that does

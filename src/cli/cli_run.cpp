@@ -139,7 +139,7 @@ TScaledOutput ChosenOutput(const CliCall& call) {
         throw UsageError(QStringLiteral("--type を指定するか、拡張子を .bmp, .png, .svg, .pdf の"
                                         "どれかにしてください: %1")
                              .arg(call.Out));
-    return {*kind, call.Dpi, call.Antialias};
+    return {*kind, call.Dpi, call.Antialias, call.Look};
 }
 
 // One line per unit: line, unit, text, measured width and height, box (and, for a glyph

@@ -8,6 +8,7 @@
 #include "output/batch_files.h"
 #include "output/export_scaled.h"
 #include "stamp/pdf_stamp.h"
+#include "stamp/pressed_stamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,8 @@ QString StampRefusalHint(TStampRefusal reason) {
 int RunStamp(const CliCall& call, const TSealDesign& design, QTextStream& out, QTextStream& err) {
     TStampRequest request;
     request.Password = call.Password;
-    request.SealPdf = ScaledSealBytes(design, call.Dir, {TOutputKind::Pdf, 0, false});
+    SetPressedSeal(request, design, call.Dir, call.Look,
+                   call.PatternPerPage ? TPressPattern::PatternPerPage : TPressPattern::OnePattern);
     request.Placement = call.Placement;
     request.Pages = call.Pages;
     request.AllowBreakingSignature = call.AllowBreakingSignature;

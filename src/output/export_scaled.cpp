@@ -5,6 +5,7 @@
 #include "output/crop.h"
 #include "output/export_seal.h"
 #include "output/png_file.h"
+#include "output/pressed_output.h"
 #include "render/settings_cache.h"
 #include "render/raster.h"
 #include "render/screen_dpi.h"
@@ -125,7 +126,7 @@ TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder)
 }
 
 bool IsScreenPixelOutput(const TScaledOutput& output) {
-    if (output.Dpi != 0 || output.Antialias) return false;
+    if (output.Dpi != 0 || output.Antialias || !output.Look.IsOff()) return false;
     switch (output.Kind) {
         case TOutputKind::Bmp:
         case TOutputKind::Png:
@@ -146,6 +147,7 @@ namespace {
 
 QByteArray OutputBytes(const TSealDesign& design, const TScreenSeal& seal,
                        const TScaledOutput& output) {
+    if (!output.Look.IsOff()) return PressedSealBytes(design, seal, output);
     const int dpi = output.Dpi > 0 ? output.Dpi : ScreenLogicalDpi();
     const double scale = OutputScale(dpi);
     switch (output.Kind) {

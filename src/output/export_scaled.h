@@ -2,6 +2,7 @@
 #include "model/seal_design.h"
 #include "output/crop.h"
 #include "output/output_kind.h"
+#include "output/pressed_look.h"
 #include "render/seal_render.h"
 
 #include <QByteArray>
@@ -19,10 +20,13 @@ struct TScaledOutput {
     // pixels per inch.
     int Dpi = 0;
     bool Antialias = false;
+    // The pressed look (PressedSealBytes); off by default.
+    TPressedLook Look = {};
 };
 
 // Whether the output is one of the export dialog's own three (BMP, PNG, transparent PNG at
-// the seal's own pixels, aliased), which ExportSeal writes from the window's raster.
+// the seal's own pixels, aliased, without the pressed look), which ExportSeal writes from
+// the window's raster.
 bool IsScreenPixelOutput(const TScaledOutput& output);
 
 // The screen pixels per inch and the scale that an output at dpi is drawn at.

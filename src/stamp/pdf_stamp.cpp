@@ -169,8 +169,14 @@ QString SizeMmText(double widthPt, double heightPt) {
 
 void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampPlacement& placement,
                 const std::vector<int>& pages) {
+    StampPages(document, std::vector<QByteArray>{sealPdf}, placement, pages);
+}
+
+void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
+                const TStampPlacement& placement, const std::vector<int>& pages) {
+    if (sealPdfs.empty()) throw OrvanError(QStringLiteral("印影の PDF を読めません。"));
     QPDF seal;
-    const TSealForm sealForm = SealForm(seal, sealPdf);
+    const TSealForm sealForm = SealForm(seal, sealPdfs.front());
     const double sealWidth = sealForm.Box.Width();
     const double sealHeight = sealForm.Box.Height();
     // Every page is measured before any is changed.
@@ -208,9 +214,18 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampP
         ink.replaceKey("/CA", QPDFObjectHandle::newReal(opacity, 3));
         ink = pdf.makeIndirectObject(ink);
         std::vector<QPDFObjectHandle> all = pdf.getAllPages();
-        for (std::size_t i = 0; i < pages.size(); ++i)
-            StampPage(pdf, QPDFPageObjectHelper(all[std::size_t(pages[i] - 1)]), views[i], sealForm,
-                      form, ink, placement);
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i == 0 || i >= sealPdfs.size()) {
+                StampPage(pdf, QPDFPageObjectHelper(all[std::size_t(pages[i] - 1)]), views[i],
+                          sealForm, form, ink, placement);
+                continue;
+            }
+            // Copied at once (SetImmediateCopyFrom), so this page's seal may go after it.
+            QPDF pageSeal;
+            const TSealForm pageForm = SealForm(pageSeal, sealPdfs[i]);
+            StampPage(pdf, QPDFPageObjectHelper(all[std::size_t(pages[i] - 1)]), views[i], pageForm,
+                      pdf.copyForeignObject(pageForm.Form), ink, placement);
+        }
     } catch (const OrvanError&) {
         throw;
     } catch (const std::exception& e) {
@@ -289,7 +304,14 @@ QByteArray Stamped(const TStampRequest& request, TStampReport& report) {
     } catch (const StampRefusedError& e) {
         throw StampRefusedError(CannotStampMessage(request.Input, e.message()), e.reason());
     }
-    StampPages(document, request.SealPdf, request.Placement, report.Pages);
+    if (request.SealPdfOfPress) {
+        std::vector<QByteArray> seals;
+        for (std::size_t n = 0; n < report.Pages.size(); ++n)
+            seals.push_back(n == 0 ? request.SealPdf : request.SealPdfOfPress(int(n)));
+        StampPages(document, seals, request.Placement, report.Pages);
+    } else {
+        StampPages(document, request.SealPdf, request.Placement, report.Pages);
+    }
     const QByteArray bytes = PdfFileBytes(document);
     report.Repairs = document.Repairs();
     return bytes;

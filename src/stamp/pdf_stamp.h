@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <vector>
 
 namespace orvan {
@@ -23,6 +25,10 @@ class TPdfDocument;
 // The document is changed even when a later page is refused: open it again to retry.
 void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampPlacement& placement,
                 const std::vector<int>& pages);
+// The same with a seal of its own for each page (sealPdfs parallel to pages, or one for all):
+// the patterns of one pressed seal, all of one size.
+void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
+                const TStampPlacement& placement, const std::vector<int>& pages);
 
 // The size of the seal's page in sealPdf (what StampPages measures against the page), in
 // millimetres. Throws OrvanError when sealPdf is not a seal.
@@ -38,6 +44,9 @@ struct TStampRequest {
     QString Output;
     QString Password;    // the user password of an encrypted input, or empty
     QByteArray SealPdf;  // ScaledSealBytes of the design with TOutputKind::Pdf
+    // A new pressed pattern on every page, as a hand presses each anew: the seal of the nth
+    // page stamped (from 0). Empty: SealPdf on every page.
+    std::function<QByteArray(int press)> SealPdfOfPress;
     TStampPlacement Placement;
     TPageSelection Pages;
     int CurrentPage = 1;  // この頁

@@ -139,14 +139,15 @@ TEST(CliOutputOptions, HelpListsEveryOptionWithAnExample) {
     const CliResult r = RunCli(dir.path(), {"help"});
     ASSERT_EQ(r.status, 0);
     for (const char* option : {"--dir", "--record", "--name", "--last", "--set", "--size-mm",
-                               "--out", "--type", "--dpi", "--antialias", "--batch"}) {
+                               "--out", "--type", "--dpi", "--antialias", "--effect", "--pattern",
+                               "--batch"}) {
         EXPECT_TRUE(r.out.contains(QString::fromLatin1(option))) << option;
     }
     const QString readme = QString::fromUtf8([] {
         QFile f(QStringLiteral(ORVAN_SOURCE_DIR "/README.md"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }());
-    for (const char* option : {"--dpi", "--antialias", "--size-mm", "png-alpha", "svg", "pdf"})
+    for (const char* option : {"--dpi", "--antialias", "--effect", "--size-mm", "png-alpha", "svg", "pdf"})
         EXPECT_TRUE(readme.contains(QString::fromLatin1(option))) << option;
 }
 

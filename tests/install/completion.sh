@@ -21,6 +21,7 @@ expect_equal "stamp's options" "--allow-breaking-signature" "$(complete_line sta
 expect_equal "corners" "bottom-left
 bottom-right" "$(complete_line stamp in.pdf --from bo | sort)"
 expect_equal "render's options" "--batch" "$(complete_line render --b)"
+expect_equal "patterns" "each" "$(complete_line stamp in.pdf --pattern e)"
 expect_equal "types" "png
 png-alpha
 png-transparent" "$(complete_line render --type png | sort)"

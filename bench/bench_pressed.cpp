@@ -1,0 +1,104 @@
+// The pressed look on a 600-dpi 18 mm seal: drawing the ink, the effects alone on the drawn
+// ink, and the whole pressed output. The effects are to cost less than the drawing.
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+
+#include <QGuiApplication>
+
+#include "model/seal_design.h"
+#include "model/seal_size.h"
+#include "model/sjis.h"
+#include "output/export_scaled.h"
+#include "output/pressed_output.h"
+#include "render/screen_dpi.h"
+
+namespace {
+
+using namespace orvan;
+
+using orvan_bench::SettingsFolder;
+
+constexpr double kScale600 = 600.0 / 96.0;
+
+TSealDesign Seal18() {
+    TSealDesign design = NewDesign("IPAMincho", "IPAMincho");
+    design.Lines = ToSjis(QStringLiteral("山田"));
+    const TDiameterChoice size = DiametersForSize({18, 18}, ScreenLogicalDpi(), design.FrameWidth);
+    SetDiameters(design, size.Vertical, size.Horizontal);
+    return design;
+}
+
+const TPressedLook kLook{40, 20, -2, 7};
+
+// Drawing the seal at 600 dpi from its design, as every 600-dpi output does (the layout at
+// the screen's pixels, then the smooth ink): what the effects are measured against.
+void BM_DrawSeal600(benchmark::State& state) {
+    const TSealDesign design = Seal18();
+    for (auto _ : state) {
+        QImage ink = ScaledSealImage(design, SettingsFolder(), 600, true, true);
+        benchmark::DoNotOptimize(ink.constBits());
+    }
+}
+
+// The smooth ink at 600 dpi from a layout made once: the painting alone.
+void BM_DrawInk600(benchmark::State& state) {
+    const TSealDesign design = Seal18();
+    const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
+    for (auto _ : state) {
+        QImage ink = PressedInkImage(design, seal, kScale600, {});
+        benchmark::DoNotOptimize(ink.constBits());
+    }
+}
+
+// The effects alone, on the drawn ink (a fresh copy each time, made outside the timing).
+void BM_EffectsOnInk600(benchmark::State& state) {
+    const TSealDesign design = Seal18();
+    const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
+    const QImage drawn = PressedInkImage(design, seal, kScale600, {});
+    TPressScale scale{600 / 25.4, 18};
+    for (auto _ : state) {
+        state.PauseTiming();
+        QImage ink = drawn.copy();
+        state.ResumeTiming();
+        PressInk(ink, {int(state.range(0)), int(state.range(1)), 0, 7}, scale);
+        benchmark::DoNotOptimize(ink.constBits());
+    }
+}
+
+// The tilted ink with the look, drawn and pressed.
+void BM_PressedInk600(benchmark::State& state) {
+    const TSealDesign design = Seal18();
+    const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
+    for (auto _ : state) {
+        QImage ink = PressedInkImage(design, seal, kScale600, kLook);
+        benchmark::DoNotOptimize(ink.constBits());
+    }
+}
+
+// The files, plain and pressed: what the command line and the export dialog pay.
+void RunBytes(benchmark::State& state, TScaledOutput output) {
+    const TSealDesign design = Seal18();
+    for (auto _ : state) {
+        QByteArray bytes = ScaledSealBytes(design, SettingsFolder(), output);
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+void BM_AlphaPng600Plain(benchmark::State& s) { RunBytes(s, {TOutputKind::AlphaPng, 600, true}); }
+void BM_AlphaPng600Pressed(benchmark::State& s) { RunBytes(s, {TOutputKind::AlphaPng, 600, true, kLook}); }
+void BM_PdfPressed(benchmark::State& s) { RunBytes(s, {TOutputKind::Pdf, 0, false, kLook}); }
+
+}  // namespace
+
+BENCHMARK(BM_DrawSeal600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawInk600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsOnInk600)->Args({40, 0})->Args({0, 20})->Args({40, 20})->Args({100, 100})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PressedInk600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlphaPng600Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlphaPng600Pressed)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfPressed)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    return orvan_bench::RunBenchmarks<QGuiApplication>(argc, argv);
+}

@@ -1,5 +1,6 @@
 #include "library/library_file.h"
 
+#include "library/record_chunks.h"
 #include "library/record_file.h"
 #include "library/record_replacement.h"
 #include "model/system_reason.h"
@@ -64,11 +65,15 @@ std::optional<int> FindRecordByName(const QString& folder, std::string_view name
 }
 
 std::optional<int> FindRecordByName(const TRecordFile& file, std::string_view name) {
-    const int count = file.Count();
     // A longer name was stored cut; compared uncut it would never match its own record.
     const std::string stored = StoredRecordName(name);
-    for (int n = 0; n < count; ++n)
-        if (SameTextNoCase(DecodeRecordName(file.ReadName(n)), stored)) return n;
+    TRecordChunks chunks(file);
+    for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
+        const int records = int(chunk.size() / record_layout::kRecordSize);
+        for (int n = 0; n < records; ++n)
+            if (SameTextNoCase(DecodeRecordName(NameFieldOf(RecordOf(chunk, n))), stored))
+                return chunks.First() + n;
+    }
     return std::nullopt;
 }
 
@@ -85,9 +90,12 @@ std::vector<std::string> LibraryNames(const QString& folder) {
     const QString path = LibraryPath(folder);
     if (!Exists(path)) return names;
     const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-    const int count = file.Count();
-    names.reserve(std::size_t(count));
-    for (int n = 0; n < count; ++n) names.push_back(DecodeRecordName(file.ReadName(n)));
+    TRecordChunks chunks(file);
+    for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
+        const int records = int(chunk.size() / record_layout::kRecordSize);
+        for (int n = 0; n < records; ++n)
+            names.push_back(DecodeRecordName(NameFieldOf(RecordOf(chunk, n))));
+    }
     return names;
 }
 
@@ -96,12 +104,16 @@ void VisitLibrary(const QString& folder,
     const QString path = LibraryPath(folder);
     if (!Exists(path)) return;
     TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-    const int count = file.Count();
-    for (int n = 0; n < count; ++n) {
-        // Only the two fields shown: decoding the whole design would be wasted here.
-        const TRecordBytes bytes = file.Read();
-        visit(DecodeRecordName(std::span(bytes).first<record_layout::kName.Capacity + 1>()),
-              DecodeThumbnail(bytes));
+    {
+        TRecordChunks chunks(file);
+        for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
+            const int records = int(chunk.size() / record_layout::kRecordSize);
+            for (int n = 0; n < records; ++n) {
+                // Only the two fields shown: decoding the whole design would be wasted here.
+                const auto record = RecordOf(chunk, n);
+                visit(DecodeRecordName(NameFieldOf(record)), DecodeThumbnail(record));
+            }
+        }
     }
     file.Close();
 }
@@ -126,9 +138,18 @@ bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state)
     // The library without the record is written whole beside it and renamed over it, so
     // a crash leaves the library before or after, never records half moved.
     TRecordFileReplacement replacement(path);
-    for (int n = 0; n < count; ++n) {
-        const TRecordBytes bytes = file.Read();
-        if (n != number) replacement.Write(bytes);
+    {
+        TRecordChunks chunks(file, 0, count);
+        constexpr std::size_t kSize = record_layout::kRecordSize;
+        for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
+            const int at = number - chunks.First();
+            if (at < 0 || std::size_t(at) * kSize >= chunk.size()) {
+                replacement.WriteRecords(chunk);
+                continue;
+            }
+            replacement.WriteRecords(chunk.first(std::size_t(at) * kSize));
+            replacement.WriteRecords(chunk.subspan(std::size_t(at + 1) * kSize));
+        }
     }
     file.Close();
     replacement.Commit();

@@ -101,11 +101,12 @@ void TRecordFile::Seek(int number) {
 
 void TRecordFile::ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t size,
                          int number) const {
-    auto fail = [&](const QString& reason) {
-        throw OrvanError(WithReason(
-            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_, number), reason));
-    };
     std::size_t done = 0;
+    auto fail = [&](const QString& reason) {
+        const int failed = number + int(done / std::size_t(kRecordSize));
+        throw OrvanError(WithReason(
+            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_, failed), reason));
+    };
     while (done < size) {
         const ssize_t n = ::pread(fd_, data + done, size - done, off_t(offset + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
@@ -120,6 +121,11 @@ TRecordBytes TRecordFile::Read() {
     ReadAt(std::int64_t(position_) * kRecordSize, bytes.data(), bytes.size(), position_);
     ++position_;
     return bytes;
+}
+
+void TRecordFile::ReadRecords(int first, int count, std::uint8_t* into) const {
+    if (count <= 0) return;
+    ReadAt(std::int64_t(first) * kRecordSize, into, std::size_t(count) * std::size_t(kRecordSize), first);
 }
 
 std::array<std::uint8_t, record_layout::kName.Capacity + 1> TRecordFile::ReadName(int number) const {

@@ -52,6 +52,10 @@ public:
     // Writes one record at the position (appending when it is Count()) and moves past it.
     void Write(const TRecordBytes& bytes);
 
+    // count whole records from record number first on into into (count × 16956 bytes) in
+    // one read, for passes over many records; the position stays.
+    void ReadRecords(int first, int count, std::uint8_t* into) const;
+
     // The name field (first 101 bytes) of record number < Count(); the position stays.
     std::array<std::uint8_t, record_layout::kName.Capacity + 1> ReadName(int number) const;
 
@@ -67,6 +71,7 @@ public:
 private:
     TRecordFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
     [[noreturn]] void Fail(const QString& what, int errorNumber) const;
+    // number: the record at offset, for the message (the one a failure falls in is named).
     void ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t size, int number) const;
 
     int fd_ = -1;

@@ -17,7 +17,15 @@ void TRecordFileReplacement::Write(const TRecordBytes& bytes) {
     if (buffer_.size() >= kBufferBytes) Flush();
 }
 
+void TRecordFileReplacement::WriteRecords(std::span<const std::uint8_t> records) {
+    if (records.empty()) return;
+    // Already many records: one write, after what is gathered, keeps the order.
+    if (!buffer_.empty()) Flush();
+    file_.Write(records.data(), records.size());
+}
+
 void TRecordFileReplacement::Flush() {
+    if (buffer_.empty()) return;
     file_.Write(buffer_.data(), buffer_.size());
     buffer_.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <span>
 #include <vector>
 
 namespace orvan {
@@ -21,6 +22,8 @@ public:
 
     // Appends one record to the new version.
     void Write(const TRecordBytes& bytes);
+    // Appends whole records read many at a time (their bytes go as they are).
+    void WriteRecords(std::span<const std::uint8_t> records);
     // Puts the new version in place of the old one, on the disk.
     void Commit();
 

@@ -137,20 +137,10 @@ bool DeleteLibraryRecord(const QString& folder, int number, TEditorState& state)
     if (number < 0 || number >= count) return false;
     // The library without the record is written whole beside it and renamed over it, so
     // a crash leaves the library before or after, never records half moved.
+    // The records around it are copied as they are, by the kernel where it can.
     TRecordFileReplacement replacement(path);
-    {
-        TRecordChunks chunks(file, 0, count);
-        constexpr std::size_t kSize = record_layout::kRecordSize;
-        for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
-            const int at = number - chunks.First();
-            if (at < 0 || std::size_t(at) * kSize >= chunk.size()) {
-                replacement.WriteRecords(chunk);
-                continue;
-            }
-            replacement.WriteRecords(chunk.first(std::size_t(at) * kSize));
-            replacement.WriteRecords(chunk.subspan(std::size_t(at + 1) * kSize));
-        }
-    }
+    replacement.CopyRecords(file, 0, number);
+    replacement.CopyRecords(file, number + 1, count - number - 1);
     file.Close();
     replacement.Commit();
     if (state.EditingNr == number) {

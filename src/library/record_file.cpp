@@ -1,5 +1,6 @@
 #include "library/record_file.h"
 
+#include "model/atomic_file.h"
 #include "model/system_reason.h"
 #include "model/orvan_error.h"
 
@@ -126,6 +127,17 @@ TRecordBytes TRecordFile::Read() {
 void TRecordFile::ReadRecords(int first, int count, std::uint8_t* into) const {
     if (count <= 0) return;
     ReadAt(std::int64_t(first) * kRecordSize, into, std::size_t(count) * std::size_t(kRecordSize), first);
+}
+
+void TRecordFile::CopyRecordsTo(int first, int count, TAtomicFile& to) const {
+    if (count <= 0) return;
+    const std::int64_t size = std::int64_t(count) * kRecordSize;
+    const std::int64_t copied = to.CopyFrom(fd_, std::int64_t(first) * kRecordSize, size);
+    if (copied < size)
+        throw OrvanError(WithReason(
+            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_,
+                       first + int(copied / kRecordSize)),
+            QStringLiteral("ファイルの終わりを越えて読み込もうとしました。")));
 }
 
 std::array<std::uint8_t, record_layout::kName.Capacity + 1> TRecordFile::ReadName(int number) const {

@@ -9,6 +9,8 @@
 
 namespace orvan {
 
+class TAtomicFile;
+
 // Far beyond any real library (tens of thousands of designs), small enough that listing
 // every thumbnail stays within memory; a larger file is refused.
 inline constexpr std::int64_t kMaxRecordFileBytes = std::int64_t(1) << 30;
@@ -55,6 +57,10 @@ public:
     // count whole records from record number first on into into (count × 16956 bytes) in
     // one read, for passes over many records; the position stays.
     void ReadRecords(int first, int count, std::uint8_t* into) const;
+
+    // Appends count whole records from record number first on to to, copied as they are
+    // (TAtomicFile::CopyFrom); the position stays. Throws as Read when they are not there.
+    void CopyRecordsTo(int first, int count, TAtomicFile& to) const;
 
     // The name field (first 101 bytes) of record number < Count(); the position stays.
     std::array<std::uint8_t, record_layout::kName.Capacity + 1> ReadName(int number) const;

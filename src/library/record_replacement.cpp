@@ -1,5 +1,7 @@
 #include "library/record_replacement.h"
 
+#include "library/record_file.h"
+
 namespace orvan {
 namespace {
 
@@ -17,11 +19,9 @@ void TRecordFileReplacement::Write(const TRecordBytes& bytes) {
     if (buffer_.size() >= kBufferBytes) Flush();
 }
 
-void TRecordFileReplacement::WriteRecords(std::span<const std::uint8_t> records) {
-    if (records.empty()) return;
-    // Already many records: one write, after what is gathered, keeps the order.
-    if (!buffer_.empty()) Flush();
-    file_.Write(records.data(), records.size());
+void TRecordFileReplacement::CopyRecords(const TRecordFile& from, int first, int count) {
+    Flush();
+    from.CopyRecordsTo(first, count, file_);
 }
 
 void TRecordFileReplacement::Flush() {

@@ -4,10 +4,11 @@
 
 #include <QString>
 
-#include <span>
 #include <vector>
 
 namespace orvan {
+
+class TRecordFile;
 
 // A new version of a record file, written whole (TAtomicFile) and put in place of the
 // file on Commit: a crash or a kill at any moment leaves the old file or the new one,
@@ -22,8 +23,8 @@ public:
 
     // Appends one record to the new version.
     void Write(const TRecordBytes& bytes);
-    // Appends whole records read many at a time (their bytes go as they are).
-    void WriteRecords(std::span<const std::uint8_t> records);
+    // Appends count records of from, from record number first on, as they are there.
+    void CopyRecords(const TRecordFile& from, int first, int count);
     // Puts the new version in place of the old one, on the disk.
     void Commit();
 

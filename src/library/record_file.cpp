@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -127,6 +128,16 @@ TRecordBytes TRecordFile::Read() {
 void TRecordFile::ReadRecords(int first, int count, std::uint8_t* into) const {
     if (count <= 0) return;
     ReadAt(std::int64_t(first) * kRecordSize, into, std::size_t(count) * std::size_t(kRecordSize), first);
+}
+
+TThumbnail TRecordFile::ReadThumbnail(int number) const {
+    std::array<std::uint8_t, 4 * record_layout::kThumbnailEntries> bytes;
+    ReadAt(std::int64_t(number) * kRecordSize + std::int64_t(record_layout::kThumbnail), bytes.data(),
+           bytes.size(), number);
+    TThumbnail thumbnail;
+    for (std::size_t i = 0; i < thumbnail.size(); ++i)
+        thumbnail[i] = qFromLittleEndian<std::uint32_t>(bytes.data() + 4 * i);
+    return thumbnail;
 }
 
 void TRecordFile::CopyRecordsTo(int first, int count, TAtomicFile& to) const {

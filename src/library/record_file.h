@@ -62,6 +62,9 @@ public:
     // (TAtomicFile::CopyFrom); the position stays. Throws as Read when they are not there.
     void CopyRecordsTo(int first, int count, TAtomicFile& to) const;
 
+    // The thumbnail field of record number < Count(), as stored; the position stays.
+    TThumbnail ReadThumbnail(int number) const;
+
     // The name field (first 101 bytes) of record number < Count(); the position stays.
     std::array<std::uint8_t, record_layout::kName.Capacity + 1> ReadName(int number) const;
 

@@ -4,7 +4,6 @@
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "model/text_limit.h"
-#include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/missing_face.h"
 #include "render/seal_render.h"
@@ -34,7 +33,7 @@ void SealDocument::Redraw() {
     unreadable_.clear();  // a drawing that fails reads no field
     missingFace_.clear();
     try {
-        unreadable_ = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_)).UnreadableDateFields;
+        unreadable_ = RenderSeal(sealImage_, state_.Design, proportions_.Proportions()).UnreadableDateFields;
     } catch (const MissingFaceError& e) {
         // The frame stands without the text; the text page says why, in place of a box at
         // every key (and the close, which redraws, goes on).

@@ -10,7 +10,13 @@ CharBoxSettings::CharBoxSettings(const QString& folder) : folder_(folder) {
     Refresh();
 }
 
+const TCharBoxOptions& CharBoxSettings::Proportions() {
+    if (saves_ != CharBoxOptionsSaves()) Refresh();
+    return proportions_;
+}
+
 void CharBoxSettings::Refresh() {
+    saves_ = CharBoxOptionsSaves();
     // A file renamed over the old one is another file: it is watched anew each time.
     const QString path = SettingsPath(folder_);
     const QString settingsFolder = QFileInfo(path).absolutePath();

@@ -15,7 +15,9 @@ class CharBoxSettings {
 public:
     explicit CharBoxSettings(const QString& folder);
 
-    const TCharBoxOptions& Proportions() const { return proportions_; }
+    // A save of this program's own is seen at once (CharBoxOptionsSaves), not only when
+    // the system's word of it has come through the event loop.
+    const TCharBoxOptions& Proportions();
 
 private:
     void Refresh();
@@ -23,6 +25,7 @@ private:
     QString folder_;
     QFileSystemWatcher watcher_;
     TCharBoxOptions proportions_;
+    int saves_ = 0;  // CharBoxOptionsSaves() when last read
 };
 
 }  // namespace orvan

@@ -65,15 +65,12 @@ std::optional<int> FindRecordByName(const QString& folder, std::string_view name
 }
 
 std::optional<int> FindRecordByName(const TRecordFile& file, std::string_view name) {
+    const int count = file.Count();
     // A longer name was stored cut; compared uncut it would never match its own record.
     const std::string stored = StoredRecordName(name);
-    TRecordChunks chunks(file);
-    for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
-        const int records = int(chunk.size() / record_layout::kRecordSize);
-        for (int n = 0; n < records; ++n)
-            if (SameTextNoCase(DecodeRecordName(NameFieldOf(RecordOf(chunk, n))), stored))
-                return chunks.First() + n;
-    }
+    // Only the name fields, as LibraryNames reads them.
+    for (int n = 0; n < count; ++n)
+        if (SameTextNoCase(DecodeRecordName(file.ReadName(n)), stored)) return n;
     return std::nullopt;
 }
 
@@ -90,12 +87,11 @@ std::vector<std::string> LibraryNames(const QString& folder) {
     const QString path = LibraryPath(folder);
     if (!Exists(path)) return names;
     const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-    TRecordChunks chunks(file);
-    for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
-        const int records = int(chunk.size() / record_layout::kRecordSize);
-        for (int n = 0; n < records; ++n)
-            names.push_back(DecodeRecordName(NameFieldOf(RecordOf(chunk, n))));
-    }
+    // Only the 101 bytes of each name field: a read of each costs less than bringing the
+    // 16,956 bytes of every record through this process (measured on 50,000 records).
+    const int count = file.Count();
+    names.reserve(std::size_t(count));
+    for (int n = 0; n < count; ++n) names.push_back(DecodeRecordName(file.ReadName(n)));
     return names;
 }
 

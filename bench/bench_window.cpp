@@ -10,6 +10,8 @@
 
 #include "app/control_places.h"
 #include "app/main_window.h"
+#include "app/seal_document.h"
+#include "render/font_enumeration.h"
 #include "app/memo_edit.h"
 
 namespace {
@@ -39,6 +41,22 @@ void BM_TypeOneCharacter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TypeOneCharacter)->Unit(benchmark::kMillisecond);
+
+// range(0) redraws of the document's seal, steady (Reload) and with the text changing
+// every time, as typing does, in one run: `strace -c` of /0 against /100 shows what the
+// redraws themselves ask of the system.
+void BM_DocumentRedraws(benchmark::State& state) {
+    QTemporaryDir folder;
+    SealDocument document(folder.path(), BuildFontLists());
+    document.EditText(QStringLiteral("山田"));
+    for (auto _ : state) {
+        for (int n = 0; n < state.range(0); ++n) {
+            document.Reload();
+            document.EditText(n % 2 ? QStringLiteral("山田") : QStringLiteral("山田太"));
+        }
+    }
+}
+BENCHMARK(BM_DocumentRedraws)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

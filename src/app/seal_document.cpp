@@ -6,7 +6,6 @@
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 #include "model/text_limit.h"
-#include "render/settings_cache.h"
 #include "render/screen_dpi.h"
 #include "render/missing_face.h"
 #include "render/seal_render.h"
@@ -37,7 +36,7 @@ void SealDocument::Redraw() {
     fit_ = {};
     missingFace_.clear();
     try {
-        TRenderResult drawn = RenderSeal(sealImage_, state_.Design, CurrentCharBoxOptions(folder_));
+        TRenderResult drawn = RenderSeal(sealImage_, state_.Design, proportions_.Proportions());
         unreadable_ = std::move(drawn.UnreadableDateFields);
         fit_ = drawn.Fit;
     } catch (const MissingFaceError& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/char_box_settings.h"
 #include "library/library_context.h"
 #include "model/font_lists.h"
 #include "model/seal_design.h"
@@ -132,6 +133,7 @@ private:
     auto RunCommand(Command command);
 
     QString folder_;
+    CharBoxSettings proportions_{folder_};
     TFontLists fonts_;
     TEditorState state_;
     TLibraryUi ui_;

@@ -1,5 +1,6 @@
 #include "library/library_file.h"
 
+#include "library/record_chunks.h"
 #include "library/record_file.h"
 #include "library/record_replacement.h"
 #include "model/system_reason.h"
@@ -67,6 +68,7 @@ std::optional<int> FindRecordByName(const TRecordFile& file, std::string_view na
     const int count = file.Count();
     // A longer name was stored cut; compared uncut it would never match its own record.
     const std::string stored = StoredRecordName(name);
+    // Only the name fields, as LibraryNames reads them.
     for (int n = 0; n < count; ++n)
         if (SameTextNoCase(DecodeRecordName(file.ReadName(n)), stored)) return n;
     return std::nullopt;
@@ -85,6 +87,8 @@ std::vector<std::string> LibraryNames(const QString& folder) {
     const QString path = LibraryPath(folder);
     if (!Exists(path)) return names;
     const TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
+    // Only the 101 bytes of each name field: a read of each costs less than bringing the
+    // 16,956 bytes of every record through this process (measured on 50,000 records).
     const int count = file.Count();
     names.reserve(std::size_t(count));
     for (int n = 0; n < count; ++n) names.push_back(DecodeRecordName(file.ReadName(n)));
@@ -96,12 +100,16 @@ void VisitLibrary(const QString& folder,
     const QString path = LibraryPath(folder);
     if (!Exists(path)) return;
     TRecordFile file = TRecordFile::Open(path, TRecordFile::TAccess::ReadOnly);
-    const int count = file.Count();
-    for (int n = 0; n < count; ++n) {
-        // Only the two fields shown: decoding the whole design would be wasted here.
-        const TRecordBytes bytes = file.Read();
-        visit(DecodeRecordName(std::span(bytes).first<record_layout::kName.Capacity + 1>()),
-              DecodeThumbnail(bytes));
+    {
+        TRecordChunks chunks(file);
+        for (auto chunk = chunks.Next(); !chunk.empty(); chunk = chunks.Next()) {
+            const int records = int(chunk.size() / record_layout::kRecordSize);
+            for (int n = 0; n < records; ++n) {
+                // Only the two fields shown: decoding the whole design would be wasted here.
+                const auto record = RecordOf(chunk, n);
+                visit(DecodeRecordName(NameFieldOf(record)), DecodeThumbnail(record));
+            }
+        }
     }
     file.Close();
 }
@@ -127,11 +135,10 @@ bool DeleteRecord(const QString& folder, int number) {
     if (number < 0 || number >= count) return false;
     // The library without the record is written whole beside it and renamed over it, so
     // a crash leaves the library before or after, never records half moved.
+    // The records around it are copied as they are, by the kernel where it can.
     TRecordFileReplacement replacement(path);
-    for (int n = 0; n < count; ++n) {
-        const TRecordBytes bytes = file.Read();
-        if (n != number) replacement.Write(bytes);
-    }
+    replacement.CopyRecords(file, 0, number);
+    replacement.CopyRecords(file, number + 1, count - number - 1);
     file.Close();
     replacement.Commit();
     return true;

@@ -1,10 +1,12 @@
 #include "library/record_file.h"
 
+#include "model/atomic_file.h"
 #include "model/system_reason.h"
 #include "model/orvan_error.h"
 
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,11 +103,12 @@ void TRecordFile::Seek(int number) {
 
 void TRecordFile::ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t size,
                          int number) const {
-    auto fail = [&](const QString& reason) {
-        throw OrvanError(WithReason(
-            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_, number), reason));
-    };
     std::size_t done = 0;
+    auto fail = [&](const QString& reason) {
+        const int failed = number + int(done / std::size_t(kRecordSize));
+        throw OrvanError(WithReason(
+            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_, failed), reason));
+    };
     while (done < size) {
         const ssize_t n = ::pread(fd_, data + done, size - done, off_t(offset + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
@@ -120,6 +123,32 @@ TRecordBytes TRecordFile::Read() {
     ReadAt(std::int64_t(position_) * kRecordSize, bytes.data(), bytes.size(), position_);
     ++position_;
     return bytes;
+}
+
+void TRecordFile::ReadRecords(int first, int count, std::uint8_t* into) const {
+    if (count <= 0) return;
+    ReadAt(std::int64_t(first) * kRecordSize, into, std::size_t(count) * std::size_t(kRecordSize), first);
+}
+
+TThumbnail TRecordFile::ReadThumbnail(int number) const {
+    std::array<std::uint8_t, 4 * record_layout::kThumbnailEntries> bytes;
+    ReadAt(std::int64_t(number) * kRecordSize + std::int64_t(record_layout::kThumbnail), bytes.data(),
+           bytes.size(), number);
+    TThumbnail thumbnail;
+    for (std::size_t i = 0; i < thumbnail.size(); ++i)
+        thumbnail[i] = qFromLittleEndian<std::uint32_t>(bytes.data() + 4 * i);
+    return thumbnail;
+}
+
+void TRecordFile::CopyRecordsTo(int first, int count, TAtomicFile& to) const {
+    if (count <= 0) return;
+    const std::int64_t size = std::int64_t(count) * kRecordSize;
+    const std::int64_t copied = to.CopyFrom(fd_, std::int64_t(first) * kRecordSize, size);
+    if (copied < size)
+        throw OrvanError(WithReason(
+            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_,
+                       first + int(copied / kRecordSize)),
+            QStringLiteral("ファイルの終わりを越えて読み込もうとしました。")));
 }
 
 std::array<std::uint8_t, record_layout::kName.Capacity + 1> TRecordFile::ReadName(int number) const {

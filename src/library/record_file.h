@@ -9,6 +9,8 @@
 
 namespace orvan {
 
+class TAtomicFile;
+
 // Far beyond any real library (tens of thousands of designs), small enough that listing
 // every thumbnail stays within memory; a larger file is refused.
 inline constexpr std::int64_t kMaxRecordFileBytes = std::int64_t(1) << 30;
@@ -52,6 +54,17 @@ public:
     // Writes one record at the position (appending when it is Count()) and moves past it.
     void Write(const TRecordBytes& bytes);
 
+    // count whole records from record number first on into into (count × 16956 bytes) in
+    // one read, for passes over many records; the position stays.
+    void ReadRecords(int first, int count, std::uint8_t* into) const;
+
+    // Appends count whole records from record number first on to to, copied as they are
+    // (TAtomicFile::CopyFrom); the position stays. Throws as Read when they are not there.
+    void CopyRecordsTo(int first, int count, TAtomicFile& to) const;
+
+    // The thumbnail field of record number < Count(), as stored; the position stays.
+    TThumbnail ReadThumbnail(int number) const;
+
     // The name field (first 101 bytes) of record number < Count(); the position stays.
     std::array<std::uint8_t, record_layout::kName.Capacity + 1> ReadName(int number) const;
 
@@ -67,6 +80,7 @@ public:
 private:
     TRecordFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
     [[noreturn]] void Fail(const QString& what, int errorNumber) const;
+    // number: the record at offset, for the message (the one a failure falls in is named).
     void ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t size, int number) const;
 
     int fd_ = -1;

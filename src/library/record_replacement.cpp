@@ -1,5 +1,7 @@
 #include "library/record_replacement.h"
 
+#include "library/record_file.h"
+
 namespace orvan {
 namespace {
 
@@ -17,7 +19,13 @@ void TRecordFileReplacement::Write(const TRecordBytes& bytes) {
     if (buffer_.size() >= kBufferBytes) Flush();
 }
 
+void TRecordFileReplacement::CopyRecords(const TRecordFile& from, int first, int count) {
+    Flush();
+    from.CopyRecordsTo(first, count, file_);
+}
+
 void TRecordFileReplacement::Flush() {
+    if (buffer_.empty()) return;
     file_.Write(buffer_.data(), buffer_.size());
     buffer_.clear();
 }

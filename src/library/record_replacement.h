@@ -8,6 +8,8 @@
 
 namespace orvan {
 
+class TRecordFile;
+
 // A new version of a record file, written whole (TAtomicFile) and put in place of the
 // file on Commit: a crash or a kill at any moment leaves the old file or the new one,
 // each whole, and never a mix. The caller holds the file's TFileLock. Throws OrvanError
@@ -21,6 +23,8 @@ public:
 
     // Appends one record to the new version.
     void Write(const TRecordBytes& bytes);
+    // Appends count records of from, from record number first on, as they are there.
+    void CopyRecords(const TRecordFile& from, int first, int count);
     // Puts the new version in place of the old one, on the disk.
     void Commit();
 

@@ -13,12 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace orvan {
 namespace {
@@ -227,6 +229,37 @@ void TAtomicFile::Write(const void* data, std::size_t size) {
         p += n;
         size -= std::size_t(n);
     }
+}
+
+std::int64_t TAtomicFile::CopyFrom(int fd, std::int64_t offset, std::int64_t size) {
+    std::int64_t done = 0;
+    bool inKernel = true;
+    std::vector<char> buffer;
+    while (done < size) {
+        // At most 1 GiB a call: the call's count is a size_t, its result an ssize_t.
+        const std::size_t want = std::size_t(std::min<std::int64_t>(size - done, 1 << 30));
+        ssize_t n;
+        if (inKernel) {
+            loff_t from = loff_t(offset + done);
+            n = ::copy_file_range(fd, &from, fd_, nullptr, want, 0);
+            // File systems (and kernels) that cannot copy between these two files say so
+            // before copying anything; the buffer does the same work.
+            if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS ||
+                          errno == EOPNOTSUPP || errno == EBADF)) {
+                inKernel = false;
+                continue;
+            }
+        } else {
+            buffer.resize(std::min<std::size_t>(want, std::size_t(1) << 20));
+            n = ::pread(fd, buffer.data(), buffer.size(), off_t(offset + done));
+            if (n > 0) Write(buffer.data(), std::size_t(n));
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) Fail(errno);
+        if (n == 0) break;  // the end of fd
+        done += n;
+    }
+    return done;
 }
 
 void TAtomicFile::StartWriteBack() {

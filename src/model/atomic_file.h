@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ public:
     const QString& Path() const { return path_; }
 
     void Write(const void* data, std::size_t size);
+    // Appends size bytes of the open file fd from offset on, copied inside the kernel
+    // where the file system can (nothing passes through this process, as with cp), else
+    // through a buffer. Returns how many bytes there were: fewer when fd ends first. A
+    // failure to read fd or to write throws as Write does.
+    std::int64_t CopyFrom(int fd, std::int64_t offset, std::int64_t size);
     // Puts the new file in place on the disk: file synced, renamed, folder synced.
     void Commit();
 

@@ -1,5 +1,7 @@
 #include "model/char_box_options.h"
 
+#include <atomic>
+
 #include "model/data_folder.h"
 #include "model/file_lock.h"
 #include "model/ini_file.h"
@@ -49,6 +51,10 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder) {
     return result;
 }
 
+namespace {
+std::atomic<int> saves{0};
+}  // namespace
+
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init) {
     const QString path = SettingsPath(folder);
     // One writer at a time for all eleven keys: another program's keys never interleave.
@@ -58,6 +64,9 @@ void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, b
     for (const auto& [key, field] : kKeys) proportions.emplace_back(key, std::to_string(options.*field));
     IniWriteStrings(path, kSection, proportions);
     IniWriteBool(path, "Init", "Init", init);
+    ++saves;
 }
+
+int CharBoxOptionsSaves() { return saves.load(); }
 
 }  // namespace orvan

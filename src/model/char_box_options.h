@@ -47,4 +47,8 @@ TCharBoxOptions LoadCharBoxOptions(const QString& folder);
 // each at once. Throws OrvanError on a refused write; keys not yet written stay unwritten.
 void SaveCharBoxOptions(const QString& folder, const TCharBoxOptions& options, bool init);
 
+// How many times this program called SaveCharBoxOptions, for holders of the proportions
+// that must see its own writes at once, before the system's word of the change arrives.
+int CharBoxOptionsSaves();
+
 }  // namespace orvan

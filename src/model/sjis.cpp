@@ -84,6 +84,13 @@ QString FromSjis(std::string_view bytes) {
     utf8.reserve(bytes.size() * 2);
     for (std::size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
+        // CP932's single bytes below 0x80 are ASCII (0x5C a backslash, as iconv has it):
+        // names and texts are mostly such bytes, and a list of thousands converts them.
+        if (b < 0x80) {
+            utf8 += char(b);
+            ++i;
+            continue;
+        }
         const std::size_t len = (IsLeadRange(b) && i + 1 < bytes.size()) ? 2 : 1;
         if (!ConvertAll(cd.get(), bytes.data() + i, len, utf8)) utf8 += "\xEF\xBF\xBD";
         i += len;

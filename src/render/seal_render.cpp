@@ -143,8 +143,13 @@ TRenderResult LayoutSeal(const TSealDesign& design, const TCharBoxOptions& propo
     TRenderResult result;
     result.InnerCircles = InnerCirclesOf(design, proportions);
     if (design.Lines.empty()) return result;
-    TDateSubstitution dates =
-        SubstituteDateFields(design.Lines, design.StampDate.value_or(Today()));
+    // The system's day only for a text that may hold a date field ("{" is where one
+    // starts): the clock and the time zone, whose file the C library looks at again on
+    // every call, have no place in a plain redraw.
+    const bool mayHoldDate = design.Lines.find('{') != std::string::npos;
+    const TCalendarDate day =
+        design.StampDate ? *design.StampDate : mayHoldDate ? Today() : TCalendarDate{};
+    TDateSubstitution dates = SubstituteDateFields(design.Lines, day);
     result.UnreadableDateFields = std::move(dates.Unreadable);
     result.Lines = MemoLines(dates.Text);
     result.GlyphUnits = BuildGlyphUnits(result.Lines, design);

@@ -15,12 +15,16 @@
 #include "support/temp_folder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace orvan;
 
@@ -120,14 +124,25 @@ TEST_F(CompanySealWindowTest, ALongNameIsToldUnderTheTextBox) {
     setRing(QStringLiteral("株式会社オルヴァン国際総合研究所"));
     EXPECT_TRUE(notice->text().contains(QStringLiteral("狭め"))) << notice->text().toStdString();
     EXPECT_FALSE(notice->text().contains(QStringLiteral("小さく")));
-    // The inner circle at 40 % of the radius (orvan.ini, read afresh) leaves a wider ring
-    // whose taller characters need more of the circle: the same name is made smaller too.
+    // Another program's change of orvan.ini reaches the next drawing once the system has
+    // told the window of it: the drawing is tried again until then.
+    const auto drawUntil = [&](const QString& name, const std::function<bool()>& told) {
+        const QDeadlineTimer deadline(10000);
+        setRing(name);
+        while (!told() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            setRing(name);
+        }
+    };
+    // The inner circle at 40 % of the radius leaves a wider ring whose taller characters
+    // need more of the circle: the same name is made smaller too.
     folder.write(QStringLiteral("orvan.ini"), "[CharBoxSize]\r\nring_in=40\r\n");
-    setRing(QStringLiteral("株式会社オルヴァン国際総合研究所"));
-    EXPECT_TRUE(notice->text().contains(QStringLiteral("60% に狭め、さらに小さく")))
-        << notice->text().toStdString();
+    const QString smaller = QStringLiteral("60% に狭め、さらに小さく");
+    drawUntil(QStringLiteral("株式会社オルヴァン国際総合研究所"),
+              [&] { return notice->text().contains(smaller); });
+    EXPECT_TRUE(notice->text().contains(smaller)) << notice->text().toStdString();
     folder.write(QStringLiteral("orvan.ini"), "[CharBoxSize]\r\nring_in=58\r\n");
-    setRing(QStringLiteral("株式会社オルヴァン"));
+    drawUntil(QStringLiteral("株式会社オルヴァン"), [&] { return notice->text().isEmpty(); });
     EXPECT_TRUE(notice->text().isEmpty()) << notice->text().toStdString();
 }
 

@@ -170,6 +170,23 @@ TEST_F(LibraryBrowserDialogTest, ListsEveryRecordInFileOrderWithItsIconAndNothin
     EXPECT_EQ(NameEntry()->text(), QStringLiteral("typed"));
 }
 
+// Icons are made when asked for and only the last few hundred kept: after more rows than
+// that were shown, each row, asked again, still has its own icon.
+TEST_F(LibraryBrowserDialogTest, EveryRowKeepsItsOwnIconPastTheKeptOnes) {
+    std::vector<std::string> names;
+    for (int n = 0; n < 400; ++n) names.push_back("r" + std::to_string(n));
+    Open(names);
+    auto iconColor = [&](int row) {
+        return List()->model()->index(row, 0).data(Qt::DecorationRole).value<QPixmap>().toImage().pixel(5, 40);
+    };
+    for (const int row : {0, 1, 399, 0})
+        EXPECT_EQ(iconColor(row), LibraryColor(row).rgb()) << row;
+    for (int row = 0; row < 400; ++row)
+        ASSERT_EQ(iconColor(row), LibraryColor(row).rgb()) << row;
+    for (const int row : {0, 143, 399, 398})
+        EXPECT_EQ(iconColor(row), LibraryColor(row).rgb()) << row;
+}
+
 TEST_F(LibraryBrowserDialogTest, ScrollsOneRowOfIconsAtATime) {
     std::vector<std::string> names;
     for (int n = 0; n < 60; ++n) names.push_back("seal " + std::to_string(n));

@@ -142,3 +142,29 @@ TEST(LibraryFile, DeletionByANumberChecksTheNameItWasListedWith) {
     EXPECT_TRUE(DeleteLibraryRecord(dir.path(), 1, "b"));
     EXPECT_EQ(LibraryNames(dir.path()), (std::vector<std::string>{"a", "c"}));
 }
+
+// The library is read many records at a time: records at the edges of those reads (the
+// first, the last of a read, the first of the next, the last of the file) are listed,
+// found and deleted like any other, with a partial tail after them.
+TEST(LibraryFile, LargeLibrariesAreReadWholeAcrossEveryRead) {
+    constexpr int kCount = 40;  // more than two reads of 16
+    std::vector<std::string> names;
+    for (int n = 0; n < kCount; ++n) names.push_back("r" + std::to_string(n));
+    const QByteArray before = Library(names);
+    TempFolder dir;
+    dir.write("orvan.dat", before + QByteArray(100, 'x'));
+    EXPECT_EQ(LibraryNames(dir.path()), names);
+    const std::vector<TLibraryEntry> entries = ListLibrary(dir.path());
+    ASSERT_EQ(entries.size(), std::size_t(kCount));
+    EXPECT_EQ(entries[39].Name, "r39");
+    for (const int n : {0, 15, 16, 17, 31, 32, 39}) {
+        dir.write("orvan.dat", before + QByteArray(100, 'x'));
+        EXPECT_EQ(FindRecordByName(dir.path(), "R" + std::to_string(n)), n);
+        TEditorState state;
+        ASSERT_EQ(DeleteRecordByName(dir.path(), "r" + std::to_string(n), state), n);
+        const QByteArray after = dir.read("orvan.dat");
+        ASSERT_EQ(after.size(), (kCount - 1) * kRawRecordSize) << "deleting " << n;
+        EXPECT_EQ(after, before.left(n * kRawRecordSize) + before.mid((n + 1) * kRawRecordSize))
+            << "deleting " << n;
+    }
+}

@@ -32,28 +32,46 @@ TEST(LibraryListing, NamesAndIconsOfTheWholeRecordsInFileOrder) {
     SetEntry(a, 63, 62, 0xAB00FF00);  // green; the high byte is not part of the colour
     dir.write("orvan.dat", a.bytes + b.bytes + c.bytes + c.bytes.left(16955));
 
-    const std::vector<TListedRecord> list = ReadLibraryListing(dir.path());
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].Name, "first");
-    EXPECT_EQ(list[1].Name, "\x8e\x52\x93\x63");
-    EXPECT_EQ(list[2].Name, "third");
-    for (const TListedRecord& r : list) EXPECT_EQ(r.Icon.size(), QSize(64, 64));
-    const QImage& icon = list[0].Icon;
+    const TLibraryListing list = ReadLibraryListing(dir.path());
+    EXPECT_EQ(list.Names, (std::vector<std::string>{"first", "\x8e\x52\x93\x63", "third"}));
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(ListedThumbnail(list, n).size(), QSize(64, 64));
+    EXPECT_TRUE(ListedThumbnail(list, 3).isNull());  // the partial record is not listed
+    EXPECT_TRUE(ListedThumbnail(list, -1).isNull());
+    const QImage icon = ListedThumbnail(list, 0);
     EXPECT_EQ(QColor(icon.pixel(1, 0)), QColor(255, 0, 0));
     EXPECT_EQ(QColor(icon.pixel(0, 1)), QColor(0, 0, 255));
     EXPECT_EQ(QColor(icon.pixel(63, 62)), QColor(0, 255, 0));
     EXPECT_EQ(QColor(icon.pixel(62, 63)), QColor(0, 0, 0));
-    EXPECT_EQ(QColor(list[1].Icon.pixel(1, 0)), QColor(0, 0, 0));
+    EXPECT_EQ(QColor(ListedThumbnail(list, 1).pixel(1, 0)), QColor(0, 0, 0));
+}
+
+// The thumbnails are read when shown, from the file the names were listed from: a
+// library replaced since (another program deleted a record) does not put the next
+// record's picture beside a name.
+TEST(LibraryListing, ThumbnailsComeFromTheFileAsItWasListed) {
+    TempFolder dir;
+    RawRecord a = PlainRawRecord("a");
+    RawRecord b = PlainRawRecord("b");
+    SetEntry(a, 5, 5, 0x000000FF);  // red
+    SetEntry(b, 5, 5, 0x00FF0000);  // blue
+    dir.write("orvan.dat", a.bytes + b.bytes);
+    const TLibraryListing list = ReadLibraryListing(dir.path());
+    // As every change of the library does: a new file renamed over the old one.
+    dir.write("orvan.dat.new", b.bytes);
+    ASSERT_TRUE(QFile::remove(dir.file("orvan.dat")));
+    ASSERT_TRUE(QFile::rename(dir.file("orvan.dat.new"), dir.file("orvan.dat")));
+    EXPECT_EQ(QColor(ListedThumbnail(list, 0).pixel(5, 5)), QColor(255, 0, 0));
+    EXPECT_EQ(QColor(ListedThumbnail(list, 1).pixel(5, 5)), QColor(0, 0, 255));
 }
 
 TEST(LibraryListing, NoLibraryListsNothing) {
     TempFolder dir;
-    EXPECT_TRUE(ReadLibraryListing(dir.path()).empty());
+    EXPECT_TRUE(ReadLibraryListing(dir.path()).Names.empty());
     dir.write("orvan.dat", QByteArray(100, 'x'));  // less than one record
-    EXPECT_TRUE(ReadLibraryListing(dir.path()).empty());
+    EXPECT_TRUE(ReadLibraryListing(dir.path()).Names.empty());
     QFile::remove(dir.file("orvan.dat"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("orvan.dat"));  // a folder is no library
-    EXPECT_TRUE(ReadLibraryListing(dir.path()).empty());
+    EXPECT_TRUE(ReadLibraryListing(dir.path()).Names.empty());
 }
 
 TEST(LibraryListing, AnOverlongNameIsCappedAtItsField) {
@@ -62,7 +80,6 @@ TEST(LibraryListing, AnOverlongNameIsCappedAtItsField) {
     r.String(0, 255, std::string(100, 'n'));
     r.Byte(101, 'X');  // padding right after the field never joins the name
     dir.write("orvan.dat", r.bytes);
-    const std::vector<TListedRecord> list = ReadLibraryListing(dir.path());
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].Name, std::string(100, 'n'));
+    const TLibraryListing list = ReadLibraryListing(dir.path());
+    EXPECT_EQ(list.Names, std::vector<std::string>{std::string(100, 'n')});
 }

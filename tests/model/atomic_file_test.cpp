@@ -227,3 +227,35 @@ TEST(AtomicFile, NeverWritesOverTheOldFileInPlace) {
         EXPECT_EQ(Entries(dir), QStringList{"seal.png"});
     }
 }
+
+// Bytes copied from another open file land between the written ones, as they were there;
+// a copy past the end of its source stops there and says how much there was. A source on
+// another file system (the kernel may refuse to copy between them) gives the same bytes.
+TEST(AtomicFile, CopiesRangesOfAnotherFileAmongItsWrites) {
+    TempFolder dir;
+    QByteArray source;
+    for (int i = 0; i < 300000; ++i) source += char('a' + i % 23);
+    QStringList sources{dir.file("source")};
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        sources << QStringLiteral("/dev/shm/orvan-atomic-file-test-%1").arg(::getpid());
+    for (const QString& path : sources) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(source);
+        file.close();
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        {
+            TAtomicFile out(dir.file("copy"));
+            out.Write("<", 1);
+            EXPECT_EQ(out.CopyFrom(fd, 1000, 250000), 250000);
+            out.Write("|", 1);
+            EXPECT_EQ(out.CopyFrom(fd, 299990, 100), 10);  // only 10 bytes are there
+            EXPECT_EQ(out.CopyFrom(fd, 400000, 100), 0);
+            out.Commit();
+        }
+        ::close(fd);
+        if (path != dir.file("source")) QFile::remove(path);
+        EXPECT_EQ(dir.read("copy"), "<" + source.mid(1000, 250000) + "|" + source.right(10)) << path.toStdString();
+    }
+}

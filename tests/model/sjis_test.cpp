@@ -41,6 +41,16 @@ TEST(Sjis, RoundTripThroughUnicode) {
     const QString text = QStringLiteral("山田 Taro ｱｲｳ ①～");
     EXPECT_EQ(FromSjis(ToSjis(text)), text);
     EXPECT_EQ(ToSjis(QStringLiteral("あ")), std::string("\x82\xA0"));
+    // The single bytes below 0x80 are ASCII, backslash and tilde included, also between
+    // double-byte characters.
+    std::string ascii;
+    QString expected;
+    for (int b = 0; b < 0x80; ++b) {
+        ascii += char(b);
+        expected += QChar(b);
+    }
+    EXPECT_EQ(FromSjis(ascii), expected);
+    EXPECT_EQ(FromSjis(std::string("\x8e\x52\\~\x93\x63")), QStringLiteral("山\\~田"));
 }
 
 TEST(Sjis, UnencodableCharacterIsNamedInTheError) {

@@ -66,8 +66,9 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     // Japanese wraps between any two characters, so a line filled by the box could break
     // inside a word ("無保|証"): the lines are broken by hand at phrase ends, each short
     // enough for the box.
-    notice->setPlainText(QStringLiteral("Orvan はフリーソフトウェアです\n"
-                                        "（無保証）。印影の画像は書類用で、\n"
+    notice->setPlainText(QStringLiteral("Orvan は MIT ライセンスの\n"
+                                        "フリーソフトウェアです（無保証）。\n"
+                                        "印影の画像は書類用で、\n"
                                         "実印の登録には使えません。"));
 
     // Selectable, so that the path can be copied; the whole path and every file in the tip.

@@ -23,9 +23,11 @@ QByteArray Rendered(const TempFolder& dir, const QString& name, const QStringLis
 
 TEST(CliEffect, OneCallOneFileInEveryRun) {
     TempFolder dir;
-    for (const auto& [type, extension] : {std::pair{"png-alpha", ".png"}, std::pair{"png", ".png"},
-                                          std::pair{"bmp", ".bmp"}, std::pair{"pdf", ".pdf"},
-                                          std::pair{"svg", ".svg"}}) {
+    for (const auto& row : {std::pair{"png-alpha", ".png"}, std::pair{"png", ".png"},
+                            std::pair{"bmp", ".bmp"}, std::pair{"pdf", ".pdf"},
+                            std::pair{"svg", ".svg"}}) {
+        const char* const type = row.first;
+        const char* const extension = row.second;
         SCOPED_TRACE(type);
         auto name = [&](const char* n) { return QString::fromLatin1(n) + QString::fromLatin1(extension); };
         const QStringList look = {"--type", type, "--dpi", "300", "--effect", "kasure=40,tilt=-2,nijimi=20,seed=7"};

@@ -66,6 +66,14 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
                    control::kStyleBoxes[i]);
     }
 
+    // The keyboard goes down the page as the eye does: the full-width face's styles before
+    // the half-width caption's box, which were made after it.
+    setTabOrder(fullFontList_, styleBoxes_[0]);
+    for (int i = 1; i < 4; ++i) setTabOrder(styleBoxes_[i - 1], styleBoxes_[i]);
+    setTabOrder(styleBoxes_[3], halfSameAsFullBox_);
+    setTabOrder(halfSameAsFullBox_, halfFontList_);
+    setTabOrder(halfFontList_, styleBoxes_[4]);
+
     fullFontList_->SetFaces(document_.Fonts().Full);
     halfFontList_->SetFaces(document_.Fonts().Half);
     fullFontList_->SelectFace(FirstFace(document_.Fonts().Full));

@@ -158,6 +158,29 @@ TEST_F(Accessibility, TheOtherSizeBoxNamesItsEdit) {
     EXPECT_TRUE(missing.isEmpty()) << Joined(missing);
 }
 
+// Tab goes down the text page as it reads: each face's list, then its own style boxes.
+TEST_F(Accessibility, TabGoesDownTheTextPageInReadingOrder) {
+    std::vector<QWidget*> expected{Find<QWidget>(window, control::kTextBox),
+                                   Find<QWidget>(window, control::kDateBox),
+                                   Find<QWidget>(window, control::kFullFontList)};
+    for (int i = 0; i < 4; ++i) expected.push_back(Find<QWidget>(window, control::kStyleBoxes[i]));
+    expected.push_back(Find<QWidget>(window, control::kHalfSameAsFullBox));
+    expected.push_back(Find<QWidget>(window, control::kHalfFontList));
+    for (int i = 4; i < 8; ++i) expected.push_back(Find<QWidget>(window, control::kStyleBoxes[i]));
+
+    std::vector<QWidget*> chain{expected.front()};
+    while (chain.size() < expected.size()) {
+        QWidget* next = chain.back()->nextInFocusChain();
+        // Parts of a control (a list's viewport) are passed, as Tab passes them.
+        while (next->focusPolicy() == Qt::NoFocus || !(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        chain.push_back(next);
+    }
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(chain[i], expected[i]) << i << ": " << chain[i]->objectName().toStdString()
+                                         << " instead of " << expected[i]->objectName().toStdString();
+}
+
 // The preview speaks for the seal it shows: its name stays, its description follows the
 // text and the size as they change.
 TEST_F(Accessibility, ThePreviewDescribesTheSealItShows) {

@@ -25,6 +25,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPrinter>
@@ -61,14 +62,25 @@ bool IsPartOfControl(const QWidget* w, const QWidget* root) {
     return false;
 }
 
+// Qt names a control without a caption of its own after the group box around it: every box
+// of the group would then be read alike, which is no name either unless given on purpose.
+bool IsGroupTitle(const QWidget* w, const QString& name) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (const auto* group = qobject_cast<const QGroupBox*>(p))
+            if (name == group->title().remove(QLatin1Char('&'))) return true;
+    return false;
+}
+
 // "ClassName 'objectName' under 'parent'" of each control under root, shown to the user,
-// that a screen reader would announce without a name.
+// that a screen reader would announce without a name of its own.
 QStringList Unnamed(const QWidget& root) {
     QStringList missing;
     for (QWidget* w : root.findChildren<QWidget*>()) {
         if (!w->isVisibleTo(&root) || !IsControl(w) || IsPartOfControl(w, &root)) continue;
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-        if (face && !face->text(QAccessible::Name).trimmed().isEmpty()) continue;
+        const QString name = face ? face->text(QAccessible::Name).trimmed() : QString();
+        if (!name.isEmpty() && (!w->accessibleName().isEmpty() || !IsGroupTitle(w, name)))
+            continue;
         missing << QStringLiteral("%1 '%2' under '%3'")
                        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
                             w->parentWidget() ? w->parentWidget()->objectName() : QString());

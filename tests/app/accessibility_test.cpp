@@ -55,9 +55,7 @@ bool IsPartOfControl(const QWidget* w, const QWidget* root) {
         if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p))
             return true;
         const auto* area = qobject_cast<const QAbstractScrollArea*>(p);
-        if (area && (w->parentWidget() == area->viewport() ? false : true) &&
-            (qobject_cast<const QScrollBar*>(w) || w == area->viewport()))
-            return true;
+        if (area && (qobject_cast<const QScrollBar*>(w) || w == area->viewport())) return true;
     }
     return false;
 }
@@ -130,8 +128,8 @@ TEST_F(Accessibility, EveryControlOfEachDialogHasAName) {
     dialogs.emplace_back("options", std::make_unique<OptionsDialog>(folder.path()));
     dialogs.emplace_back("about", std::make_unique<AboutDialog>(folder.path()));
     dialogs.emplace_back("browser", std::make_unique<LibraryBrowserDialog>(folder.path()));
-    dialogs.emplace_back("print",
-                         std::make_unique<PrintDialog>(seal, design, nullptr, &printer, folder.path()));
+    dialogs.emplace_back(
+        "print", std::make_unique<PrintDialog>(seal, design, nullptr, &printer, folder.path()));
     for (auto& [name, dialog] : dialogs) {
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get())) << name;
@@ -189,8 +187,9 @@ TEST_F(Accessibility, TabGoesDownTheTextPageInReadingOrder) {
         chain.push_back(next);
     }
     for (std::size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(chain[i], expected[i]) << i << ": " << chain[i]->objectName().toStdString()
-                                         << " instead of " << expected[i]->objectName().toStdString();
+        EXPECT_EQ(chain[i], expected[i])
+            << i << ": " << chain[i]->objectName().toStdString() << " instead of "
+            << expected[i]->objectName().toStdString();
 }
 
 // The preview speaks for the seal it shows: its name stays, its description follows the

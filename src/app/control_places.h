@@ -106,8 +106,8 @@ inline constexpr ControlPlace kSliderPictures[12] = {
 inline constexpr const ControlPlace* kWindowControls[] = {
     &kPages,
     &kTextCaption, &kTextBox, &kDateCaption, &kDateBox, &kDateNotice, &kFullFontCaption,
-    &kFullFontList, &kHalfFontCaption, &kHalfSameAsFullBox, &kHalfFontList, &kStyleBoxes[0],
-    &kStyleBoxes[1], &kStyleBoxes[2], &kStyleBoxes[3], &kStyleBoxes[4], &kStyleBoxes[5],
+    &kFullFontList, &kStyleBoxes[0], &kStyleBoxes[1], &kStyleBoxes[2], &kStyleBoxes[3],
+    &kHalfFontCaption, &kHalfSameAsFullBox, &kHalfFontList, &kStyleBoxes[4], &kStyleBoxes[5],
     &kStyleBoxes[6], &kStyleBoxes[7],
     &kDirectionGroup, &kDirectionButtons[0], &kDirectionButtons[1], &kDirectionButtons[2],
     &kDirectionButtons[3], &kHalfWordUnitsBox, &kFrameGroup, &kShapeCaption, &kShapeList,

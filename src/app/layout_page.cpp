@@ -36,6 +36,10 @@ void SetNumber(SpinField* field, int value) {
     if (field->Value() != value) field->SetValue(value);
 }
 
+// What a screen reader calls the direction buttons, in the order of TDirection.
+constexpr const char16_t* kDirectionNames[4] = {u"縦書き、左の列から", u"縦書き、右の列から",
+                                                u"横書き、左から", u"横書き、右から"};
+
 }  // namespace
 
 LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
@@ -50,6 +54,8 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
         directionButtons_[i]->setCheckable(true);
         directionButtons_[i]->setIconSize(QSize(45, 45));
         directionButtons_[i]->setIcon(QIcon(DirectionPicture(i + 1)));
+        // The picture says the direction only to the eye.
+        directionButtons_[i]->setAccessibleName(QString::fromUtf16(kDirectionNames[i]));
         directionButtonGroup_->addButton(directionButtons_[i], i + 1);
     }
     directionButtons_[0]->setChecked(true);

@@ -98,6 +98,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
     records_ = new LibraryListModel(this);
     recordList_ = new QListView(this);
     recordList_->setObjectName(QLatin1String(control::browser::kRecordList));
+    recordList_->setAccessibleName(QStringLiteral("保存した印影の一覧"));
     // Icons in rows, left to right and wrapping: the list mode of the view lays thousands
     // of them out in rows that scroll one row at a time (its icon mode scrolls by pixels).
     recordList_->setViewMode(QListView::ListMode);

@@ -69,6 +69,7 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     setCentralWidget(clientArea_);
 
     pages_ = Placed(new QTabWidget(clientArea_), control::kPages);
+    pages_->setAccessibleName(QStringLiteral("文字列とレイアウトの設定"));
     textPage_ = new TextPage(*document_);
     textPage_->setObjectName(QLatin1String(control::kTextPage));
     layoutPage_ = new LayoutPage(*document_);

@@ -82,8 +82,12 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     std::size_t next = 0;
     for (const Row& row : kRows) {
         AddLabel(this, QString::fromUtf16(row.caption), row.captionLeft, row.top + 4);
-        spins_[next++] = AddSpin(this, row.widthName, kWidthColumn, row.top, options.*row.width);
-        spins_[next++] = AddSpin(this, row.heightName, kHeightColumn, row.top, options.*row.height);
+        const QString caption = QString::fromUtf16(row.caption);
+        // The grid's row and column say which percentage a box is only to the eye.
+        spins_[next] = AddSpin(this, row.widthName, kWidthColumn, row.top, options.*row.width);
+        spins_[next++]->setAccessibleName(QStringLiteral("%1の横幅（％）").arg(caption));
+        spins_[next] = AddSpin(this, row.heightName, kHeightColumn, row.top, options.*row.height);
+        spins_[next++]->setAccessibleName(QStringLiteral("%1の高さ（％）").arg(caption));
     }
     // The column headings are the labels of the first row's two entries.
     AddLabel(this, QStringLiteral("横幅"), kWidthColumn, 52)->setBuddy(spins_[0]);

@@ -47,13 +47,19 @@ PressedLookBox::PressedLookBox(QWidget* parent) : QGroupBox(QStringLiteral("押�
     note_->setWordWrap(true);
     note_->hide();
 
-    grid->addWidget(new QLabel(QStringLiteral("かすれ"), this), 0, 0);
+    // Each caption is its box's buddy, which names the box for a screen reader.
+    auto caption = [this](const char* text, QWidget* box) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setBuddy(box);
+        return label;
+    };
+    grid->addWidget(caption("かすれ", kasureEdit_), 0, 0);
     grid->addWidget(kasureEdit_, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("にじみ"), this), 0, 2);
+    grid->addWidget(caption("にじみ", nijimiEdit_), 0, 2);
     grid->addWidget(nijimiEdit_, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("傾き"), this), 0, 4);
+    grid->addWidget(caption("傾き", tiltEdit_), 0, 4);
     grid->addWidget(tiltEdit_, 0, 5);
-    grid->addWidget(new QLabel(QStringLiteral("模様"), this), 1, 0);
+    grid->addWidget(caption("模様", seedEdit_), 1, 0);
     grid->addWidget(seedEdit_, 1, 1, 1, 3);
     grid->addWidget(newPatternButton_, 1, 4, 1, 2);
     grid->addWidget(note_, 2, 0, 1, 6);

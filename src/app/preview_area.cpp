@@ -6,8 +6,10 @@
 #include "app/seal_preview.h"
 #include "app/widget_places.h"
 #include "model/orvan_error.h"
+#include "model/seal_size.h"
 #include "output/pressed_print.h"
 #include "output/pressed_settings.h"
+#include "render/screen_dpi.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
@@ -31,11 +33,28 @@ constexpr SliderLook kSliderLooks[kSliderCount] = {
 constexpr const char16_t* kSliderCaptions[6] = {u"行間", u"詰める", u"開く",
                                                 u"列間", u"詰める", u"開く"};
 
+// What a screen reader calls each slider, in the order of control::kSliders: the pictures
+// and captions around them say it only to the eye.
+constexpr const char16_t* kSliderNames[kSliderCount] = {u"上の余白", u"左の余白", u"下の余白",
+                                                        u"右の余白", u"行間", u"列間"};
+constexpr const char16_t* kSliderDescriptions[kSliderCount] = {
+    u"印影の上端と文字の間", u"印影の左端と文字の間", u"印影の下端と文字の間",
+    u"印影の右端と文字の間", u"左で詰め、右で開く",   u"左で詰め、右で開く"};
+
+// The seal as a screen reader tells it: its text on one line and its size on paper.
+QString PreviewDescription(const SealDocument& document) {
+    QString text = document.Text().simplified();
+    if (text.isEmpty()) text = QStringLiteral("文字なし");
+    return QStringLiteral("「%1」、%2")
+        .arg(text, SizeText(OuterSize(document.Design(), ScreenLogicalDpi())));
+}
+
 }  // namespace
 
 PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
     : QObject(clientArea), document_(document) {
     preview_ = Placed(new SealPreview(clientArea), control::kPreview);
+    preview_->setAccessibleName(QStringLiteral("印影のプレビュー"));
     connect(preview_, &SealPreview::firstSealPainted, this, &PreviewArea::firstSealPainted);
     for (int i = 0; i < kSliderCount; ++i) {
         const SliderLook& p = kSliderLooks[i];
@@ -45,6 +64,8 @@ PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
         slider->setTickInterval(10);
         slider->setTickPosition(p.Ticks);
         slider->setPageStep(5);
+        slider->setAccessibleName(QString::fromUtf16(kSliderNames[i]));
+        slider->setAccessibleDescription(QString::fromUtf16(kSliderDescriptions[i]));
         if (p.Orientation == Qt::Vertical) {
             // Minimum at the top, and the up key moves the handle up.
             slider->setInvertedAppearance(true);
@@ -76,6 +97,7 @@ void PreviewArea::Refresh() {
         slider->setMinimum(states.SliderRanges[std::size_t(i)].Min);
         slider->setValue(SliderValue(d, i));
     }
+    preview_->setAccessibleDescription(PreviewDescription(document_));
     if (!pressed_) {
         preview_->SetImage(document_.SealImage());
         return;

@@ -117,9 +117,12 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
     copiesGroup->setGeometry(8, 70, 100, 50);
     copiesEdit_ = CountBox(copiesGroup, control::print::kCopiesEdit);
     copiesEdit_->setValue(1);
+    // Each box's caption is the title of its group, which Qt does not take for a name.
+    copiesEdit_->setAccessibleName(copiesGroup->title());
     auto* scaleGroup = new QGroupBox(QStringLiteral("拡大率(%)"), this);
     scaleGroup->setGeometry(117, 70, 100, 50);
     scaleEdit_ = CountBox(scaleGroup, control::print::kScaleEdit);
+    scaleEdit_->setAccessibleName(scaleGroup->title());
 
     // Under the scale: the size on paper, and a height in millimetres to print at.
     printedSizeLabel_ = new QLabel(this);

@@ -32,10 +32,13 @@ const char16_t* const kStyleCaptions[4] = {u"太字", u"斜体", u"下線", u"�
 }  // namespace
 
 TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
-    PlacedLabel(this, control::kTextCaption, QStringLiteral("印字する文字列"));
+    // Each caption is its control's buddy: a screen reader names the control by it.
+    QLabel* textCaption = PlacedLabel(this, control::kTextCaption, QStringLiteral("印字する文字列"));
     textBox_ = Placed(new MemoEdit(this), control::kTextBox);
-    PlacedLabel(this, control::kDateCaption, QStringLiteral("日付"));
+    textCaption->setBuddy(textBox_);
+    QLabel* dateCaption = PlacedLabel(this, control::kDateCaption, QStringLiteral("日付"));
     dateBox_ = Placed(new QLineEdit(this), control::kDateBox);
+    dateCaption->setBuddy(dateBox_);
     dateBox_->setPlaceholderText(QStringLiteral("今日"));
     dateBox_->setToolTip(QStringLiteral("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
     dateNotice_ = Placed(new QLabel(this), control::kDateNotice);
@@ -45,17 +48,31 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     dateNotice_->setWordWrap(true);
     dateNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dateNotice_->setAutoFillBackground(true);
-    PlacedLabel(this, control::kFullFontCaption, QStringLiteral("フォント（全角文字）"));
-    fullFontList_ = Placed(new FontListView(this), control::kFullFontList);
-    PlacedLabel(this, control::kHalfFontCaption, QStringLiteral("フォント（半角文字）"));
+    const QString fullCaption = QStringLiteral("フォント（全角文字）");
+    PlacedLabel(this, control::kFullFontCaption, fullCaption)
+        ->setBuddy(fullFontList_ = Placed(new FontListView(this), control::kFullFontList));
+    // A list view is not named by its buddy: it says its caption itself.
+    fullFontList_->setAccessibleName(fullCaption);
+    const QString halfCaptionText = QStringLiteral("フォント（半角文字）");
+    QLabel* halfCaption = PlacedLabel(this, control::kHalfFontCaption, halfCaptionText);
     halfSameAsFullBox_ =
         Placed(new QCheckBox(QStringLiteral("全角と同一"), this), control::kHalfSameAsFullBox);
     halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
+    halfCaption->setBuddy(halfFontList_);
+    halfFontList_->setAccessibleName(halfCaptionText);
     for (int i = 0; i < 8; ++i) {
         styleBoxes_[std::size_t(i)] =
             Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
                    control::kStyleBoxes[i]);
     }
+
+    // The keyboard goes down the page as the eye does: the full-width face's styles before
+    // the half-width caption's box, which were made after it.
+    setTabOrder(fullFontList_, styleBoxes_[0]);
+    for (int i = 1; i < 4; ++i) setTabOrder(styleBoxes_[i - 1], styleBoxes_[i]);
+    setTabOrder(styleBoxes_[3], halfSameAsFullBox_);
+    setTabOrder(halfSameAsFullBox_, halfFontList_);
+    setTabOrder(halfFontList_, styleBoxes_[4]);
 
     fullFontList_->SetFaces(document_.Fonts().Full);
     halfFontList_->SetFaces(document_.Fonts().Half);

@@ -43,7 +43,8 @@ std::int64_t Fade(std::int64_t t) {
     return (t2 * (3 * 65536 - 2 * t)) >> 16;
 }
 
-// Where each pixel of one axis falls on a layer's lattice: its cell and faded fraction.
+// Where each pixel of one axis falls on a layer's lattice: its cell (counted from the first
+// cell the axis touches) and faded fraction.
 struct TAxis {
     std::vector<std::int32_t> Cell;
     std::vector<std::int32_t> Fraction;  // 0 to 65536
@@ -66,6 +67,7 @@ TAxis AxisOf(int length, std::int64_t cellQ) {
     }
     axis.First = length > 0 ? axis.Cell.front() : 0;
     axis.Count = length > 0 ? axis.Cell.back() - axis.First + 2 : 0;
+    for (std::int32_t& cell : axis.Cell) cell -= axis.First;
     return axis;
 }
 
@@ -83,20 +85,21 @@ public:
         column_.resize(std::size_t(x_.Count));
     }
 
-    // Adds weight times the layer's values (0 to 65535) along row y to sums: first down the
-    // lattice's columns for the row, then along the row.
-    void AddRow(int y, int weight, std::vector<std::int64_t>& sums) {
-        const std::size_t j = std::size_t(y_.Cell[std::size_t(y)] - y_.First);
+    // Blends the lattice's columns down to row y; At then reads along that row.
+    void StartRow(int y) {
+        const std::size_t j = std::size_t(y_.Cell[std::size_t(y)]);
         const std::int64_t fy = y_.Fraction[std::size_t(y)];
         const std::int32_t* top = values_.data() + j * std::size_t(x_.Count);
         const std::int32_t* bottom = top + x_.Count;
         for (std::size_t i = 0; i < column_.size(); ++i)
             column_[i] = top[i] + std::int32_t(((bottom[i] - top[i]) * fy) >> 16);
-        for (std::size_t x = 0; x < sums.size(); ++x) {
-            const std::size_t i = std::size_t(x_.Cell[x] - x_.First);
-            const std::int64_t left = column_[i], right = column_[i + 1];
-            sums[x] += (left + (((right - left) * x_.Fraction[x]) >> 16)) * weight;
-        }
+    }
+
+    // The layer's value (0 to 65535) at x on the row last started.
+    std::int64_t At(int x) const {
+        const std::int32_t* at = column_.data() + x_.Cell[std::size_t(x)];
+        const std::int64_t left = at[0], right = at[1];
+        return left + (((right - left) * x_.Fraction[std::size_t(x)]) >> 16);
     }
 
 private:
@@ -107,7 +110,8 @@ private:
 };
 
 // Layers of one field with their weights (summing to 16), spread around the middle so that
-// both ends of the range occur. Read a row at a time.
+// both ends of the range occur. Read a row at a time, and only at the pixels asked for:
+// most of a seal's pixels hold no ink.
 class TNoiseField {
 public:
     struct TLayer {
@@ -116,7 +120,7 @@ public:
     };
     TNoiseField(std::uint32_t seed, std::uint32_t firstLayer, std::initializer_list<TLayer> layers,
                 int contrast16, int width, int height)
-        : contrast16_(contrast16), sums_(std::size_t(width)) {
+        : contrast16_(contrast16) {
         std::uint32_t id = firstLayer;
         for (const TLayer& l : layers) {
             const std::int64_t cellQ = std::max<std::int64_t>(256, std::llround(l.CellPixels * 256));
@@ -124,20 +128,20 @@ public:
             weights_.push_back(l.Weight);
         }
     }
-    // The field along row y, 0 to 65535 a pixel; valid until the next call.
-    const std::vector<std::int64_t>& Row(int y) {
-        std::fill(sums_.begin(), sums_.end(), 0);
-        for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].AddRow(y, weights_[i], sums_);
-        for (std::int64_t& v : sums_)
-            v = std::clamp<std::int64_t>(32768 + (((v >> 4) - 32768) * contrast16_ >> 4), 0, 65535);
-        return sums_;
+    void StartRow(int y) {
+        for (TNoiseLayer& layer : layers_) layer.StartRow(y);
+    }
+    // The field at x on the row last started, 0 to 65535.
+    std::int64_t At(int x) const {
+        std::int64_t v = 0;
+        for (std::size_t i = 0; i < layers_.size(); ++i) v += layers_[i].At(x) * weights_[i];
+        return std::clamp<std::int64_t>(32768 + (((v >> 4) - 32768) * contrast16_ >> 4), 0, 65535);
     }
 
 private:
     std::vector<TNoiseLayer> layers_;
     std::vector<int> weights_;
     int contrast16_;
-    std::vector<std::int64_t> sums_;
 };
 
 // A plane of one byte a pixel with a border of zeros one pixel wide, so neighbours need no
@@ -365,14 +369,14 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
         for (int y = 0; y < height; ++y) {
             std::uint8_t* row = alpha.data() + std::size_t(y) * std::size_t(width);
             if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
-            const std::vector<std::int64_t>& edges = edge.Row(y);
-            const std::vector<std::int64_t>& densities = density.Row(y);
+            edge.StartRow(y);
+            density.StartRow(y);
             for (int x = 0; x < width; ++x) {
                 std::uint8_t& a = row[x];
                 if (!a) continue;
                 std::int64_t v = a;
-                if (v < 255) v = std::clamp<std::int64_t>(v + ((edges[std::size_t(x)] - 32768) * roughness >> 15), 0, 255);
-                a = Scaled(v, 65536 - (densities[std::size_t(x)] * fading >> 16));
+                if (v < 255) v = std::clamp<std::int64_t>(v + ((edge.At(x) - 32768) * roughness >> 15), 0, 255);
+                a = Scaled(v, 65536 - (density.At(x) * fading >> 16));
             }
         }
     }
@@ -386,9 +390,9 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
         for (int y = 0; y < height; ++y) {
             std::uint8_t* row = alpha.data() + std::size_t(y) * std::size_t(width);
             if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
-            const std::vector<std::int64_t>& field = voids.Row(y);
+            voids.StartRow(y);
             for (int x = 0; x < width; ++x)
-                if (row[x]) row[x] = Scaled(row[x], 65536 - VoidShare(field[std::size_t(x)], look.Kasure));
+                if (row[x]) row[x] = Scaled(row[x], 65536 - VoidShare(voids.At(x), look.Kasure));
         }
     }
 

@@ -187,7 +187,7 @@ std::array<bool, 256> RemovableTable() {
 // ink is peeled from the outside inwards, in the order of its distance from the paper (a
 // 3-4 chamfer), one removable pixel at a time, so every piece keeps one connected core
 // reaching towards each of its ends.
-TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
+[[gnu::noinline]] TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     TPlane core(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -249,7 +249,7 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
 }
 
 // A box blur of the given radius, zeros beyond the edges, rounded to the nearest.
-void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
+[[gnu::noinline]] void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
     if (radius <= 0) return;
     const int span = 2 * radius + 1;
     // The rounded means by their sums: a division per pixel costs more than the rest.
@@ -270,11 +270,20 @@ void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius
         blurLine([&](int x) { return row[x]; }, width);
         std::copy(line.begin(), line.begin() + width, row);
     }
-    for (int x = 0; x < width; ++x) {
-        auto at = [&](int y) { return plane[std::size_t(y) * std::size_t(width) + std::size_t(x)]; };
-        blurLine(at, height);
-        for (int y = 0; y < height; ++y)
-            plane[std::size_t(y) * std::size_t(width) + std::size_t(x)] = line[std::size_t(y)];
+    // Down the columns all at once, a row at a time: the same sums as one column after
+    // another, read along the rows the memory holds.
+    const std::vector<std::uint8_t> across = plane;
+    std::vector<int> sums(std::size_t(width), 0);
+    auto add = [&](int y, int sign) {
+        const std::uint8_t* row = across.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) sums[std::size_t(x)] += sign * row[x];
+    };
+    for (int y = 0; y < std::min(radius, height); ++y) add(y, 1);
+    for (int y = 0; y < height; ++y) {
+        if (y + radius < height) add(y + radius, 1);
+        if (y - radius - 1 >= 0) add(y - radius - 1, -1);
+        std::uint8_t* row = plane.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) row[x] = mean[std::size_t(sums[std::size_t(x)])];
     }
 }
 

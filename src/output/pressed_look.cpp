@@ -187,58 +187,56 @@ std::array<bool, 256> RemovableTable() {
 // ink is peeled from the outside inwards, in the order of its distance from the paper (a
 // 3-4 chamfer), one removable pixel at a time, so every piece keeps one connected core
 // reaching towards each of its ends.
-[[gnu::noinline]] TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
+TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     TPlane core(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            core.Bytes[core.Index(x, y)] =
-                alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)] >= 128;
-
     const std::ptrdiff_t stride = core.Stride();
+    std::uint8_t* bytes = core.Bytes.data();
     std::vector<std::int32_t> distance(core.Bytes.size(), 0);
+    // The plane and the first sweep of the distance together: a row's pixels need only the
+    // rows above, already swept.
     constexpr std::int32_t kFar = 1 << 28;
-    for (std::size_t i = 0; i < core.Bytes.size(); ++i) distance[i] = core.Bytes[i] ? kFar : 0;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* source = alpha.data() + std::size_t(y) * std::size_t(width);
+        const std::size_t first = core.Index(0, y);
+        std::uint8_t* c = bytes + first;
+        std::int32_t* d = distance.data() + first;
         for (int x = 0; x < width; ++x) {
-            const std::size_t i = core.Index(x, y);
-            if (!distance[i]) continue;
-            distance[i] = std::min({distance[i], distance[i - 1] + 3, distance[i - stride] + 3,
-                                    distance[i - stride - 1] + 4, distance[i - stride + 1] + 4});
+            if (source[x] < 128) continue;
+            c[x] = 1;
+            d[x] = std::min({kFar, d[x - 1] + 3, d[x - stride] + 3, d[x - stride - 1] + 4,
+                             d[x - stride + 1] + 4});
         }
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = width - 1; x >= 0; --x) {
-            const std::size_t i = core.Index(x, y);
-            if (!distance[i]) continue;
-            distance[i] = std::min({distance[i], distance[i + 1] + 3, distance[i + stride] + 3,
-                                    distance[i + stride + 1] + 4, distance[i + stride - 1] + 4});
-        }
-
-    // Pixels in order of distance, in raster order within one distance.
-    std::vector<std::size_t> starts;
-    for (const std::int32_t d : distance) {
-        if (!d) continue;
-        if (std::size_t(d) + 2 > starts.size()) starts.resize(std::size_t(d) + 2, 0);
-        ++starts[std::size_t(d) + 1];
     }
-    if (starts.empty()) return core;
-    for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
-    std::vector<std::size_t> order(starts.back());
-    for (std::size_t i = 0; i < distance.size(); ++i)
-        if (distance[i]) order[starts[std::size_t(distance[i])]++] = i;
+    // The second sweep settles each pixel's distance, so it goes to its distance's bucket
+    // there; the sweep runs backwards, so each bucket holds its pixels in reverse raster order.
+    std::vector<std::vector<std::uint32_t>> buckets;
+    for (int y = height - 1; y >= 0; --y) {
+        const std::size_t first = core.Index(0, y);
+        std::int32_t* d = distance.data() + first;
+        for (int x = width - 1; x >= 0; --x) {
+            if (!d[x]) continue;
+            d[x] = std::min({d[x], d[x + 1] + 3, d[x + stride] + 3, d[x + stride + 1] + 4,
+                             d[x + stride - 1] + 4});
+            if (std::size_t(d[x]) >= buckets.size()) buckets.resize(std::size_t(d[x]) + 1);
+            buckets[std::size_t(d[x])].push_back(std::uint32_t(first + std::size_t(x)));
+        }
+    }
+    if (buckets.empty()) return core;
 
     static const std::array<bool, 256> removable = RemovableTable();
-    std::uint8_t* bytes = core.Bytes.data();
-    std::vector<std::size_t> left;
-    for (const std::size_t i : order) {
-        if (removable[NeighbourBits(bytes + i, stride)])
-            bytes[i] = 0;
-        else
-            left.push_back(i);
-    }
+    // Pixels in order of distance, in raster order within one distance.
+    std::vector<std::uint32_t> left;
+    for (const std::vector<std::uint32_t>& bucket : buckets)
+        for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
+            if (removable[NeighbourBits(bytes + *it, stride)])
+                bytes[*it] = 0;
+            else
+                left.push_back(*it);
+        }
     // What one peeling left two pixels thick; a few sweeps over what is left settle it.
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::size_t before = left.size();
-        std::erase_if(left, [&](std::size_t i) {
+        std::erase_if(left, [&](std::uint32_t i) {
             if (!removable[NeighbourBits(bytes + i, stride)]) return false;
             bytes[i] = 0;
             return true;
@@ -408,20 +406,20 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
     const int floor = CoreFloor(look.Kasure);
     if (floor > 0) {
         const TPlane core = InkCore(original, width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (!core.Bytes[core.Index(x, y)]) continue;
-                const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-                alpha[i] = std::max(alpha[i], std::min(original[i], std::uint8_t(floor)));
-            }
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* kept = core.Bytes.data() + core.Index(0, y);
+            const std::size_t first = std::size_t(y) * std::size_t(width);
+            std::uint8_t* row = alpha.data() + first;
+            const std::uint8_t* was = original.data() + first;
+            for (int x = 0; x < width; ++x)
+                if (kept[x]) row[x] = std::max(row[x], std::min(was[x], std::uint8_t(floor)));
+        }
     }
 
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const unsigned a = alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            row[x] = a ? (a << 24) | colour : 0u;
-        }
+        const std::uint8_t* a = alpha.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) row[x] = a[x] ? (unsigned(a[x]) << 24) | colour : 0u;
     }
 }
 

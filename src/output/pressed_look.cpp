@@ -203,8 +203,8 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
         for (int x = 0; x < width; ++x) {
             if (source[x] < 128) continue;
             c[x] = 1;
-            d[x] = std::min({kFar, d[x - 1] + 3, d[x - stride] + 3, d[x - stride - 1] + 4,
-                             d[x - stride + 1] + 4});
+            d[x] = std::min(std::min(kFar, std::min(d[x - 1], d[x - stride]) + 3),
+                            std::min(d[x - stride - 1], d[x - stride + 1]) + 4);
         }
     }
     // The second sweep settles each pixel's distance, so it goes to its distance's bucket
@@ -215,8 +215,8 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
         std::int32_t* d = distance.data() + first;
         for (int x = width - 1; x >= 0; --x) {
             if (!d[x]) continue;
-            d[x] = std::min({d[x], d[x + 1] + 3, d[x + stride] + 3, d[x + stride + 1] + 4,
-                             d[x + stride - 1] + 4});
+            d[x] = std::min(std::min(d[x], std::min(d[x + 1], d[x + stride]) + 3),
+                            std::min(d[x + stride + 1], d[x + stride - 1]) + 4);
             if (std::size_t(d[x]) >= buckets.size()) buckets.resize(std::size_t(d[x]) + 1);
             buckets[std::size_t(d[x])].push_back(std::uint32_t(first + std::size_t(x)));
         }
@@ -253,20 +253,21 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     // The rounded means by their sums: a division per pixel costs more than the rest.
     std::vector<std::uint8_t> mean(std::size_t(255 * span + 1));
     for (int sum = 0; sum <= 255 * span; ++sum) mean[std::size_t(sum)] = std::uint8_t((sum + span / 2) / span);
-    std::vector<std::uint8_t> line(std::size_t(std::max(width, height)));
-    auto blurLine = [&](auto at, int length) {
-        int sum = 0;
-        for (int i = 0; i < std::min(radius, length); ++i) sum += at(i);
-        for (int i = 0; i < length; ++i) {
-            if (i + radius < length) sum += at(i + radius);
-            if (i - radius - 1 >= 0) sum -= at(i - radius - 1);
-            line[std::size_t(i)] = mean[std::size_t(sum)];
-        }
-    };
+    // Along the rows: each row between zeros, so the window slides without a test at the
+    // ends. A row without ink stays without.
+    std::vector<std::uint8_t> line(std::size_t(width + 2 * radius), 0);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = plane.data() + std::size_t(y) * std::size_t(width);
-        blurLine([&](int x) { return row[x]; }, width);
-        std::copy(line.begin(), line.begin() + width, row);
+        if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
+        std::copy(row, row + width, line.begin() + radius);
+        const std::uint8_t* padded = line.data();
+        int sum = 0;
+        for (int i = 0; i < span - 1; ++i) sum += padded[i];
+        for (int x = 0; x < width; ++x) {
+            sum += padded[x + span - 1];
+            row[x] = mean[std::size_t(sum)];
+            sum -= padded[x];
+        }
     }
     // Down the columns all at once, a row at a time: the same sums as one column after
     // another, read along the rows the memory holds.
@@ -348,14 +349,15 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
     const int width = ink.width();
     const int height = ink.height();
 
+    // The ink's colour: that of its first pixel with ink whose colour is not black.
     QRgb colour = 0;
     std::vector<std::uint8_t> original(std::size_t(width) * std::size_t(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            original[std::size_t(y) * std::size_t(width) + std::size_t(x)] = std::uint8_t(qAlpha(row[x]));
-            if (qAlpha(row[x]) && !colour) colour = row[x] & 0xFFFFFFu;
-        }
+        std::uint8_t* out = original.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) out[x] = std::uint8_t(row[x] >> 24);
+        for (int x = 0; x < width && !colour; ++x)
+            if (out[x]) colour = row[x] & 0xFFFFFFu;
     }
     std::vector<std::uint8_t> alpha = original;
     const double sealPixels = std::max(1.0, scale.SealMm * scale.PixelsPerMm);
@@ -411,15 +413,17 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
             const std::size_t first = std::size_t(y) * std::size_t(width);
             std::uint8_t* row = alpha.data() + first;
             const std::uint8_t* was = original.data() + first;
+            // kept is 0 or 1: a floor of 0 leaves the pixel as it is, with no branch.
             for (int x = 0; x < width; ++x)
-                if (kept[x]) row[x] = std::max(row[x], std::min(was[x], std::uint8_t(floor)));
+                row[x] = std::max(row[x], std::min(was[x], std::uint8_t(floor * kept[x])));
         }
     }
 
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));
         const std::uint8_t* a = alpha.data() + std::size_t(y) * std::size_t(width);
-        for (int x = 0; x < width; ++x) row[x] = a[x] ? (unsigned(a[x]) << 24) | colour : 0u;
+        for (int x = 0; x < width; ++x)
+            row[x] = (unsigned(a[x]) << 24) | (colour & (0u - unsigned(a[x] != 0)));
     }
 }
 

@@ -186,8 +186,9 @@ std::array<bool, 256> RemovableTable() {
 // A thin core of the ink (alpha of at least a half) with the connections of the ink: the
 // ink is peeled from the outside inwards, in the order of its distance from the paper (a
 // 3-4 chamfer), one removable pixel at a time, so every piece keeps one connected core
-// reaching towards each of its ends.
-TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
+// reaching towards each of its ends. Returns the core's pixels as indices into alpha, in no
+// particular order: the core is thin, so its few pixels are cheaper to visit than the plane.
+std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     TPlane core(width, height);
     const std::ptrdiff_t stride = core.Stride();
     std::uint8_t* bytes = core.Bytes.data();
@@ -221,7 +222,7 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
             buckets[std::size_t(d[x])].push_back(std::uint32_t(first + std::size_t(x)));
         }
     }
-    if (buckets.empty()) return core;
+    if (buckets.empty()) return {};
 
     static const std::array<bool, 256> removable = RemovableTable();
     // Pixels in order of distance, in raster order within one distance.
@@ -243,7 +244,13 @@ TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
         });
         if (left.size() == before) break;
     }
-    return core;
+    // What is left is the core: every pixel of the ink was either peeled or kept here.
+    std::vector<std::size_t> pixels(left.size());
+    const std::size_t planeWidth = std::size_t(stride);
+    std::transform(left.begin(), left.end(), pixels.begin(), [&](std::uint32_t i) {
+        return (i / planeWidth - 1) * std::size_t(width) + (i % planeWidth - 1);
+    });
+    return pixels;
 }
 
 // A box blur of the given radius, zeros beyond the edges, rounded to the nearest.
@@ -407,16 +414,8 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
 
     const int floor = CoreFloor(look.Kasure);
     if (floor > 0) {
-        const TPlane core = InkCore(original, width, height);
-        for (int y = 0; y < height; ++y) {
-            const std::uint8_t* kept = core.Bytes.data() + core.Index(0, y);
-            const std::size_t first = std::size_t(y) * std::size_t(width);
-            std::uint8_t* row = alpha.data() + first;
-            const std::uint8_t* was = original.data() + first;
-            // kept is 0 or 1: a floor of 0 leaves the pixel as it is, with no branch.
-            for (int x = 0; x < width; ++x)
-                row[x] = std::max(row[x], std::min(was[x], std::uint8_t(floor * kept[x])));
-        }
+        for (const std::size_t i : InkCore(original, width, height))
+            alpha[i] = std::max(alpha[i], std::min(original[i], std::uint8_t(floor)));
     }
 
     for (int y = 0; y < height; ++y) {

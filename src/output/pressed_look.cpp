@@ -43,7 +43,8 @@ std::int64_t Fade(std::int64_t t) {
     return (t2 * (3 * 65536 - 2 * t)) >> 16;
 }
 
-// Where each pixel of one axis falls on a layer's lattice: its cell and faded fraction.
+// Where each pixel of one axis falls on a layer's lattice: its cell (counted from the first
+// cell the axis touches) and faded fraction.
 struct TAxis {
     std::vector<std::int32_t> Cell;
     std::vector<std::int32_t> Fraction;  // 0 to 65536
@@ -66,6 +67,7 @@ TAxis AxisOf(int length, std::int64_t cellQ) {
     }
     axis.First = length > 0 ? axis.Cell.front() : 0;
     axis.Count = length > 0 ? axis.Cell.back() - axis.First + 2 : 0;
+    for (std::int32_t& cell : axis.Cell) cell -= axis.First;
     return axis;
 }
 
@@ -83,20 +85,21 @@ public:
         column_.resize(std::size_t(x_.Count));
     }
 
-    // Adds weight times the layer's values (0 to 65535) along row y to sums: first down the
-    // lattice's columns for the row, then along the row.
-    void AddRow(int y, int weight, std::vector<std::int64_t>& sums) {
-        const std::size_t j = std::size_t(y_.Cell[std::size_t(y)] - y_.First);
+    // Blends the lattice's columns down to row y; At then reads along that row.
+    void StartRow(int y) {
+        const std::size_t j = std::size_t(y_.Cell[std::size_t(y)]);
         const std::int64_t fy = y_.Fraction[std::size_t(y)];
         const std::int32_t* top = values_.data() + j * std::size_t(x_.Count);
         const std::int32_t* bottom = top + x_.Count;
         for (std::size_t i = 0; i < column_.size(); ++i)
             column_[i] = top[i] + std::int32_t(((bottom[i] - top[i]) * fy) >> 16);
-        for (std::size_t x = 0; x < sums.size(); ++x) {
-            const std::size_t i = std::size_t(x_.Cell[x] - x_.First);
-            const std::int64_t left = column_[i], right = column_[i + 1];
-            sums[x] += (left + (((right - left) * x_.Fraction[x]) >> 16)) * weight;
-        }
+    }
+
+    // The layer's value (0 to 65535) at x on the row last started.
+    std::int64_t At(int x) const {
+        const std::int32_t* at = column_.data() + x_.Cell[std::size_t(x)];
+        const std::int64_t left = at[0], right = at[1];
+        return left + (((right - left) * x_.Fraction[std::size_t(x)]) >> 16);
     }
 
 private:
@@ -107,7 +110,8 @@ private:
 };
 
 // Layers of one field with their weights (summing to 16), spread around the middle so that
-// both ends of the range occur. Read a row at a time.
+// both ends of the range occur. Read a row at a time, and only at the pixels asked for:
+// most of a seal's pixels hold no ink.
 class TNoiseField {
 public:
     struct TLayer {
@@ -116,7 +120,7 @@ public:
     };
     TNoiseField(std::uint32_t seed, std::uint32_t firstLayer, std::initializer_list<TLayer> layers,
                 int contrast16, int width, int height)
-        : contrast16_(contrast16), sums_(std::size_t(width)) {
+        : contrast16_(contrast16) {
         std::uint32_t id = firstLayer;
         for (const TLayer& l : layers) {
             const std::int64_t cellQ = std::max<std::int64_t>(256, std::llround(l.CellPixels * 256));
@@ -124,20 +128,20 @@ public:
             weights_.push_back(l.Weight);
         }
     }
-    // The field along row y, 0 to 65535 a pixel; valid until the next call.
-    const std::vector<std::int64_t>& Row(int y) {
-        std::fill(sums_.begin(), sums_.end(), 0);
-        for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].AddRow(y, weights_[i], sums_);
-        for (std::int64_t& v : sums_)
-            v = std::clamp<std::int64_t>(32768 + (((v >> 4) - 32768) * contrast16_ >> 4), 0, 65535);
-        return sums_;
+    void StartRow(int y) {
+        for (TNoiseLayer& layer : layers_) layer.StartRow(y);
+    }
+    // The field at x on the row last started, 0 to 65535.
+    std::int64_t At(int x) const {
+        std::int64_t v = 0;
+        for (std::size_t i = 0; i < layers_.size(); ++i) v += layers_[i].At(x) * weights_[i];
+        return std::clamp<std::int64_t>(32768 + (((v >> 4) - 32768) * contrast16_ >> 4), 0, 65535);
     }
 
 private:
     std::vector<TNoiseLayer> layers_;
     std::vector<int> weights_;
     int contrast16_;
-    std::vector<std::int64_t> sums_;
 };
 
 // A plane of one byte a pixel with a border of zeros one pixel wide, so neighbours need no
@@ -182,95 +186,110 @@ std::array<bool, 256> RemovableTable() {
 // A thin core of the ink (alpha of at least a half) with the connections of the ink: the
 // ink is peeled from the outside inwards, in the order of its distance from the paper (a
 // 3-4 chamfer), one removable pixel at a time, so every piece keeps one connected core
-// reaching towards each of its ends.
-TPlane InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
+// reaching towards each of its ends. Returns the core's pixels as indices into alpha, in no
+// particular order: the core is thin, so its few pixels are cheaper to visit than the plane.
+std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     TPlane core(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            core.Bytes[core.Index(x, y)] =
-                alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)] >= 128;
-
     const std::ptrdiff_t stride = core.Stride();
+    std::uint8_t* bytes = core.Bytes.data();
     std::vector<std::int32_t> distance(core.Bytes.size(), 0);
+    // The plane and the first sweep of the distance together: a row's pixels need only the
+    // rows above, already swept.
     constexpr std::int32_t kFar = 1 << 28;
-    for (std::size_t i = 0; i < core.Bytes.size(); ++i) distance[i] = core.Bytes[i] ? kFar : 0;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* source = alpha.data() + std::size_t(y) * std::size_t(width);
+        const std::size_t first = core.Index(0, y);
+        std::uint8_t* c = bytes + first;
+        std::int32_t* d = distance.data() + first;
         for (int x = 0; x < width; ++x) {
-            const std::size_t i = core.Index(x, y);
-            if (!distance[i]) continue;
-            distance[i] = std::min({distance[i], distance[i - 1] + 3, distance[i - stride] + 3,
-                                    distance[i - stride - 1] + 4, distance[i - stride + 1] + 4});
+            if (source[x] < 128) continue;
+            c[x] = 1;
+            d[x] = std::min(std::min(kFar, std::min(d[x - 1], d[x - stride]) + 3),
+                            std::min(d[x - stride - 1], d[x - stride + 1]) + 4);
         }
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = width - 1; x >= 0; --x) {
-            const std::size_t i = core.Index(x, y);
-            if (!distance[i]) continue;
-            distance[i] = std::min({distance[i], distance[i + 1] + 3, distance[i + stride] + 3,
-                                    distance[i + stride + 1] + 4, distance[i + stride - 1] + 4});
-        }
-
-    // Pixels in order of distance, in raster order within one distance.
-    std::vector<std::size_t> starts;
-    for (const std::int32_t d : distance) {
-        if (!d) continue;
-        if (std::size_t(d) + 2 > starts.size()) starts.resize(std::size_t(d) + 2, 0);
-        ++starts[std::size_t(d) + 1];
     }
-    if (starts.empty()) return core;
-    for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
-    std::vector<std::size_t> order(starts.back());
-    for (std::size_t i = 0; i < distance.size(); ++i)
-        if (distance[i]) order[starts[std::size_t(distance[i])]++] = i;
+    // The second sweep settles each pixel's distance, so it goes to its distance's bucket
+    // there; the sweep runs backwards, so each bucket holds its pixels in reverse raster order.
+    std::vector<std::vector<std::uint32_t>> buckets;
+    for (int y = height - 1; y >= 0; --y) {
+        const std::size_t first = core.Index(0, y);
+        std::int32_t* d = distance.data() + first;
+        for (int x = width - 1; x >= 0; --x) {
+            if (!d[x]) continue;
+            d[x] = std::min(std::min(d[x], std::min(d[x + 1], d[x + stride]) + 3),
+                            std::min(d[x + stride + 1], d[x + stride - 1]) + 4);
+            if (std::size_t(d[x]) >= buckets.size()) buckets.resize(std::size_t(d[x]) + 1);
+            buckets[std::size_t(d[x])].push_back(std::uint32_t(first + std::size_t(x)));
+        }
+    }
+    if (buckets.empty()) return {};
 
     static const std::array<bool, 256> removable = RemovableTable();
-    std::uint8_t* bytes = core.Bytes.data();
-    std::vector<std::size_t> left;
-    for (const std::size_t i : order) {
-        if (removable[NeighbourBits(bytes + i, stride)])
-            bytes[i] = 0;
-        else
-            left.push_back(i);
-    }
+    // Pixels in order of distance, in raster order within one distance.
+    std::vector<std::uint32_t> left;
+    for (const std::vector<std::uint32_t>& bucket : buckets)
+        for (auto it = bucket.rbegin(); it != bucket.rend(); ++it) {
+            if (removable[NeighbourBits(bytes + *it, stride)])
+                bytes[*it] = 0;
+            else
+                left.push_back(*it);
+        }
     // What one peeling left two pixels thick; a few sweeps over what is left settle it.
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::size_t before = left.size();
-        std::erase_if(left, [&](std::size_t i) {
+        std::erase_if(left, [&](std::uint32_t i) {
             if (!removable[NeighbourBits(bytes + i, stride)]) return false;
             bytes[i] = 0;
             return true;
         });
         if (left.size() == before) break;
     }
-    return core;
+    // What is left is the core: every pixel of the ink was either peeled or kept here.
+    std::vector<std::size_t> pixels(left.size());
+    const std::size_t planeWidth = std::size_t(stride);
+    std::transform(left.begin(), left.end(), pixels.begin(), [&](std::uint32_t i) {
+        return (i / planeWidth - 1) * std::size_t(width) + (i % planeWidth - 1);
+    });
+    return pixels;
 }
 
 // A box blur of the given radius, zeros beyond the edges, rounded to the nearest.
-void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
+[[gnu::noinline]] void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
     if (radius <= 0) return;
     const int span = 2 * radius + 1;
     // The rounded means by their sums: a division per pixel costs more than the rest.
     std::vector<std::uint8_t> mean(std::size_t(255 * span + 1));
     for (int sum = 0; sum <= 255 * span; ++sum) mean[std::size_t(sum)] = std::uint8_t((sum + span / 2) / span);
-    std::vector<std::uint8_t> line(std::size_t(std::max(width, height)));
-    auto blurLine = [&](auto at, int length) {
-        int sum = 0;
-        for (int i = 0; i < std::min(radius, length); ++i) sum += at(i);
-        for (int i = 0; i < length; ++i) {
-            if (i + radius < length) sum += at(i + radius);
-            if (i - radius - 1 >= 0) sum -= at(i - radius - 1);
-            line[std::size_t(i)] = mean[std::size_t(sum)];
-        }
-    };
+    // Along the rows: each row between zeros, so the window slides without a test at the
+    // ends. A row without ink stays without.
+    std::vector<std::uint8_t> line(std::size_t(width + 2 * radius), 0);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = plane.data() + std::size_t(y) * std::size_t(width);
-        blurLine([&](int x) { return row[x]; }, width);
-        std::copy(line.begin(), line.begin() + width, row);
+        if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
+        std::copy(row, row + width, line.begin() + radius);
+        const std::uint8_t* padded = line.data();
+        int sum = 0;
+        for (int i = 0; i < span - 1; ++i) sum += padded[i];
+        for (int x = 0; x < width; ++x) {
+            sum += padded[x + span - 1];
+            row[x] = mean[std::size_t(sum)];
+            sum -= padded[x];
+        }
     }
-    for (int x = 0; x < width; ++x) {
-        auto at = [&](int y) { return plane[std::size_t(y) * std::size_t(width) + std::size_t(x)]; };
-        blurLine(at, height);
-        for (int y = 0; y < height; ++y)
-            plane[std::size_t(y) * std::size_t(width) + std::size_t(x)] = line[std::size_t(y)];
+    // Down the columns all at once, a row at a time: the same sums as one column after
+    // another, read along the rows the memory holds.
+    const std::vector<std::uint8_t> across = plane;
+    std::vector<int> sums(std::size_t(width), 0);
+    auto add = [&](int y, int sign) {
+        const std::uint8_t* row = across.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) sums[std::size_t(x)] += sign * row[x];
+    };
+    for (int y = 0; y < std::min(radius, height); ++y) add(y, 1);
+    for (int y = 0; y < height; ++y) {
+        if (y + radius < height) add(y + radius, 1);
+        if (y - radius - 1 >= 0) add(y - radius - 1, -1);
+        std::uint8_t* row = plane.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) row[x] = mean[std::size_t(sums[std::size_t(x)])];
     }
 }
 
@@ -337,14 +356,15 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
     const int width = ink.width();
     const int height = ink.height();
 
+    // The ink's colour: that of its first pixel with ink whose colour is not black.
     QRgb colour = 0;
     std::vector<std::uint8_t> original(std::size_t(width) * std::size_t(height));
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            original[std::size_t(y) * std::size_t(width) + std::size_t(x)] = std::uint8_t(qAlpha(row[x]));
-            if (qAlpha(row[x]) && !colour) colour = row[x] & 0xFFFFFFu;
-        }
+        std::uint8_t* out = original.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x) out[x] = std::uint8_t(row[x] >> 24);
+        for (int x = 0; x < width && !colour; ++x)
+            if (out[x]) colour = row[x] & 0xFFFFFFu;
     }
     std::vector<std::uint8_t> alpha = original;
     const double sealPixels = std::max(1.0, scale.SealMm * scale.PixelsPerMm);
@@ -365,14 +385,14 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
         for (int y = 0; y < height; ++y) {
             std::uint8_t* row = alpha.data() + std::size_t(y) * std::size_t(width);
             if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
-            const std::vector<std::int64_t>& edges = edge.Row(y);
-            const std::vector<std::int64_t>& densities = density.Row(y);
+            edge.StartRow(y);
+            density.StartRow(y);
             for (int x = 0; x < width; ++x) {
                 std::uint8_t& a = row[x];
                 if (!a) continue;
                 std::int64_t v = a;
-                if (v < 255) v = std::clamp<std::int64_t>(v + ((edges[std::size_t(x)] - 32768) * roughness >> 15), 0, 255);
-                a = Scaled(v, 65536 - (densities[std::size_t(x)] * fading >> 16));
+                if (v < 255) v = std::clamp<std::int64_t>(v + ((edge.At(x) - 32768) * roughness >> 15), 0, 255);
+                a = Scaled(v, 65536 - (density.At(x) * fading >> 16));
             }
         }
     }
@@ -386,29 +406,23 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
         for (int y = 0; y < height; ++y) {
             std::uint8_t* row = alpha.data() + std::size_t(y) * std::size_t(width);
             if (std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; })) continue;
-            const std::vector<std::int64_t>& field = voids.Row(y);
+            voids.StartRow(y);
             for (int x = 0; x < width; ++x)
-                if (row[x]) row[x] = Scaled(row[x], 65536 - VoidShare(field[std::size_t(x)], look.Kasure));
+                if (row[x]) row[x] = Scaled(row[x], 65536 - VoidShare(voids.At(x), look.Kasure));
         }
     }
 
     const int floor = CoreFloor(look.Kasure);
     if (floor > 0) {
-        const TPlane core = InkCore(original, width, height);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                if (!core.Bytes[core.Index(x, y)]) continue;
-                const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
-                alpha[i] = std::max(alpha[i], std::min(original[i], std::uint8_t(floor)));
-            }
+        for (const std::size_t i : InkCore(original, width, height))
+            alpha[i] = std::max(alpha[i], std::min(original[i], std::uint8_t(floor)));
     }
 
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const unsigned a = alpha[std::size_t(y) * std::size_t(width) + std::size_t(x)];
-            row[x] = a ? (a << 24) | colour : 0u;
-        }
+        const std::uint8_t* a = alpha.data() + std::size_t(y) * std::size_t(width);
+        for (int x = 0; x < width; ++x)
+            row[x] = (unsigned(a[x]) << 24) | (colour & (0u - unsigned(a[x] != 0)));
     }
 }
 

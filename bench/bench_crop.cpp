@@ -42,7 +42,7 @@ void BatchSeal(benchmark::State& state, bool dated) {
     for (auto _ : state) {
         const TSealDesign design = Seal(i++, dated);
         RenderSeal(seal, design, CurrentCharBoxOptions(SettingsFolder()));
-        QByteArray bytes = ExportBytes(seal, design, ExportOpaquePng);
+        QByteArray bytes = ExportBytes(seal, design, TOutputKind::Png);
         benchmark::DoNotOptimize(bytes.constData());
     }
 }

@@ -58,8 +58,7 @@ BENCHMARK(BM_ReadLibraryListing)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillis
 
 void BM_LoadList(benchmark::State& state) {
     const QString folder = LibraryFolder(int(state.range(0)));
-    orvan::TEditorState editor;
-    orvan::LibraryBrowserDialog dialog(folder, editor);
+    orvan::LibraryBrowserDialog dialog(folder);
     for (auto _ : state) dialog.LoadList();
     auto* list = dialog.findChild<QListView*>();
     if (list->model()->rowCount() != state.range(0)) state.SkipWithError("wrong item count");
@@ -99,8 +98,7 @@ BENCHMARK(BM_LoadListFloor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond
 
 void BM_LoadListAndPaint(benchmark::State& state) {
     const QString folder = LibraryFolder(int(state.range(0)));
-    orvan::TEditorState editor;
-    orvan::LibraryBrowserDialog dialog(folder, editor);
+    orvan::LibraryBrowserDialog dialog(folder);
     dialog.show();  // loads once
     auto* list = dialog.findChild<QListView*>();
     for (auto _ : state) {
@@ -126,17 +124,16 @@ long ResidentBytes() {
 void BM_ResidentAboveTheWindow(benchmark::State& state) {
     const QString full = LibraryFolder(10000);
     QTemporaryDir empty;
-    orvan::TEditorState editor;
     double window = 0, above = 0;
     for (auto _ : state) {
         long before = 0;
         {
-            orvan::LibraryBrowserDialog dialog(empty.path(), editor);
+            orvan::LibraryBrowserDialog dialog(empty.path());
             dialog.show();
             dialog.grab();
             before = ResidentBytes();
         }
-        orvan::LibraryBrowserDialog dialog(full, editor);
+        orvan::LibraryBrowserDialog dialog(full);
         dialog.show();
         dialog.grab();
         window = double(before) / (1 << 20);
@@ -150,8 +147,7 @@ BENCHMARK(BM_ResidentAboveTheWindow)->Iterations(1)->Unit(benchmark::kMillisecon
 // Scrolling to the end and back, one row at a time as the wheel does, with a paint each.
 void BM_ScrollThroughRows(benchmark::State& state) {
     const QString folder = LibraryFolder(10000);
-    orvan::TEditorState editor;
-    orvan::LibraryBrowserDialog dialog(folder, editor);
+    orvan::LibraryBrowserDialog dialog(folder);
     dialog.show();
     auto* list = dialog.findChild<QListView*>();
     QScrollBar* bar = list->verticalScrollBar();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "model/sjis.h"
+#include "render/glyph_text.h"
 
 namespace orvan {
 namespace {
@@ -99,13 +99,13 @@ void TCanvas::Rectangle(const TRect& r) {
     DrawShape(outline);
 }
 
-int TCanvas::TextWidth(const std::string& text) const { return font_->TextWidth(FromSjis(text)); }
+int TCanvas::TextWidth(const std::string& text) const { return font_->TextWidth(GlyphText(text)); }
 
 int TCanvas::TextHeight(const std::string&) const { return font_->TextHeight(); }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!painter_.isActive()) return;
-    const QString unicode = FromSjis(text);
+    const QString unicode = GlyphText(text);
     if (!Brush.Clear) {
         painter_.fillRect(QRect(x, y, font_->TextWidth(unicode), font_->TextHeight()),
                           ToQColor(Brush.Color));
@@ -125,7 +125,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 void TCanvas::TextOutTurned(double x, double y, const std::string& text, double degrees,
                             QPointF pivot) {
     if (!painter_.isActive()) return;
-    const QString unicode = FromSjis(text);
+    const QString unicode = GlyphText(text);
     const auto turned = [&] {
         painter_.translate(pivot);
         painter_.rotate(degrees);

@@ -111,6 +111,10 @@ public:
         : canvas_(canvas), previous_(canvas.SharedFont()) {
         canvas.SetFont(font);
     }
+    TFontSelection(TCanvas& canvas, std::shared_ptr<const TRealFont> font)
+        : canvas_(canvas), previous_(canvas.SharedFont()) {
+        canvas.SetFont(std::move(font));
+    }
     ~TFontSelection() { canvas_.SetFont(previous_); }
     TFontSelection(const TFontSelection&) = delete;
     TFontSelection& operator=(const TFontSelection&) = delete;

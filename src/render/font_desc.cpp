@@ -100,13 +100,23 @@ TRealFont::TRealFont(const TFontDesc& desc) : desc_(desc) {
     }
 }
 
+std::size_t TRealFont::TShortTextHash::operator()(const QString& text) const noexcept {
+    // FNV-1a over the UTF-16 code units.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const QChar c : text) {
+        h ^= c.unicode();
+        h *= 1099511628211ull;
+    }
+    return std::size_t(h);
+}
+
 int TRealFont::TextWidth(const QString& text) const {
     const std::lock_guard lock(memo_->Lock);
-    if (const auto found = memo_->Widths.constFind(text); found != memo_->Widths.cend())
-        return *found;
+    if (const auto found = memo_->Widths.find(text); found != memo_->Widths.end())
+        return found->second;
     if (memo_->Widths.size() >= kMemoEntries) memo_->Widths.clear();
     const int width = qRound(QFontMetricsF(font_).horizontalAdvance(text) * scaleX_);
-    memo_->Widths.insert(text, width);
+    memo_->Widths.emplace(text, width);
     return width;
 }
 
@@ -114,14 +124,14 @@ QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
     QPainterPath atOrigin;
     {
         const std::lock_guard lock(memo_->Lock);
-        if (const auto found = memo_->Paths.constFind(text); found != memo_->Paths.cend()) {
-            atOrigin = *found;
+        if (const auto found = memo_->Paths.find(text); found != memo_->Paths.end()) {
+            atOrigin = found->second;
         } else {
             QPainterPath path;
             path.addText(0, baseline_, font_, text);
             atOrigin = QTransform::fromScale(scaleX_, 1.0).map(path);
             if (memo_->Paths.size() >= kMemoEntries) memo_->Paths.clear();
-            memo_->Paths.insert(text, atOrigin);
+            memo_->Paths.emplace(text, atOrigin);
         }
     }
     // A whole-pixel shift leaves every coordinate as exact as drawing the text there.
@@ -132,8 +142,8 @@ QPainterPath TRealFont::TextPath(int x, int y, const QString& text) const {
 std::shared_ptr<const TMonoText> TRealFont::MonoText(const QString& text) const {
     {
         const std::lock_guard lock(memo_->Lock);
-        if (const auto found = memo_->Monos.constFind(text); found != memo_->Monos.cend())
-            return *found;
+        if (const auto found = memo_->Monos.find(text); found != memo_->Monos.end())
+            return found->second;
     }
     // Rendered outside the memo's lock: the rasteriser has its own.
     std::shared_ptr<const TMonoText> mono;
@@ -141,7 +151,7 @@ std::shared_ptr<const TMonoText> TRealFont::MonoText(const QString& text) const 
         mono = std::make_shared<const TMonoText>(std::move(*rendered));
     const std::lock_guard lock(memo_->Lock);
     if (memo_->Monos.size() >= kMemoEntries) memo_->Monos.clear();
-    memo_->Monos.insert(text, mono);
+    memo_->Monos.emplace(text, mono);
     return mono;
 }
 
@@ -182,10 +192,10 @@ QImage TRealFont::TurnedMonoPatch(const QString& text, QRgb ink, QPointF corner,
     }
     {
         const std::lock_guard lock(memo_->Lock);
-        if (const auto found = memo_->TurnedPatches.constFind(key);
-            found != memo_->TurnedPatches.cend() && found->Ink == ink) {
-            offset = found->Offset + whole;
-            return found->Image;
+        if (const auto found = memo_->TurnedPatches.find(key);
+            found != memo_->TurnedPatches.end() && found->second.Ink == ink) {
+            offset = found->second.Offset + whole;
+            return found->second.Image;
         }
     }
     const std::optional<TMonoText> mono = RenderTurnedMonoText(font_, scaleX_, baseline_, text, turn);
@@ -195,17 +205,17 @@ QImage TRealFont::TurnedMonoPatch(const QString& text, QRgb ink, QPointF corner,
     offset = mono->Offset + whole;
     const std::lock_guard lock(memo_->Lock);
     if (memo_->TurnedPatches.size() >= kMemoEntries) memo_->TurnedPatches.clear();
-    memo_->TurnedPatches.insert(key, {ink, patch, mono->Offset});
+    memo_->TurnedPatches.insert_or_assign(key, TMemo::TPatch{ink, patch, mono->Offset});
     return patch;
 }
 
 QImage TRealFont::MonoPatch(const QString& text, QRgb ink, QPoint& offset) const {
     {
         const std::lock_guard lock(memo_->Lock);
-        if (const auto found = memo_->Patches.constFind(text);
-            found != memo_->Patches.cend() && found->Ink == ink) {
-            offset = found->Offset;
-            return found->Image;
+        if (const auto found = memo_->Patches.find(text);
+            found != memo_->Patches.end() && found->second.Ink == ink) {
+            offset = found->second.Offset;
+            return found->second.Image;
         }
     }
     const std::shared_ptr<const TMonoText> mono = MonoText(text);
@@ -215,18 +225,18 @@ QImage TRealFont::MonoPatch(const QString& text, QRgb ink, QPoint& offset) const
     offset = mono->Offset;
     const std::lock_guard lock(memo_->Lock);
     if (memo_->Patches.size() >= kMemoEntries) memo_->Patches.clear();
-    memo_->Patches.insert(text, {ink, patch, offset});
+    memo_->Patches.insert_or_assign(text, TMemo::TPatch{ink, patch, offset});
     return patch;
 }
 
 std::shared_ptr<const TRealFont> SharedRealFont(const TFontDesc& desc) {
     static std::mutex lock;
     static std::unordered_map<std::string, std::shared_ptr<const TRealFont>> fonts;
-    std::string key;
-    key.reserve(desc.FaceName.size() + 32);
-    for (const int v : {desc.Height, desc.Width, desc.Weight, int(desc.Italic), int(desc.Underline),
-                        int(desc.StrikeOut)})
-        key.append(std::to_string(v)).push_back(',');
+    // The numbers as their bytes, then the name: asked for twice for every glyph of every
+    // redraw, so without formatting.
+    const int numbers[] = {desc.Height,     desc.Width,          desc.Weight,
+                           int(desc.Italic), int(desc.Underline), int(desc.StrikeOut)};
+    std::string key(reinterpret_cast<const char*>(numbers), sizeof numbers);
     key.append(desc.FaceName);
     const std::lock_guard guard(lock);
     if (const auto found = fonts.find(key); found != fonts.end()) return found->second;

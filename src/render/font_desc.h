@@ -1,11 +1,11 @@
 #pragma once
 #include <QFont>
-#include <QHash>
 #include <QPainterPath>
 #include <QString>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 #include "render/mono_text.h"
 
@@ -75,19 +75,26 @@ public:
 private:
     // Widths and outlines already asked for, kept with the font (and shared by its copies):
     // a seal redrawn on every keystroke asks for the same ones again and again.
+    // A seal's texts are a character or two: hashing their few code units directly costs a
+    // fraction of Qt's string hash, which dominated a redraw's lookups.
+    struct TShortTextHash {
+        std::size_t operator()(const QString& text) const noexcept;
+    };
+    template <typename T>
+    using TTextMap = std::unordered_map<QString, T, TShortTextHash>;
     struct TMemo {
         std::mutex Lock;
-        QHash<QString, int> Widths;
-        QHash<QString, QPainterPath> Paths;  // cell corner at (0, 0), stretch included
-        QHash<QString, std::shared_ptr<const TMonoText>> Monos;
+        TTextMap<int> Widths;
+        TTextMap<QPainterPath> Paths;  // cell corner at (0, 0), stretch included
+        TTextMap<std::shared_ptr<const TMonoText>> Monos;
         struct TPatch {
             QRgb Ink = 0;
             QImage Image;
             QPoint Offset;
         };
-        QHash<QString, TPatch> Patches;  // the last colour each text was drawn in
+        TTextMap<TPatch> Patches;  // the last colour each text was drawn in
         // Turned texts by text, place and turn: a ring's glyphs are redrawn where they were.
-        QHash<QString, TPatch> TurnedPatches;
+        TTextMap<TPatch> TurnedPatches;
     };
 
     TFontDesc desc_;

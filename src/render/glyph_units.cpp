@@ -6,6 +6,7 @@
 #include "render/missing_face.h"
 #include "model/sjis.h"
 #include "render/font_desc.h"
+#include "render/glyph_text.h"
 #include "render/screen_dpi.h"
 
 namespace orvan {
@@ -80,7 +81,7 @@ TGlyphUnits BuildGlyphUnits(const std::vector<std::string>& lines, const TSealDe
         units.push_back(CutLine(line, mergeWords));
         for (TGlyphUnit& unit : units.back()) {
             const TRealFont& font = unit.DoubleByte ? full.Font() : half.Font();
-            unit.MeasuredWidth = font.TextWidth(FromSjis(unit.Text));
+            unit.MeasuredWidth = font.TextWidth(GlyphText(unit.Text));
             unit.MeasuredHeight = font.TextHeight();
         }
     }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "render/frame_geometry.h"
 #include "render/frame_drawing.h"
+#include "render/glyph_text.h"
 #include "render/memo_lines.h"
 #include "render/raster.h"
 
@@ -38,6 +42,41 @@ TFontDesc GlyphFont(const TGlyphUnit& unit, const TGlyphBox& box, const TSealDes
 // The average character width at which the trial font measures a unit's width.
 constexpr int kTrialWidth = 100;
 
+// The font that stretches text to width bw: the request measured at the trial width, then
+// asked for at the width that scales that measurement to bw. Null when nothing can be
+// drawn: a text without advance, or a box too narrow for any glyph (a width of 0 would ask
+// for the natural width and give a glyph at full width).
+std::shared_ptr<const TRealFont> MeasureFittedFont(TFontDesc font, const std::string& text, int bw) {
+    font.Width = kTrialWidth;
+    const int trialWidth = SharedRealFont(font)->TextWidth(GlyphText(text));
+    if (trialWidth <= 0) return nullptr;
+    font.Width = Narrow(std::int64_t(bw) * kTrialWidth / trialWidth);
+    if (font.Width == 0) return nullptr;
+    return SharedRealFont(font);
+}
+
+// Fonts already fitted, per thread: every glyph of a redraw asks again for the one it got
+// last time, and measuring it anew (two font look-ups and a width) cost more than its
+// drawing.
+constexpr std::size_t kFittedEntries = 512;
+
+std::shared_ptr<const TRealFont> FittedFont(const TFontDesc& font, const std::string& text, int bw) {
+    // The numbers as their bytes (the name's length among them, so that name and text
+    // cannot trade bytes), the name, the text.
+    const std::size_t numbers[] = {std::size_t(font.Height),    std::size_t(font.Weight),
+                                   std::size_t(font.Italic),    std::size_t(font.Underline),
+                                   std::size_t(font.StrikeOut), std::size_t(bw),
+                                   font.FaceName.size()};
+    std::string key(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key.append(font.FaceName).append(text);
+    thread_local std::unordered_map<std::string, std::shared_ptr<const TRealFont>> fitted;
+    if (const auto found = fitted.find(key); found != fitted.end()) return found->second;
+    if (fitted.size() >= kFittedEntries) fitted.clear();
+    std::shared_ptr<const TRealFont> result = MeasureFittedFont(font, text, bw);
+    fitted.emplace(std::move(key), result);
+    return result;
+}
+
 }  // namespace
 
 TRect FrameRect(const TSealDesign& design) {
@@ -53,18 +92,9 @@ void DrawGlyph(TCanvas& canvas, const TGlyphUnit& unit, const TGlyphBox& box,
     int x = box.Left;
     // The date stamp writes its bands in rows whatever the direction.
     if (FrameDrawingOf(design).WritesRows(design)) {
-        font.Width = kTrialWidth;
-        int trialWidth = 0;
-        {
-            const TFontSelection trial(canvas, font);
-            trialWidth = canvas.TextWidth(unit.Text);
-        }
-        if (trialWidth <= 0) return;
-        font.Width = Narrow(std::int64_t(bw) * kTrialWidth / trialWidth);
-        // A width of 0 would ask for the natural width: a box too narrow for any glyph
-        // would get one at full width.
-        if (font.Width == 0) return;
-        const TFontSelection final(canvas, font);
+        const std::shared_ptr<const TRealFont> fitted = FittedFont(font, unit.Text, bw);
+        if (!fitted) return;
+        const TFontSelection final(canvas, fitted);
         if (turn) {
             const double bh = double(box.Bottom) - box.Top;
             canvas.TextOutTurned(turn->CentreX - bw / 2.0, turn->CentreY - bh / 2.0, unit.Text,

@@ -335,3 +335,30 @@ TEST(DrawGlyphTest, PutsTheCanvasFontBackAndSkipsBoxesWithoutRoom) {
 }
 
 }  // namespace
+
+// Fitted fonts are kept between redraws: a design drawn again after others (each differing
+// in one thing the font request or the box depends on) comes out as it did the first time,
+// and no design takes another's font.
+TEST_F(SealRenderTest, RedrawsAfterOtherDesignsMatchTheFirstDrawing) {
+    TSealDesign base = IpaDesign(QStringLiteral("川ab"));
+    base.Direction = HorizontalRightToLeft;
+    base.HalfWordUnits = true;
+    base.DiameterH = base.DiameterV = 160;
+    const std::function<void(TSealDesign&)> changes[] = {
+        [](TSealDesign&) {},
+        [](TSealDesign& d) { d.FullBold = d.HalfBold = true; },
+        [](TSealDesign& d) { d.FullFont = d.HalfFont = "IPAMincho"; },
+        [](TSealDesign& d) { d.DiameterH = 200; },
+        [](TSealDesign& d) { d.Lines = Sjis(QStringLiteral("田ab")); },
+    };
+    std::vector<TSealDesign> designs;
+    std::vector<QImage> first;
+    for (const auto& change : changes) {
+        designs.push_back(base);
+        change(designs.back());
+        first.push_back(Render(designs.back()));
+    }
+    for (std::size_t i = 1; i < first.size(); ++i) EXPECT_NE(first[i], first[0]) << "change " << i;
+    for (std::size_t i = designs.size(); i-- > 0;)
+        EXPECT_EQ(Render(designs[i]), first[i]) << "change " << i;
+}

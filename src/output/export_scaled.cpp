@@ -3,6 +3,7 @@
 #include "model/orvan_error.h"
 #include "output/bmp_file.h"
 #include "output/crop.h"
+#include "output/pdf_page.h"
 #include "output/export_seal.h"
 #include "output/png_file.h"
 #include "output/pressed_output.h"
@@ -12,9 +13,7 @@
 #include "render/seal_render.h"
 
 #include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -22,8 +21,6 @@
 namespace orvan {
 namespace {
 
-// PDF pages are drawn at this resolution: finer than any printer the seal goes to.
-constexpr int kPdfDpi = 1200;
 // Large enough for a 400-pixel seal at 2400 dpi; keeps absurd requests from exhausting
 // memory.
 constexpr std::int64_t kMaxOutputPixels = std::int64_t(1) << 28;
@@ -66,28 +63,13 @@ QImage PaintRaster(const TSealDesign& design, const TScreenSeal& seal, double sc
 }
 
 QByteArray PdfBytes(const TSealDesign& design, const TScreenSeal& seal) {
-    // PDF pages come in whole points here: the page is the seal's size rounded up to them,
-    // and the seal, at its exact size, sits in its middle.
     const TContentBounds& b = seal.Bounds;
     const double pointsPerPixel = 72.0 / ScreenLogicalDpi();
     const QSizeF exact((b.Right - b.Left) * pointsPerPixel, (b.Bottom - b.Top) * pointsPerPixel);
-    const QSizeF page(std::ceil(exact.width() - 1e-6), std::ceil(exact.height() - 1e-6));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Orvan"));
-        pdf.setResolution(kPdfDpi);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        QPainter painter(&pdf);
-        const double scale = double(kPdfDpi) / ScreenLogicalDpi();
-        const double dotsPerPoint = kPdfDpi / 72.0;
-        painter.translate((page.width() - exact.width()) / 2 * dotsPerPoint - b.Left * scale,
-                          (page.height() - exact.height()) / 2 * dotsPerPoint - b.Top * scale);
+    return OnePagePdf(exact, [&](QPainter& painter, double scale) {
+        painter.translate(-b.Left * scale, -b.Top * scale);
         PaintSeal(painter, design, seal.Layout, {scale, true, false});
-    }
-    return buffer.data();
+    });
 }
 
 QByteArray SvgBytes(const TSealDesign& design, const TScreenSeal& seal) {

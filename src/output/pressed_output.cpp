@@ -3,14 +3,13 @@
 #include "model/orvan_error.h"
 #include "output/bmp_file.h"
 #include "output/crop.h"
+#include "output/pdf_page.h"
 #include "output/png_file.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 
 #include <QBuffer>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -20,8 +19,6 @@ namespace {
 
 // The same bounds as the plain outputs keep: absurd requests must not exhaust memory.
 constexpr std::int64_t kMaxPressedPixels = std::int64_t(1) << 28;
-// The vector outputs' own resolution (PDF device units), as the plain PDF has it.
-constexpr int kPdfDpi = 1200;
 
 QSizeF TurnedSize(QSizeF size, double tilt) {
     const double turn = tilt * M_PI / 180.0;
@@ -186,22 +183,9 @@ QByteArray PressedPdfBytes(const TSealDesign& design, const TScreenSeal& seal,
     const double pointsPerPixel = 72.0 / ScreenLogicalDpi();
     const QSizeF exact =
         TurnedSize(QSizeF(seal.Bounds.Width(), seal.Bounds.Height()), look.Tilt) * pointsPerPixel;
-    const QSizeF page(std::ceil(exact.width() - 1e-6), std::ceil(exact.height() - 1e-6));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setCreator(QStringLiteral("Orvan"));
-        pdf.setResolution(kPdfDpi);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(page, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        QPainter painter(&pdf);
-        const double dotsPerPoint = kPdfDpi / 72.0;
-        painter.translate((page.width() - exact.width()) / 2 * dotsPerPoint,
-                          (page.height() - exact.height()) / 2 * dotsPerPoint);
-        PaintPressedVector(painter, design, seal, look, double(kPdfDpi) / ScreenLogicalDpi());
-    }
-    return buffer.data();
+    return OnePagePdf(exact, [&](QPainter& painter, double scale) {
+        PaintPressedVector(painter, design, seal, look, scale);
+    });
 }
 
 QByteArray PressedSvgBytes(const TSealDesign& design, const TScreenSeal& seal,

@@ -5,6 +5,7 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -15,10 +16,15 @@ namespace {
 
 const QStringList kSeal = {"--set", "Lines=山田", "--set", "FullFont=IPAMincho", "--size-mm", "15"};
 
+// The file's bytes, a PDF's creation time aside: it is the one thing two runs a second
+// apart may write differently, and it says when, not what, was drawn.
 QByteArray Rendered(const TempFolder& dir, const QString& name, const QStringList& more) {
     const CliResult r = RunCli(dir.path(), QStringList{"render", "--out", dir.file(name)} + kSeal + more);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    return dir.read(name);
+    static const QRegularExpression created(QStringLiteral("/CreationDate \\(D:[0-9]+Z?\\)"));
+    QByteArray bytes = dir.read(name);
+    if (!name.endsWith(QLatin1String(".pdf"))) return bytes;
+    return QString::fromLatin1(bytes).replace(created, QStringLiteral("/CreationDate ()")).toLatin1();
 }
 
 TEST(CliEffect, OneCallOneFileInEveryRun) {

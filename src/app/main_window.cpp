@@ -282,12 +282,12 @@ void MainWindow::openDesign() {
 
 void MainWindow::exportImage() {
     ImageExport::Of(this).Run(document_->SealImage(), document_->Design(), document_->Folder());
-    previewArea_->Refresh();  // the dialog may have changed the pressed look
+    previewArea_->ReloadPressedLook();  // the dialog may have changed the pressed look
 }
 
 void MainWindow::printSeal() {
     PrintSeal(this, document_->SealImage(), document_->Design(), document_->Folder());
-    previewArea_->Refresh();
+    previewArea_->ReloadPressedLook();
 }
 
 void MainWindow::stampPdf() { StampPdf(this, document_->Design(), Folder()); }

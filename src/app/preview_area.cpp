@@ -105,7 +105,7 @@ void PreviewArea::Refresh() {
     // A seal with nothing to draw, or a face that is missing, shows as the window painted
     // it: the window has said so already, once, and a box at every keystroke would not help.
     try {
-        preview_->SetImage(PressedPreviewImage(d, document_.Folder(), ReadPressedSettings(document_.Folder()).Look));
+        preview_->SetImage(PressedPreviewImage(d, document_.Folder(), pressedLook_));
     } catch (const OrvanError&) {
         preview_->SetImage(document_.SealImage());
     }
@@ -113,6 +113,12 @@ void PreviewArea::Refresh() {
 
 void PreviewArea::ShowPressedLook(bool on) {
     pressed_ = on;
+    ReloadPressedLook();
+}
+
+void PreviewArea::ReloadPressedLook() {
+    // Read here, not at every redraw: only the export and print dialogs change it.
+    if (pressed_) RunGuarded(preview_, [this] { pressedLook_ = ReadPressedSettings(document_.Folder()).Look; });
     Refresh();
 }
 

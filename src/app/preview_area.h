@@ -1,5 +1,6 @@
 #pragma once
 #include "model/seal_design.h"
+#include "output/pressed_look.h"
 
 #include <QObject>
 
@@ -30,6 +31,8 @@ public:
     // Draws the preview with the pressed look the settings file keeps (its values, checked
     // or not), or as the design is; the design stays as it is.
     void ShowPressedLook(bool on);
+    // The kept look read again, after a dialog that may have changed it; then Refresh.
+    void ReloadPressedLook();
 
 signals:
     // The preview painted the seal for the first time.
@@ -40,6 +43,7 @@ private:
     SealPreview* preview_;
     std::array<QSlider*, kSliderCount> sliders_;  // in the order of control::kSliders
     bool pressed_ = false;
+    TPressedLook pressedLook_;  // as the settings file kept it when last read
 };
 
 }  // namespace orvan

@@ -95,15 +95,25 @@ TSealDesign NewDesign(const std::string& firstFullFont, const std::string& first
     return d;
 }
 
+namespace {
+
+// What the templates share: a red ring two pixels wide at the given diameter, the coupling
+// rules applied.
+void AsRedTemplate(TSealDesign& d, int diameter) {
+    d.FrameWidth = 2;
+    d.DiameterV = Clamp(diameter, kDiameterRange);
+    d.InkColor = clRed;
+    ApplyCouplings(d);
+}
+
+}  // namespace
+
 TSealDesign NewDateStampDesign(const std::string& firstFullFont,
                                const std::string& firstHalfFont, int diameter) {
     TSealDesign d = NewDesign(firstFullFont, firstHalfFont);
     d.Lines = ToSjis(QStringLiteral("営業部\r\n{日付:yy.mm.dd}\r\n山田"));
     d.FrameShape = FrameDateStamp;
-    d.FrameWidth = 2;
-    d.DiameterV = Clamp(diameter, kDiameterRange);
-    d.InkColor = clRed;
-    ApplyCouplings(d);
+    AsRedTemplate(d, diameter);
     return d;
 }
 
@@ -135,10 +145,7 @@ TSealDesign NewCompanyDesign(TCompanyTemplate kind, const std::string& firstFull
     }
     // Columns read from right to left, as the company seals' text is.
     d.Direction = VerticalRightToLeft;
-    d.FrameWidth = 2;
-    d.DiameterV = Clamp(diameter, kDiameterRange);
-    d.InkColor = clRed;
-    ApplyCouplings(d);
+    AsRedTemplate(d, diameter);
     return d;
 }
 

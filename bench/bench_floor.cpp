@@ -1,6 +1,7 @@
 // RenderSeal beside the least a bare Qt program does for the same picture: fill the raster,
 // draw the ring and the glyphs with fonts made beforehand. Two pictures: "山田", and a text
-// of 80 characters in eight columns. The ratios are printed after the runs.
+// of 80 characters in eight columns; and typing, a new text at every redraw. The ratios are
+// printed after the runs.
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
@@ -125,10 +126,62 @@ void BM_BareQtFloorEighty(benchmark::State& state) {
     }
 }
 
+// Typing: every redraw has a text it has not seen before, two to four characters as a
+// name grows, so no cache keyed by the whole text helps.
+const QString kTypingPool = QStringLiteral(
+    "山田太郎鈴木一郎佐藤花子高橋渡辺伊藤中村小林加藤吉田山本松井井上木村林清水斎藤森池田"
+    "橋本阿部石川前田藤田小川岡田後藤長谷川村上近藤石井坂本遠藤青木西村福田太田三浦藤井");
+
+QString TypedText(std::int64_t n) {
+    const qsizetype pool = kTypingPool.size();
+    QString text;
+    for (int i = 0; i < 2 + int(n % 3); ++i, n /= pool) text += kTypingPool[qsizetype(n % pool)];
+    return text;
+}
+
+void BM_RenderSealTyping(benchmark::State& state) {
+    QImage seal;
+    TSealDesign design = Yamada();
+    const TCharBoxOptions proportions = CurrentCharBoxOptions(SettingsFolder());
+    RenderSeal(seal, design, proportions);
+    std::int64_t n = 1000003;
+    for (auto _ : state) {
+        design.Lines = ToSjis(TypedText(n++));
+        TRenderResult result = RenderSeal(seal, design, proportions);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+// The same picture as a plain Qt program lays it out: the characters in one column of the
+// ring's inner square, a font made at each character's height, each drawn centred in its box.
+void BM_BareQtFloorTyping(benchmark::State& state) {
+    QImage image(428, 428, QImage::Format_RGB32);
+    std::int64_t n = 1000003;
+    for (auto _ : state) {
+        const QString text = TypedText(n++);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(QPen(Qt::red, 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(190, 190, 46, 46));
+        const int height = 32 / int(text.size());
+        QFont font(QStringLiteral("IPAMincho"));
+        font.setPixelSize(height);
+        font.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(font);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            p.drawText(QRect(197, 197 + int(i) * height, 32, height), Qt::AlignCenter, text.mid(i, 1));
+        p.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 BENCHMARK(BM_RenderSealYamada)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQtFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderSealEighty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQtFloorEighty)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderSealTyping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareQtFloorTyping)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -140,7 +193,8 @@ public:
     void PrintRatio() const {
         for (const auto& [name, seal, floor] :
              {std::tuple{"山田", "BM_RenderSealYamada", "BM_BareQtFloor"},
-              std::tuple{"80 characters", "BM_RenderSealEighty", "BM_BareQtFloorEighty"}}) {
+              std::tuple{"80 characters", "BM_RenderSealEighty", "BM_BareQtFloorEighty"},
+              std::tuple{"typing", "BM_RenderSealTyping", "BM_BareQtFloorTyping"}}) {
             const auto s = cpu_.find(seal);
             const auto f = cpu_.find(floor);
             if (s == cpu_.end() || f == cpu_.end()) continue;

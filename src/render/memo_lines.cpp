@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QList>
 #include <QStringList>
 #include <QTextBlock>
@@ -85,12 +86,28 @@ std::vector<std::string> SplitAtBreaks(const std::string& text) {
     return lines;
 }
 
+// Whether a line is shown whole: narrower than the box's lines by a pixel's margin, with
+// nothing the document would lay out otherwise (tabs and other controls). A name being typed
+// almost always is, and measuring it costs a small part of laying out a document.
+bool FitsUnwrapped(const TDecodedLine& line) {
+    for (const QChar c : line.Text)
+        if (c.unicode() < 0x20 || c == QChar::ReplacementCharacter) return false;
+    thread_local const QFontMetricsF metrics(MemoFont());
+    return metrics.horizontalAdvance(line.Text) < kMemoLineWidth - 1;
+}
+
 std::vector<std::string> LayOut(const std::string& sjisText) {
     std::vector<TDecodedLine> decoded;
     QStringList texts;
     for (std::string& bytes : SplitAtBreaks(sjisText)) {
         decoded.push_back(Decode(std::move(bytes)));
         texts << decoded.back().Text;
+    }
+    if (std::all_of(decoded.begin(), decoded.end(), FitsUnwrapped)) {
+        std::vector<std::string> lines;
+        for (const TDecodedLine& line : decoded) lines.push_back(line.Bytes);
+        if (decoded.size() > 1 && decoded.back().Bytes.empty()) lines.pop_back();
+        return lines;
     }
 
     QTextDocument document;

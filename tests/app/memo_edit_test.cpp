@@ -42,7 +42,14 @@ TEST(MemoEditTest, TheTextBoxShowsTheLinesMemoLinesGives) {
         QStringLiteral("山田 Taro 株式会社 Orvan Seal Works 東京都千代田区一丁目"),
         QStringLiteral("１２３４５６７８９０１２３４５６７８９０１２３"),
     };
-    for (const QString& text : texts) {
+    // Every length around the box's width, as typing passes it: short lines are measured,
+    // long ones laid out, and the two must agree at the edge.
+    QStringList typed = texts;
+    for (const QString& full : {QStringLiteral("山田 Taro 株式会社 Orvan Seal Works 東京都千代田区"),
+                                QStringLiteral("やまだ　たろう　ヤマダ　タロウ　ﾔﾏﾀﾞ ﾀﾛｳ iiiiiiiiWWWW"),
+                                QStringLiteral("\t山田\t太郎")})
+        for (qsizetype n = 1; n <= full.size(); ++n) typed << full.left(n);
+    for (const QString& text : typed) {
         memo->SetText(text);
         QString crlf = text;
         crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));

@@ -1,5 +1,8 @@
 #include "output/crop.h"
 
+#include <cstring>
+#include <vector>
+
 namespace orvan {
 namespace {
 
@@ -34,7 +37,15 @@ std::optional<TContentBounds> BoundsIn(const QImage& rgb, TColor reference) {
     const QRgb wanted = ToQRgb(reference) & kRgbMask;
     const int w = rgb.width();
     const int h = rgb.height();
-    auto rowDiffers = [&](int y) { return AnyDiffers(Row(rgb, y), w, wanted); };
+    // A blank row is the background colour with the opaque top byte that RGB32 keeps: the
+    // C library compares whole rows against it many pixels an instruction. A row that is not
+    // equal byte for byte is looked at again on its colour bits alone.
+    const std::vector<QRgb> blank(std::size_t(w), wanted | ~kRgbMask);
+    auto rowDiffers = [&](int y) {
+        const QRgb* row = Row(rgb, y);
+        return std::memcmp(row, blank.data(), std::size_t(w) * sizeof(QRgb)) != 0 &&
+               AnyDiffers(row, w, wanted);
+    };
 
     TContentBounds b;
     int y = 0;

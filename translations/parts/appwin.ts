@@ -145,7 +145,7 @@ and not for seal registration.</translation>
     </message>
     <message>
         <source>縦径に合わせる</source>
-        <translation>Same as height</translation>
+        <translation>Match height</translation>
     </message>
     <message>
         <source>角丸長・縦</source>
@@ -157,7 +157,7 @@ and not for seal registration.</translation>
     </message>
     <message>
         <source>縦長に合わせる</source>
-        <translation>Same as height</translation>
+        <translation>Match height</translation>
     </message>
     <message>
         <source>色調</source>

@@ -30,7 +30,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QPoint 
 AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     setFont(WindowFont());
     // A line below the panel for the folder of the files.
     setFixedSize(337, 206);
@@ -48,9 +48,9 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     QFont title = WindowFont();
     title.setPixelSize(16);
     AddLabel(panel, "ProductName", QStringLiteral("Orvan"), {64, 24}, title);
-    AddLabel(panel, "Version", QStringLiteral("Ver. " ORVAN_VERSION), {136, 26}, WindowFont());
-    AddLabel(panel, "MadeOn", QStringLiteral("作成日：2026.11.01"), {8, 88}, MonoGothicFont(12));
-    AddLabel(panel, "UpdatedOn", QStringLiteral("更新日：2026.12.14"), {8, 112}, MonoGothicFont(12));
+    AddLabel(panel, "Version", tr("Ver. %1").arg(QStringLiteral(ORVAN_VERSION)), {136, 26}, WindowFont());
+    AddLabel(panel, "MadeOn", tr("作成日：2026.11.01"), {8, 88}, MonoGothicFont(12));
+    AddLabel(panel, "UpdatedOn", tr("更新日：2026.12.14"), {8, 112}, MonoGothicFont(12));
 
     auto* notice = new QPlainTextEdit(panel);
     notice->setObjectName(QStringLiteral("Notice"));
@@ -66,10 +66,11 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     // Japanese wraps between any two characters, so a line filled by the box could break
     // inside a word ("無保|証"): the lines are broken by hand at phrase ends, each short
     // enough for the box.
-    notice->setPlainText(QStringLiteral("Orvan は MIT ライセンスの\n"
-                                        "フリーソフトウェアです（無保証）。\n"
-                                        "印影の画像は書類用で、\n"
-                                        "実印の登録には使えません。"));
+    //: Each line must fit a box about 200 pixels wide; break the lines by hand.
+    notice->setPlainText(tr("Orvan は MIT ライセンスの\n"
+                            "フリーソフトウェアです（無保証）。\n"
+                            "印影の画像は書類用で、\n"
+                            "実印の登録には使えません。"));
 
     // Selectable, so that the path can be copied; the whole path and every file in the tip.
     const QString folder = QDir::toNativeSeparators(dataFolder);
@@ -78,12 +79,12 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     place->setFont(MonoGothicFont(12));
     place->setGeometry(8, 141, 321, 16);
     place->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place->setText(place->fontMetrics().elidedText(QStringLiteral("保存先：") + folder,
+    place->setText(place->fontMetrics().elidedText(tr("保存先：%1").arg(folder),
                                                    Qt::ElideMiddle, place->width()));
     place->setToolTip(QStringLiteral("%1\n%2\n%3").arg(SettingsPath(dataFolder), LibraryPath(dataFolder),
                                                        LastStatePath(dataFolder)));
 
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(tr("閉じる"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setGeometry(111, 166, 115, 25);
     close->setDefault(true);

@@ -37,15 +37,19 @@ void SetNumber(SpinField* field, int value) {
 }
 
 // What a screen reader calls the direction buttons, in the order of TDirection.
-constexpr const char16_t* kDirectionNames[4] = {u"縦書き、左の列から", u"縦書き、右の列から",
-                                                u"横書き、左から", u"横書き、右から"};
+constexpr const char* kDirectionNames[4] = {
+    QT_TRANSLATE_NOOP("orvan::LayoutPage", "縦書き、左の列から"),
+    QT_TRANSLATE_NOOP("orvan::LayoutPage", "縦書き、右の列から"),
+    QT_TRANSLATE_NOOP("orvan::LayoutPage", "横書き、左から"),
+    QT_TRANSLATE_NOOP("orvan::LayoutPage", "横書き、右から"),
+};
 
 }  // namespace
 
 LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
     directionGroup_ =
-        Placed(new QGroupBox(QStringLiteral("文字配置方向"), this), control::kDirectionGroup);
+        Placed(new QGroupBox(tr("文字配置方向"), this), control::kDirectionGroup);
     directionButtonGroup_ = new QButtonGroup(this);
     directionButtonGroup_->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -55,7 +59,7 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
         directionButtons_[i]->setIconSize(QSize(45, 45));
         directionButtons_[i]->setIcon(QIcon(DirectionPicture(i + 1)));
         // The picture says the direction only to the eye.
-        directionButtons_[i]->setAccessibleName(QString::fromUtf16(kDirectionNames[i]));
+        directionButtons_[i]->setAccessibleName(tr(kDirectionNames[i]));
         directionButtonGroup_->addButton(directionButtons_[i], i + 1);
     }
     directionButtons_[0]->setChecked(true);
@@ -64,60 +68,59 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     });
     halfWordUnitsBox_ =
         FlagBox(directionGroup_, control::kHalfWordUnitsBox,
-                QStringLiteral("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
+                tr("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
 
-    frameGroup_ = Placed(new QGroupBox(QStringLiteral("外枠"), this), control::kFrameGroup);
-    PlacedLabel(frameGroup_, control::kShapeCaption, QStringLiteral("形状"));
+    frameGroup_ = Placed(new QGroupBox(tr("外枠"), this), control::kFrameGroup);
+    PlacedLabel(frameGroup_, control::kShapeCaption, tr("形状"));
     shapeList_ = Placed(new QComboBox(frameGroup_), control::kShapeList);
-    shapeList_->addItems(
-        {QStringLiteral("円形"), QStringLiteral("四角形"), QStringLiteral("日付印"),
-         QStringLiteral("会社印"), QStringLiteral("角印")});
+    // In the order of the design's frame shapes: the list's index is the shape.
+    shapeList_->addItems({tr("円形"), tr("四角形"), tr("日付印"), tr("会社印"), tr("角印")});
     shapeList_->setEditable(false);
     connect(shapeList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.FrameShape = index; }); });
     });
     frameWidthEdit_ =
-        NumberBox(frameGroup_, control::kFrameWidthBox, QStringLiteral("枠線の太さ"),
+        NumberBox(frameGroup_, control::kFrameWidthBox, tr("枠線の太さ"),
                   kFrameWidthRange.Min, kFrameWidthRange.Max, &TSealDesign::FrameWidth);
-    diameterVEdit_ = NumberBox(frameGroup_, control::kDiameterVBox, QStringLiteral("縦径"),
+    diameterVEdit_ = NumberBox(frameGroup_, control::kDiameterVBox, tr("縦径"),
                                kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
-    diameterHEdit_ = NumberBox(frameGroup_, control::kDiameterHBox, QStringLiteral("横径"),
+    diameterHEdit_ = NumberBox(frameGroup_, control::kDiameterHBox, tr("横径"),
                                kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
     diameterVMillimetres_ = SizeReadout(control::kDiameterVBox, control::kDiameterVReadout);
     diameterHMillimetres_ = SizeReadout(control::kDiameterHBox, control::kDiameterHReadout);
     // Under the vertical diameter, where neither the match box nor the corner panel is.
     sizeList_ = Placed(new QComboBox(frameGroup_), control::kSizeList);
     sizeList_->setEditable(false);
-    sizeList_->setPlaceholderText(QStringLiteral("標準の大きさ"));
+    sizeList_->setPlaceholderText(tr("標準の大きさ"));
     sizeList_->setToolTip(
-        QStringLiteral("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
+        tr("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
     connect(sizeList_, &QComboBox::activated, this, &LayoutPage::chooseSize);
-    matchDiameterBox_ = Placed(new QCheckBox(QStringLiteral("縦径に合わせる"), frameGroup_),
+    matchDiameterBox_ = Placed(new QCheckBox(tr("縦径に合わせる"), frameGroup_),
                                control::kMatchDiameterBox);
     connect(matchDiameterBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchDiameter(on); }); });
     cornerPanel_ = Placed(new QWidget(frameGroup_), control::kCornerPanel);
-    cornerVEdit_ = NumberBox(cornerPanel_, control::kCornerVBox, QStringLiteral("角丸長・縦"),
+    cornerVEdit_ = NumberBox(cornerPanel_, control::kCornerVBox, tr("角丸長・縦"),
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerV);
-    cornerHEdit_ = NumberBox(cornerPanel_, control::kCornerHBox, QStringLiteral("角丸長・横"),
+    cornerHEdit_ = NumberBox(cornerPanel_, control::kCornerHBox, tr("角丸長・横"),
                              kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerH);
-    matchCornerBox_ = Placed(new QCheckBox(QStringLiteral("縦長に合わせる"), cornerPanel_),
+    matchCornerBox_ = Placed(new QCheckBox(tr("縦長に合わせる"), cornerPanel_),
                              control::kMatchCornerBox);
     connect(matchCornerBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchCorner(on); }); });
 
-    colourGroup_ = Placed(new QGroupBox(QStringLiteral("色調"), this), control::kColourGroup);
-    PlacedLabel(colourGroup_, control::kInkColorCaption, QStringLiteral("インク色"));
-    inkColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
+    colourGroup_ = Placed(new QGroupBox(tr("色調"), this), control::kColourGroup);
+    PlacedLabel(colourGroup_, control::kInkColorCaption, tr("インク色"));
+    inkColorPanel_ = Placed(new ColorPanel(tr("クリックで変更"), colourGroup_),
                             control::kInkColorPanel);
-    PlacedLabel(colourGroup_, control::kBackColorCaption, QStringLiteral("背景色"));
-    backColorPanel_ = Placed(new ColorPanel(QStringLiteral("クリックで変更"), colourGroup_),
+    PlacedLabel(colourGroup_, control::kBackColorCaption, tr("背景色"));
+    backColorPanel_ = Placed(new ColorPanel(tr("クリックで変更"), colourGroup_),
                              control::kBackColorPanel);
     connect(inkColorPanel_, &ColorPanel::clicked, this, [this] { chooseColor(inkColorPanel_); });
     connect(backColorPanel_, &ColorPanel::clicked, this, [this] { chooseColor(backColorPanel_); });
     backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox,
-                                 QStringLiteral("背景色は枠内のみ"), &TSealDesign::BackInsideOnly);
-    invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, QStringLiteral("凹凸を反転"),
+                                 tr("背景色は枠内のみ"), &TSealDesign::BackInsideOnly);
+    invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, tr("凹凸を反転"),
                            &TSealDesign::Inverted);
 }
 
@@ -151,7 +154,7 @@ QLabel* LayoutPage::SizeReadout(const ControlPlace& box, const char* name) {
     readout->setObjectName(QString::fromLatin1(name));
     readout->setGeometry(left, caption->y(), caption->x() + 108 - left, caption->height());
     readout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    readout->setToolTip(QStringLiteral("100 % で印刷したときの印影の外径（枠線の外側まで）"));
+    readout->setToolTip(tr("100 % で印刷したときの印影の外径（枠線の外側まで）"));
     return readout;
 }
 
@@ -176,15 +179,16 @@ void LayoutPage::otherSize() {
     const QString shown = v == h ? v : v + "x" + h;
     bool ok = false;
     const QString typed = QInputDialog::getText(
-        this, QStringLiteral("その他の大きさ"),
-        QStringLiteral("印影の大きさ（枠線の外側まで）を mm で入力してください。\n"
-                       "円・正方形は 1 つ（例: 12）、楕円・長方形は 縦x横（例: 15x12）。"),
+        this, tr("その他の大きさ"),
+        tr("印影の大きさ（枠線の外側まで）を mm で入力してください。\n"
+           "円・正方形は 1 つ（例: 12）、楕円・長方形は 縦x横（例: 15x12）。"),
         QLineEdit::Normal, shown, &ok);
     if (!ok) return;
     const std::optional<TSizeMm> size = ParseSizeMm(typed);
     if (!size)
-        throw OrvanError(QStringLiteral("大きさ「%1」を読み取れません。\n"
-                                        "12 や 15x12 のように mm で入力してください。")
+        //: %1 is the size the user typed.
+        throw OrvanError(tr("大きさ「%1」を読み取れません。\n"
+                            "12 や 15x12 のように mm で入力してください。")
                              .arg(typed));
     document_.SetSize(*size);
 }
@@ -202,7 +206,7 @@ void LayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
         sizeList_->clear();
         for (const int i : wanted)
             sizeList_->addItem(
-                i >= 0 ? StandardSizeName(sizes[std::size_t(i)]) : QStringLiteral("その他…"), i);
+                i >= 0 ? StandardSizeName(sizes[std::size_t(i)]) : tr("その他…"), i);
     }
     auto isTheSize = [&](int k) {
         const int i = sizeList_->itemData(k).toInt();

@@ -41,13 +41,15 @@ void SetIdentity() {
 // a message. Qt's texts for its own help options are English, so ours are written here.
 void ProcessCommandLine(const QCoreApplication& app) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("印影（はんこ）の画像を作成します。保存先は orvan-cli where で確認できます。\n"
-                       "-platform、-style など Qt のオプションも使えます。"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "WindowStart",
+        "印影（はんこ）の画像を作成します。保存先は orvan-cli where で確認できます。\n"
+        "-platform、-style など Qt のオプションも使えます。"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この説明を表示します。"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("版番号を表示します。"));
+                                  QCoreApplication::translate("WindowStart", "この説明を表示します。"));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("WindowStart", "版番号を表示します。"));
     parser.addOption(help);
     parser.addOption(version);
     parser.process(app);
@@ -74,14 +76,19 @@ void GuardPlatformStart(QtMsgType type, const QMessageLogContext& context, const
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         const QByteArray display = qgetenv("DISPLAY");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        //: Shown in place of a variable's value when it is not set.
+        const QString unset = QCoreApplication::translate("WindowStart", "（未設定）");
+        const auto shown = [&](const QByteArray& value) {
+            return value.isEmpty() ? unset : QString::fromLocal8Bit(value);
+        };
         const QString text =
-            QStringLiteral("orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
-                           "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
-                           "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
-                           "orvan-cli を使えます。\n")
-                .arg(platform.isEmpty() ? QStringLiteral("（未設定）") : QString::fromLocal8Bit(platform),
-                     display.isEmpty() ? QStringLiteral("（未設定）") : QString::fromLocal8Bit(display),
-                     wayland.isEmpty() ? QStringLiteral("（未設定）") : QString::fromLocal8Bit(wayland));
+            QCoreApplication::translate(
+                "WindowStart",
+                "orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
+                "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
+                "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
+                "orvan-cli を使えます。\n")
+                .arg(shown(platform), shown(display), shown(wayland));
         const QByteArray bytes = text.toLocal8Bit();
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
         std::fflush(stderr);

@@ -69,13 +69,13 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     setCentralWidget(clientArea_);
 
     pages_ = Placed(new QTabWidget(clientArea_), control::kPages);
-    pages_->setAccessibleName(QStringLiteral("文字列とレイアウトの設定"));
+    pages_->setAccessibleName(tr("文字列とレイアウトの設定"));
     textPage_ = new TextPage(*document_);
     textPage_->setObjectName(QLatin1String(control::kTextPage));
     layoutPage_ = new LayoutPage(*document_);
     layoutPage_->setObjectName(QLatin1String(control::kLayoutPage));
-    pages_->addTab(textPage_, QStringLiteral("文字列"));
-    pages_->addTab(layoutPage_, QStringLiteral("レイアウト"));
+    pages_->addTab(textPage_, tr("文字列"));
+    pages_->addTab(layoutPage_, tr("レイアウト"));
     previewArea_ = new PreviewArea(*document_, clientArea_);
     // Queued: the first paint ends and reaches the screen before the faces are loaded.
     textPage_->SetOwnFacesShown(false);
@@ -108,7 +108,7 @@ MainWindow::~MainWindow() = default;
 const QString& MainWindow::Folder() const { return document_->Folder(); }
 
 void MainWindow::CreateMenu() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("ファイル(&F)"));
     file->setObjectName(QLatin1String(control::kFileMenu));
     // Each command with the platform's own keys for it, shown in the menu; the image export
     // has no standard key and takes the one drawing programs give "export".
@@ -120,54 +120,56 @@ void MainWindow::CreateMenu() {
         action->setShortcuts(keys);
         return action;
     };
-    add(file, control::kNewAction, QStringLiteral("新規作成(&N)"), &MainWindow::newDesign,
+    add(file, control::kNewAction, tr("新規作成(&N)"), &MainWindow::newDesign,
         MenuIconKind::New, KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    add(file, control::kNewDateStampAction, QStringLiteral("日付印を新規作成(&D)"),
+    add(file, control::kNewDateStampAction, tr("日付印を新規作成(&D)"),
         &MainWindow::newDateStamp, MenuIconKind::New);
     // The company seals' templates in a submenu, each reached by its key.
-    QMenu* company = file->addMenu(MenuIcon(MenuIconKind::New), QStringLiteral("会社印を新規作成(&C)"));
+    QMenu* company = file->addMenu(MenuIcon(MenuIconKind::New), tr("会社印を新規作成(&C)"));
     company->setObjectName(QLatin1String(control::kNewCompanyMenu));
     static const char16_t* const kTemplateKeys[] = {u"R", u"B", u"K"};
     for (std::size_t i = 0; i < CompanyTemplates().size(); ++i) {
         const TCompanyTemplateInfo& t = CompanyTemplates()[i];
         QAction* action = company->addAction(
-            QStringLiteral("%1（%2 mm）(&%3)")
+            //: A company seal template in the New menu: %1 its kind, %2 its size in mm, %3 its
+            //: access key (R, B or K).
+            tr("%1（%2 mm）(&%3)")
                 .arg(QString::fromUtf16(t.Name), MillimetreText(t.Millimetres),
                      QString::fromUtf16(kTemplateKeys[i])),
             this, [this, kind = t.Kind] { newCompanySeal(kind); });
         action->setObjectName(QLatin1String(control::kNewCompanyActions[i]));
     }
-    add(file, control::kSaveAsAction, QStringLiteral("名前を付けて保存(&A)"),
+    add(file, control::kSaveAsAction, tr("名前を付けて保存(&A)"),
         &MainWindow::saveDesignAs, MenuIconKind::SaveAs,
         KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    add(file, control::kSaveAction, QStringLiteral("上書き保存(&S)"), &MainWindow::saveDesign,
+    add(file, control::kSaveAction, tr("上書き保存(&S)"), &MainWindow::saveDesign,
         MenuIconKind::Save, KeysFor(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
-    add(file, control::kOpenAction, QStringLiteral("開く(&O)"), &MainWindow::openDesign,
+    add(file, control::kOpenAction, tr("開く(&O)"), &MainWindow::openDesign,
         MenuIconKind::Open, KeysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[0]));
-    add(file, control::kExportAction, QStringLiteral("画像ファイルの出力(&B)"),
+    add(file, control::kExportAction, tr("画像ファイルの出力(&B)"),
         &MainWindow::exportImage, MenuIconKind::Export, {QKeySequence(Qt::CTRL | Qt::Key_E)});
-    add(file, control::kPrintAction, QStringLiteral("画像の印刷(&P)"), &MainWindow::printSeal,
+    add(file, control::kPrintAction, tr("画像の印刷(&P)"), &MainWindow::printSeal,
         MenuIconKind::Print, KeysFor(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
     // No standard key; Ctrl+Shift+P is free and sits beside print.
-    add(file, control::kStampAction, QStringLiteral("PD&Fに押印…"), &MainWindow::stampPdf,
+    add(file, control::kStampAction, tr("PD&Fに押印…"), &MainWindow::stampPdf,
         MenuIconKind::Print, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
-    add(file, control::kQuitAction, QStringLiteral("終了(&X)"), &MainWindow::quit,
+    add(file, control::kQuitAction, tr("終了(&X)"), &MainWindow::quit,
         MenuIconKind::Exit, KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
     edit->setObjectName(QLatin1String(control::kEditMenu));
     QAction* copy = edit->addAction(LazyIcon([] { return QIcon::fromTheme(QStringLiteral("edit-copy")); }),
-                                    QStringLiteral("コピー(&C)"), this, &MainWindow::copySeal);
+                                    tr("コピー(&C)"), this, &MainWindow::copySeal);
     copy->setObjectName(QLatin1String(control::kCopyAction));
     copy->setShortcuts(KeysFor(QKeySequence::Copy, Qt::CTRL | Qt::Key_C));
-    QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
+    QMenu* options = menuBar()->addMenu(tr("オプション(&O)"));
     options->setObjectName(QLatin1String(control::kOptionsMenu));
-    add(options, control::kOptionsAction, QStringLiteral("オプション設定(&O)"),
+    add(options, control::kOptionsAction, tr("オプション設定(&O)"),
         &MainWindow::showOptions, MenuIconKind::Options);
-    add(options, control::kAboutAction, QStringLiteral("バージョン情報(&V)"),
+    add(options, control::kAboutAction, tr("バージョン情報(&V)"),
         &MainWindow::showAbout, MenuIconKind::Version);
-    QAction* pressed = options->addAction(QStringLiteral("押印風を表示"));
+    QAction* pressed = options->addAction(tr("押印風を表示"));
     pressed->setObjectName(QLatin1String(control::kPressedPreviewAction));
     pressed->setCheckable(true);
     connect(pressed, &QAction::toggled, this, &MainWindow::showPressedLook);

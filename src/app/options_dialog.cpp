@@ -19,29 +19,46 @@ constexpr int kHeightColumn = 256;
 constexpr int kSpinWidth = 65;
 constexpr int kSpinHeight = 21;
 
-// One row of the grid: its caption, where it stands, and the two percentages it edits.
+// One row of the grid: its caption, where it stands, the two percentages it edits and what
+// a screen reader calls their boxes.
 struct Row {
-    const char16_t* caption;
+    const char* caption;
     int captionLeft;
     int top;
     const char* widthName;
     std::int16_t TCharBoxOptions::*width;
     const char* heightName;
     std::int16_t TCharBoxOptions::*height;
+    const char* widthAccessibleName;
+    const char* heightAccessibleName;
 };
 
 const Row kRows[] = {
-    {u"１文字の場合", 40, 68, control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth,
-     control::options::kOneCharHeight, &TCharBoxOptions::OneCharHeight},
-    {u"２文字の場合", 40, 100, control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth,
-     control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight},
-    {u"３文字の場合", 40, 132, control::options::kThreeCharWidth, &TCharBoxOptions::ThreeCharWidth,
-     control::options::kThreeCharHeight, &TCharBoxOptions::ThreeCharHeight},
-    {u"２行以上の場合", 24, 172, control::options::kMultiLineWidth,
-     &TCharBoxOptions::MultiLineWidth, control::options::kMultiLineHeight,
-     &TCharBoxOptions::MultiLineHeight},
-    {u"枠が四角形の場合", 24, 204, control::options::kRectWidth, &TCharBoxOptions::RectWidth,
-     control::options::kRectHeight, &TCharBoxOptions::RectHeight},
+    {QT_TRANSLATE_NOOP("orvan::OptionsDialog", "１文字の場合"), 40, 68,
+     control::options::kOneCharWidth, &TCharBoxOptions::OneCharWidth,
+     control::options::kOneCharHeight, &TCharBoxOptions::OneCharHeight,
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "１文字の場合の横幅（％）"),
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "１文字の場合の高さ（％）")},
+    {QT_TRANSLATE_NOOP("orvan::OptionsDialog", "２文字の場合"), 40, 100,
+     control::options::kTwoCharWidth, &TCharBoxOptions::TwoCharWidth,
+     control::options::kTwoCharHeight, &TCharBoxOptions::TwoCharHeight,
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "２文字の場合の横幅（％）"),
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "２文字の場合の高さ（％）")},
+    {QT_TRANSLATE_NOOP("orvan::OptionsDialog", "３文字の場合"), 40, 132,
+     control::options::kThreeCharWidth, &TCharBoxOptions::ThreeCharWidth,
+     control::options::kThreeCharHeight, &TCharBoxOptions::ThreeCharHeight,
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "３文字の場合の横幅（％）"),
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "３文字の場合の高さ（％）")},
+    {QT_TRANSLATE_NOOP("orvan::OptionsDialog", "２行以上の場合"), 24, 172,
+     control::options::kMultiLineWidth, &TCharBoxOptions::MultiLineWidth,
+     control::options::kMultiLineHeight, &TCharBoxOptions::MultiLineHeight,
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "２行以上の場合の横幅（％）"),
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "２行以上の場合の高さ（％）")},
+    {QT_TRANSLATE_NOOP("orvan::OptionsDialog", "枠が四角形の場合"), 24, 204,
+     control::options::kRectWidth, &TCharBoxOptions::RectWidth, control::options::kRectHeight,
+     &TCharBoxOptions::RectHeight,
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "枠が四角形の場合の横幅（％）"),
+     QT_TRANSLATE_NOOP("orvan::OptionsDialog", "枠が四角形の場合の高さ（％）")},
 };
 
 QLabel* AddLabel(QWidget* parent, const QString& text, int left, int top) {
@@ -71,38 +88,37 @@ OptionsDialog::OptionsDialog(const QString& folder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       folder_(folder) {
-    setWindowTitle(QStringLiteral("オプション"));
+    setWindowTitle(tr("オプション"));
     setFont(WindowFont());
     setFixedSize(362, 347);
 
-    AddLabel(this, QStringLiteral("文字ボックスの大きさ（円に対して何％か）"), 16, 16);
-    AddLabel(this, QStringLiteral("１行の場合"), 24, 48);
+    AddLabel(this, tr("文字ボックスの大きさ（円に対して何％か）"), 16, 16);
+    AddLabel(this, tr("１行の場合"), 24, 48);
 
     const TCharBoxOptions options = LoadCharBoxOptions(folder_);
     std::size_t next = 0;
     for (const Row& row : kRows) {
-        AddLabel(this, QString::fromUtf16(row.caption), row.captionLeft, row.top + 4);
-        const QString caption = QString::fromUtf16(row.caption);
+        AddLabel(this, tr(row.caption), row.captionLeft, row.top + 4);
         // The grid's row and column say which percentage a box is only to the eye.
         spins_[next] = AddSpin(this, row.widthName, kWidthColumn, row.top, options.*row.width);
-        spins_[next++]->setAccessibleName(QStringLiteral("%1の横幅（％）").arg(caption));
+        spins_[next++]->setAccessibleName(tr(row.widthAccessibleName));
         spins_[next] = AddSpin(this, row.heightName, kHeightColumn, row.top, options.*row.height);
-        spins_[next++]->setAccessibleName(QStringLiteral("%1の高さ（％）").arg(caption));
+        spins_[next++]->setAccessibleName(tr(row.heightAccessibleName));
     }
     // The column headings are the labels of the first row's two entries.
-    AddLabel(this, QStringLiteral("横幅"), kWidthColumn, 52)->setBuddy(spins_[0]);
-    AddLabel(this, QStringLiteral("高さ"), kHeightColumn, 52)->setBuddy(spins_[1]);
+    AddLabel(this, tr("横幅"), kWidthColumn, 52)->setBuddy(spins_[0]);
+    AddLabel(this, tr("高さ"), kHeightColumn, 52)->setBuddy(spins_[1]);
 
-    remember_ = new QCheckBox(QStringLiteral("終了時の状態を記憶する"), this);
+    remember_ = new QCheckBox(tr("終了時の状態を記憶する"), this);
     remember_->setObjectName(QLatin1String(control::options::kRememberBox));
     remember_->setGeometry(24, 252, 220, 17);
     remember_->setChecked(ReadInitFlag(folder_));
 
-    auto* ok = new QPushButton(QStringLiteral("決定"), this);
+    auto* ok = new QPushButton(tr("決定"), this);
     ok->setObjectName(QLatin1String(control::options::kOkButton));
     ok->setGeometry(88, 300, 81, 25);
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("中止"), this);
+    auto* cancel = new QPushButton(tr("中止"), this);
     cancel->setObjectName(QLatin1String(control::options::kCancelButton));
     cancel->setGeometry(192, 300, 81, 25);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::confirm);

@@ -29,23 +29,47 @@ constexpr SliderLook kSliderLooks[kSliderCount] = {
     {Qt::Horizontal, QSlider::TicksBelow}, {Qt::Horizontal, QSlider::TicksBelow},
 };
 
-// In the order of control::kSliderCaptions.
-constexpr const char16_t* kSliderCaptions[6] = {u"行間", u"詰める", u"開く",
-                                                u"列間", u"詰める", u"開く"};
+// In the order of control::kSliderCaptions. Each stands in about 40 pixels beside the next.
+// A caption's words apart from the same words of a screen reader's name, which need not be
+// short.
+struct TCaptionText {
+    const char* Source;
+    const char* Disambiguation;
+};
+constexpr TCaptionText kSliderCaptions[6] = {
+    QT_TRANSLATE_NOOP3("orvan::PreviewArea", "行間", "slider caption"),
+    QT_TRANSLATE_NOOP3("orvan::PreviewArea", "詰める", "slider caption"),
+    QT_TRANSLATE_NOOP3("orvan::PreviewArea", "開く", "slider caption"),
+    QT_TRANSLATE_NOOP3("orvan::PreviewArea", "列間", "slider caption"),
+    QT_TRANSLATE_NOOP3("orvan::PreviewArea", "詰める", "slider caption"),
+    QT_TRANSLATE_NOOP3("orvan::PreviewArea", "開く", "slider caption"),
+};
 
 // What a screen reader calls each slider, in the order of control::kSliders: the pictures
 // and captions around them say it only to the eye.
-constexpr const char16_t* kSliderNames[kSliderCount] = {u"上の余白", u"左の余白", u"下の余白",
-                                                        u"右の余白", u"行間", u"列間"};
-constexpr const char16_t* kSliderDescriptions[kSliderCount] = {
-    u"印影の上端と文字の間", u"印影の左端と文字の間", u"印影の下端と文字の間",
-    u"印影の右端と文字の間", u"左で詰め、右で開く",   u"左で詰め、右で開く"};
+constexpr const char* kSliderNames[kSliderCount] = {
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "上の余白"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "左の余白"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "下の余白"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "右の余白"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "行間"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "列間"),
+};
+constexpr const char* kSliderDescriptions[kSliderCount] = {
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "印影の上端と文字の間"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "印影の左端と文字の間"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "印影の下端と文字の間"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "印影の右端と文字の間"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "左で詰め、右で開く"),
+    QT_TRANSLATE_NOOP("orvan::PreviewArea", "左で詰め、右で開く"),
+};
 
 // The seal as a screen reader tells it: its text on one line and its size on paper.
 QString PreviewDescription(const SealDocument& document) {
     QString text = document.Text().simplified();
-    if (text.isEmpty()) text = QStringLiteral("文字なし");
-    return QStringLiteral("「%1」、%2")
+    if (text.isEmpty()) text = PreviewArea::tr("文字なし");
+    //: What a screen reader says of the seal: %1 its text, %2 its size on paper.
+    return PreviewArea::tr("「%1」、%2")
         .arg(text, SizeText(OuterSize(document.Design(), ScreenLogicalDpi())));
 }
 
@@ -54,7 +78,7 @@ QString PreviewDescription(const SealDocument& document) {
 PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
     : QObject(clientArea), document_(document) {
     preview_ = Placed(new SealPreview(clientArea), control::kPreview);
-    preview_->setAccessibleName(QStringLiteral("印影のプレビュー"));
+    preview_->setAccessibleName(tr("印影のプレビュー"));
     connect(preview_, &SealPreview::firstSealPainted, this, &PreviewArea::firstSealPainted);
     for (int i = 0; i < kSliderCount; ++i) {
         const SliderLook& p = kSliderLooks[i];
@@ -64,8 +88,8 @@ PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
         slider->setTickInterval(10);
         slider->setTickPosition(p.Ticks);
         slider->setPageStep(5);
-        slider->setAccessibleName(QString::fromUtf16(kSliderNames[i]));
-        slider->setAccessibleDescription(QString::fromUtf16(kSliderDescriptions[i]));
+        slider->setAccessibleName(tr(kSliderNames[i]));
+        slider->setAccessibleDescription(tr(kSliderDescriptions[i]));
         if (p.Orientation == Qt::Vertical) {
             // Minimum at the top, and the up key moves the handle up.
             slider->setInvertedAppearance(true);
@@ -79,7 +103,7 @@ PreviewArea::PreviewArea(SealDocument& document, QWidget* clientArea)
     }
     for (int i = 0; i < 6; ++i)
         PlacedLabel(clientArea, control::kSliderCaptions[i],
-                    QString::fromUtf16(kSliderCaptions[i]));
+                    tr(kSliderCaptions[i].Source, kSliderCaptions[i].Disambiguation));
     for (int i = 0; i < 12; ++i) {
         QLabel* picture = Placed(new QLabel(clientArea), control::kSliderPictures[i]);
         picture->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -27,20 +27,24 @@ constexpr bool TSealDesign::*kStyleFlags[8] = {
     &TSealDesign::HalfUnderline, &TSealDesign::HalfStrikeOut,
 };
 
-const char16_t* const kStyleCaptions[4] = {u"太字", u"斜体", u"下線", u"中線"};
+// Each box is 57 pixels wide, its mark included.
+const char* const kStyleCaptions[4] = {
+    QT_TRANSLATE_NOOP("orvan::TextPage", "太字"), QT_TRANSLATE_NOOP("orvan::TextPage", "斜体"),
+    QT_TRANSLATE_NOOP("orvan::TextPage", "下線"), QT_TRANSLATE_NOOP("orvan::TextPage", "中線")};
 
 }  // namespace
 
 TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), document_(document) {
     // Each caption is its control's buddy: a screen reader names the control by it.
-    QLabel* textCaption = PlacedLabel(this, control::kTextCaption, QStringLiteral("印字する文字列"));
+    QLabel* textCaption = PlacedLabel(this, control::kTextCaption, tr("印字する文字列"));
     textBox_ = Placed(new MemoEdit(this), control::kTextBox);
     textCaption->setBuddy(textBox_);
-    QLabel* dateCaption = PlacedLabel(this, control::kDateCaption, QStringLiteral("日付"));
+    QLabel* dateCaption = PlacedLabel(this, control::kDateCaption, tr("日付"));
     dateBox_ = Placed(new QLineEdit(this), control::kDateBox);
     dateCaption->setBuddy(dateBox_);
-    dateBox_->setPlaceholderText(QStringLiteral("今日"));
-    dateBox_->setToolTip(QStringLiteral("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
+    dateBox_->setPlaceholderText(tr("今日"));
+    //: {日付} is the date field typed into the seal's text: keep it as it is.
+    dateBox_->setToolTip(tr("文字列の {日付} などに使う日（YYYY-MM-DD）。空欄は今日"));
     dateNotice_ = Placed(new QLabel(this), control::kDateNotice);
     dateNotice_->setStyleSheet(QStringLiteral("color: #C00000"));
     // A notice longer than its line wraps and grows downwards over the caption below,
@@ -48,21 +52,21 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     dateNotice_->setWordWrap(true);
     dateNotice_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     dateNotice_->setAutoFillBackground(true);
-    const QString fullCaption = QStringLiteral("フォント（全角文字）");
+    const QString fullCaption = tr("フォント（全角文字）");
     PlacedLabel(this, control::kFullFontCaption, fullCaption)
         ->setBuddy(fullFontList_ = Placed(new FontListView(this), control::kFullFontList));
     // A list view is not named by its buddy: it says its caption itself.
     fullFontList_->setAccessibleName(fullCaption);
-    const QString halfCaptionText = QStringLiteral("フォント（半角文字）");
+    const QString halfCaptionText = tr("フォント（半角文字）");
     QLabel* halfCaption = PlacedLabel(this, control::kHalfFontCaption, halfCaptionText);
     halfSameAsFullBox_ =
-        Placed(new QCheckBox(QStringLiteral("全角と同一"), this), control::kHalfSameAsFullBox);
+        Placed(new QCheckBox(tr("全角と同一"), this), control::kHalfSameAsFullBox);
     halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
     halfCaption->setBuddy(halfFontList_);
     halfFontList_->setAccessibleName(halfCaptionText);
     for (int i = 0; i < 8; ++i) {
         styleBoxes_[std::size_t(i)] =
-            Placed(new QCheckBox(QString::fromUtf16(kStyleCaptions[i % 4]), this),
+            Placed(new QCheckBox(tr(kStyleCaptions[i % 4]), this),
                    control::kStyleBoxes[i]);
     }
 
@@ -148,12 +152,14 @@ void TextPage::ShowDateNotice() {
     } else if (!document_.MissingFace().isEmpty()) {
         notice = document_.MissingFace();
     } else if (!typed.isEmpty() && !ParseDate(typed)) {
-        notice = QStringLiteral("日付「%1」を読めないため、今日の日付を使います").arg(typed);
-        detail = QStringLiteral("日付は YYYY-MM-DD の形で入力してください（例: 2026-12-14）。");
+        //: %1 is what the user typed into the date box.
+        notice = tr("日付「%1」を読めないため、今日の日付を使います").arg(typed);
+        detail = tr("日付は YYYY-MM-DD の形で入力してください（例: 2026-12-14）。");
     } else if (!document_.UnreadableDateFields().empty()) {
         QStringList fields;
         for (const std::string& f : document_.UnreadableDateFields()) fields << FromSjis(f);
-        notice = QStringLiteral("日付の欄を読めません: %1").arg(fields.join(QLatin1Char(' ')));
+        //: %1 lists the date fields of the seal's text (in braces, such as {日付}) that cannot be read.
+        notice = tr("日付の欄を読めません: %1").arg(fields.join(QLatin1Char(' ')));
         detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
     } else {
         notice = TextFitNotice(document_.TextFit());

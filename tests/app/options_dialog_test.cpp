@@ -214,6 +214,27 @@ TEST(OptionsDialog, FixedSizeCaptionAndPlaces) {
     EXPECT_EQ(Button(dialog, QStringLiteral("中止"))->geometry(), QRect(192, 300, 81, 25));
 }
 
+// Each box's name is a whole text of its own (translated as one), kept in the row table
+// beside the box's object name: a name paired with the wrong row or column shows here.
+TEST(OptionsDialog, EachSpinIsNamedForItsRowAndColumn) {
+    TempFolder dir;
+    OptionsDialog dialog(dir.path());
+    const std::pair<const char*, const char16_t*> names[] = {
+        {control::options::kOneCharWidth, u"１文字の場合の横幅（％）"},
+        {control::options::kOneCharHeight, u"１文字の場合の高さ（％）"},
+        {control::options::kTwoCharWidth, u"２文字の場合の横幅（％）"},
+        {control::options::kTwoCharHeight, u"２文字の場合の高さ（％）"},
+        {control::options::kThreeCharWidth, u"３文字の場合の横幅（％）"},
+        {control::options::kThreeCharHeight, u"３文字の場合の高さ（％）"},
+        {control::options::kMultiLineWidth, u"２行以上の場合の横幅（％）"},
+        {control::options::kMultiLineHeight, u"２行以上の場合の高さ（％）"},
+        {control::options::kRectWidth, u"枠が四角形の場合の横幅（％）"},
+        {control::options::kRectHeight, u"枠が四角形の場合の高さ（％）"},
+    };
+    for (const auto& [object, name] : names)
+        EXPECT_EQ(Spin(dialog, object)->accessibleName(), QString::fromUtf16(name)) << object;
+}
+
 TEST(OptionsDialog, OpensCentredOnItsParent) {
     TempFolder dir;
     QWidget parent;

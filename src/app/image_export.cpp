@@ -22,18 +22,23 @@ namespace orvan {
 
 namespace {
 
-// The dialog's file types in its order, with what each writes.
+// The dialog's file types in its order, with what each writes. The labels are shown
+// translated; the pattern in brackets is what the dialog filters the folder by.
 struct FileType {
     const char* Label;
     TScaledOutput Output;
 };
 const FileType kFileTypes[] = {
-    {"ビットマップ ( *.bmp )", {TOutputKind::Bmp, 0, false}},
-    {"透過なしｐｎｇ ( *.png )", {TOutputKind::Png, 0, false}},
-    {"背景色透過ｐｎｇ ( *.png )", {TOutputKind::TransparentPng, 0, false}},
-    {"高解像度ｐｎｇ (600dpi, 透過) ( *.png )", {TOutputKind::AlphaPng, 600, true}},
-    {"PDF ( *.pdf )", {TOutputKind::Pdf, 0, true}},
-    {"SVG ( *.svg )", {TOutputKind::Svg, 0, true}},
+    {QT_TRANSLATE_NOOP("orvan::ImageExport", "ビットマップ ( *.bmp )"),
+     {TOutputKind::Bmp, 0, false}},
+    {QT_TRANSLATE_NOOP("orvan::ImageExport", "透過なしｐｎｇ ( *.png )"),
+     {TOutputKind::Png, 0, false}},
+    {QT_TRANSLATE_NOOP("orvan::ImageExport", "背景色透過ｐｎｇ ( *.png )"),
+     {TOutputKind::TransparentPng, 0, false}},
+    {QT_TRANSLATE_NOOP("orvan::ImageExport", "高解像度ｐｎｇ (600dpi, 透過) ( *.png )"),
+     {TOutputKind::AlphaPng, 600, true}},
+    {QT_TRANSLATE_NOOP("orvan::ImageExport", "PDF ( *.pdf )"), {TOutputKind::Pdf, 0, true}},
+    {QT_TRANSLATE_NOOP("orvan::ImageExport", "SVG ( *.svg )"), {TOutputKind::Svg, 0, true}},
 };
 // The type the dialog starts with: the PNG whose background colour is transparent.
 constexpr qsizetype kStartType = 2;
@@ -53,7 +58,7 @@ QString ImageExport::StartFolder() {
 }
 
 ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
-    dialog_ = new QFileDialog(window, QStringLiteral("BMPファイルの出力"));
+    dialog_ = new QFileDialog(window, tr("BMPファイルの出力"));
     dialog_->setObjectName(QLatin1String(control::kExportFileDialog));
     dialog_->setAcceptMode(QFileDialog::AcceptSave);
     dialog_->setFileMode(QFileDialog::AnyFile);
@@ -64,7 +69,9 @@ ImageExport::ImageExport(QWidget* window) : QObject(window), window_(window) {
     dialog_->setSizeGripEnabled(true);
     dialog_->setNameFilters(FileTypes());
     dialog_->setDirectory(StartFolder());
-    dialog_->selectNameFilter(FileTypes().at(kStartType));
+    // The dialog keeps its types in its own spelling (spaces simplified), which a
+    // translated label need not share: a type is found by its place in the dialog's list.
+    dialog_->selectNameFilter(dialog_->nameFilters().at(kStartType));
     // Qt's own dialog lays itself out in a grid: the group takes a row of its own below.
     pressBox_ = new PressedLookBox(dialog_);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog_->layout()))
@@ -81,7 +88,7 @@ ImageExport& ImageExport::Of(QWidget* window) {
 
 QStringList ImageExport::FileTypes() {
     QStringList types;
-    for (const FileType& t : kFileTypes) types.append(QString::fromUtf8(t.Label));
+    for (const FileType& t : kFileTypes) types.append(tr(t.Label));
     return types;
 }
 
@@ -102,10 +109,11 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
         // written there, so the user picks again.
         QMessageBox::warning(
             window_, QStringLiteral("Orvan"),
-            QStringLiteral("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
+            //: %1 is the path of the folder typed in the file dialog.
+            tr("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
                 .arg(QDir::toNativeSeparators(folder)));
     }
-    const qsizetype index = FileTypes().indexOf(dialog_->selectedNameFilter());
+    const qsizetype index = dialog_->nameFilters().indexOf(dialog_->selectedNameFilter());
     const TScaledOutput output = kFileTypes[index >= 0 ? index : kFallbackType].Output;
     const QString fileName = ForceExtensionTo(typed, OutputExtension(output.Kind));
     if (fileName != typed) {
@@ -114,7 +122,8 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
         // otherwise be replaced without a word.
         if (QFileInfo::exists(fileName) &&
             QMessageBox::question(window_, QStringLiteral("Orvan"),
-                                  QStringLiteral("%1は既に存在します。\n置き換えますか？")
+                                  //: %1 is the path of the file to be written.
+                                  tr("%1は既に存在します。\n置き換えますか？")
                                       .arg(QDir::toNativeSeparators(fileName)),
                                   QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) != QMessageBox::Yes)

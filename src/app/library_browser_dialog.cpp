@@ -10,6 +10,7 @@
 #include "model/sjis.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +89,7 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
 
     deleteButton_ = new QToolButton(this);
     deleteButton_->setObjectName(QLatin1String(control::browser::kDeleteButton));
-    deleteButton_->setText(QStringLiteral("削除"));
+    deleteButton_->setText(QCoreApplication::translate("LibraryBrowserDialog", "削除"));
     deleteButton_->setIcon(deleteIcon);
     deleteButton_->setIconSize(QSize(16, 16));
     deleteButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -98,7 +99,8 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
     records_ = new LibraryListModel(this);
     recordList_ = new QListView(this);
     recordList_->setObjectName(QLatin1String(control::browser::kRecordList));
-    recordList_->setAccessibleName(QStringLiteral("保存した印影の一覧"));
+    recordList_->setAccessibleName(
+        QCoreApplication::translate("LibraryBrowserDialog", "保存した印影の一覧"));
     // Icons in rows, left to right and wrapping: the list mode of the view lays thousands
     // of them out in rows that scroll one row at a time (its icon mode scrolls by pixels).
     recordList_->setViewMode(QListView::ListMode);
@@ -120,13 +122,16 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
     Place(recordList_, QRect(8, 32, 568, 276),
           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
-    okButton_ = new QPushButton(QStringLiteral("決　定"), this);
+    //: The button that takes the name: the Japanese is spaced out with a wide space.
+    okButton_ = new QPushButton(QCoreApplication::translate("LibraryBrowserDialog", "決　定"),
+                                this);
     okButton_->setObjectName(QLatin1String(control::browser::kOkButton));
     okButton_->setDefault(true);
     okButton_->setEnabled(false);
     Place(okButton_, QRect(495, 315, 75, 25), Qt::RightEdge | Qt::BottomEdge);
 
-    cancelButton_ = new QPushButton(QStringLiteral("中　止"), this);
+    cancelButton_ = new QPushButton(QCoreApplication::translate("LibraryBrowserDialog", "中　止"),
+                                    this);
     cancelButton_->setObjectName(QLatin1String(control::browser::kCancelButton));
     cancelButton_->setAutoDefault(false);
     Place(cancelButton_, QRect(495, 347, 75, 25), Qt::RightEdge | Qt::BottomEdge);
@@ -134,7 +139,8 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
     nameEdit_ = new QLineEdit(this);
     nameEdit_->setObjectName(QLatin1String(control::browser::kNameEdit));
     Place(nameEdit_, QRect(12, 342, 472, 20), Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge);
-    nameLabel_ = new QLabel(QStringLiteral("登録名"), this);
+    //: The name the design is saved under in the library.
+    nameLabel_ = new QLabel(QCoreApplication::translate("LibraryBrowserDialog", "登録名"), this);
     nameLabel_->setBuddy(nameEdit_);
     // The label sits just above its entry and moves with it.
     const int labelHeight = nameLabel_->sizeHint().height();
@@ -142,7 +148,8 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
           Qt::LeftEdge | Qt::BottomEdge);
 
     popupMenu_ = new QMenu(this);
-    deleteAction_ = new QAction(deleteIcon, QStringLiteral("削除(&D)"), this);
+    deleteAction_ = new QAction(deleteIcon, QCoreApplication::translate("LibraryBrowserDialog", "削除(&D)"),
+                                this);
     deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
     // Del deletes only while the list has the keyboard focus, not while typing a name.
     deleteAction_->setShortcutContext(Qt::WidgetShortcut);
@@ -252,7 +259,10 @@ void LibraryBrowserDialog::deleteSelected() {
     const int row = SelectedRow();
     if (row < 0 || !QFileInfo(LibraryPath(folder_)).isFile()) return;
     const QString name = records_->data(records_->index(row), Qt::DisplayRole).toString();
-    if (!AskYesNo(this, name + QStringLiteral("を削除してもよろしいですか？"))) return;
+    //: %1 is the name of a design in the library.
+    const QString question = QCoreApplication::translate("LibraryBrowserDialog",
+                                                         "%1を削除してもよろしいですか？");
+    if (!AskYesNo(this, question.arg(name))) return;
     // The list may be older than the file (another copy of the program saved or deleted
     // since): the record goes only while it still has the name the user was asked about.
     // A failed deletion leaves the list as it was; the error box says why.
@@ -265,8 +275,10 @@ void LibraryBrowserDialog::deleteSelected() {
     if (!deleted)
         QMessageBox::information(
             this, QStringLiteral("Orvan"),
-            QStringLiteral(
-                "%1は他のプログラムが変更したため削除しませんでした。一覧を読み直しました。")
+            //: %1 is the name of a design in the library.
+            QCoreApplication::translate("LibraryBrowserDialog",
+                                        "%1は他のプログラムが変更したため削除しませんでした。"
+                                        "一覧を読み直しました。")
                 .arg(name));
 }
 

@@ -2,18 +2,20 @@
 
 #include "app/library_browser_dialog.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace orvan {
 
 bool AskYesNo(QWidget* parent, const QString& text) {
-    return QMessageBox::question(parent, QStringLiteral("確認"), text,
+    return QMessageBox::question(parent, QCoreApplication::translate("LibraryUi", "確認"), text,
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void Inform(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QStringLiteral("情報"), text, QMessageBox::Ok);
+    QMessageBox::information(parent, QCoreApplication::translate("LibraryUi", "情報"), text,
+                             QMessageBox::Ok);
 }
 
 LibraryBrowserResult BrowseLibrary(QWidget* parent, const QString& folder, const QString& caption) {
@@ -30,7 +32,7 @@ TLibraryUi MakeLibraryUi(QWidget* parent) {
     ui.AskYesNo = [parent](const QString& text) { return AskYesNo(parent, text); };
     ui.AskYesNoCancel = [parent](const QString& text) -> std::optional<bool> {
         const auto answer = QMessageBox::question(
-            parent, QStringLiteral("確認"), text,
+            parent, QCoreApplication::translate("LibraryUi", "確認"), text,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         if (answer == QMessageBox::Cancel) return std::nullopt;
         return answer == QMessageBox::Yes;

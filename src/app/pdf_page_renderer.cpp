@@ -42,10 +42,10 @@ private:
         const QPdfDocument::Error error = document_->load(path_);
         if (error == QPdfDocument::Error::None) return true;
         emit Failed(WithReason(
-            QStringLiteral("%1 を表示できません").arg(QDir::toNativeSeparators(path_)),
-            error == QPdfDocument::Error::IncorrectPassword
-                ? QStringLiteral("パスワードが違います。")
-                : QStringLiteral("ページを描けません。")));
+            //: %1 is the path of the PDF file whose pages are shown.
+            tr("%1 を表示できません").arg(QDir::toNativeSeparators(path_)),
+            error == QPdfDocument::Error::IncorrectPassword ? tr("パスワードが違います。")
+                                                            : tr("ページを描けません。")));
         return false;
     }
 

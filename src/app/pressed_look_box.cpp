@@ -12,7 +12,7 @@
 
 namespace orvan {
 
-PressedLookBox::PressedLookBox(QWidget* parent) : QGroupBox(QStringLiteral("押印風"), parent) {
+PressedLookBox::PressedLookBox(QWidget* parent) : QGroupBox(tr("押印風"), parent) {
     setObjectName(QLatin1String(control::press::kGroup));
     setCheckable(true);
     setChecked(false);
@@ -32,14 +32,15 @@ PressedLookBox::PressedLookBox(QWidget* parent) : QGroupBox(QStringLiteral("押�
     tiltEdit_->setRange(-kMaxTiltDegrees, kMaxTiltDegrees);
     tiltEdit_->setDecimals(1);
     tiltEdit_->setSingleStep(0.5);
-    tiltEdit_->setSuffix(QStringLiteral("°"));
+    //: The unit after the tilt, in degrees.
+    tiltEdit_->setSuffix(tr("°"));
     connect(tiltEdit_, &QDoubleSpinBox::valueChanged, this, &PressedLookBox::Changed);
     seedEdit_ = new QLineEdit(QStringLiteral("0"), this);
     seedEdit_->setObjectName(QLatin1String(control::press::kSeedEdit));
     // A seed is 32 bits: up to ten digits, beyond a spin box's range.
     seedEdit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{1,10}")), seedEdit_));
     connect(seedEdit_, &QLineEdit::textChanged, this, &PressedLookBox::Changed);
-    newPatternButton_ = new QPushButton(QStringLiteral("別の模様"), this);
+    newPatternButton_ = new QPushButton(tr("別の模様"), this);
     newPatternButton_->setObjectName(QLatin1String(control::press::kNewPatternButton));
     connect(newPatternButton_, &QPushButton::clicked, this, &PressedLookBox::drawNewPattern);
     note_ = new QLabel(this);
@@ -48,18 +49,21 @@ PressedLookBox::PressedLookBox(QWidget* parent) : QGroupBox(QStringLiteral("押�
     note_->hide();
 
     // Each caption is its box's buddy, which names the box for a screen reader.
-    auto caption = [this](const char* text, QWidget* box) {
-        auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto caption = [this](const QString& text, QWidget* box) {
+        auto* label = new QLabel(text, this);
         label->setBuddy(box);
         return label;
     };
-    grid->addWidget(caption("かすれ", kasureEdit_), 0, 0);
+    //: Kasure: the ink voids of a seal pressed with too little ink; the strength of them.
+    grid->addWidget(caption(tr("かすれ"), kasureEdit_), 0, 0);
     grid->addWidget(kasureEdit_, 0, 1);
-    grid->addWidget(caption("にじみ", nijimiEdit_), 0, 2);
+    //: Nijimi: the ink bleeding into the paper; the strength of it.
+    grid->addWidget(caption(tr("にじみ"), nijimiEdit_), 0, 2);
     grid->addWidget(nijimiEdit_, 0, 3);
-    grid->addWidget(caption("傾き", tiltEdit_), 0, 4);
+    grid->addWidget(caption(tr("傾き"), tiltEdit_), 0, 4);
     grid->addWidget(tiltEdit_, 0, 5);
-    grid->addWidget(caption("模様", seedEdit_), 1, 0);
+    //: The seed number that picks the random pattern of the voids and the bleeding.
+    grid->addWidget(caption(tr("模様"), seedEdit_), 1, 0);
     grid->addWidget(seedEdit_, 1, 1, 1, 3);
     grid->addWidget(newPatternButton_, 1, 4, 1, 2);
     grid->addWidget(note_, 2, 0, 1, 6);

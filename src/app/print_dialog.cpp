@@ -68,7 +68,8 @@ QString PdfFileOf(const QPrinter& printer) {
 
 QString PrinterLabel(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::PdfFormat && printer.printerName().isEmpty())
-        return QFileInfo(printer.outputFileName()).fileName() + QStringLiteral(" (PDF)");
+        //: The printer that writes a PDF file: %1 is the file's name.
+        return PrintDialog::tr("%1 (PDF)").arg(QFileInfo(printer.outputFileName()).fileName());
     return printer.printerName();
 }
 
@@ -99,27 +100,29 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
         }
     }
     setObjectName(QLatin1String(control::print::kDialog));
-    setWindowTitle(QStringLiteral("画像の印刷"));
+    setWindowTitle(tr("画像の印刷"));
     setFont(WindowFont());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* printerGroup = new QGroupBox(QStringLiteral("プリンター"), this);
+    auto* printerGroup = new QGroupBox(tr("プリンター"), this);
     printerGroup->setGeometry(8, 8, 209, 56);
-    printerName_ = new QLabel(QStringLiteral("Printer名"), printerGroup);
+    //: Stands in for the printer's name until it is known.
+    printerName_ = new QLabel(tr("Printer名"), printerGroup);
     printerName_->setObjectName(QLatin1String(control::print::kPrinterName));
     printerName_->setGeometry(10, 24, 120, 16);
-    printerSetupButton_ = new QPushButton(QStringLiteral("印刷設定"), printerGroup);
+    //: The narrow button that opens the printer setup.
+    printerSetupButton_ = new QPushButton(tr("印刷設定", "button"), printerGroup);
     printerSetupButton_->setObjectName(QLatin1String(control::print::kPrinterSetupButton));
     printerSetupButton_->setAutoDefault(false);
     printerSetupButton_->setGeometry(134, 20, 67, 25);
 
-    auto* copiesGroup = new QGroupBox(QStringLiteral("印刷部数"), this);
+    auto* copiesGroup = new QGroupBox(tr("印刷部数"), this);
     copiesGroup->setGeometry(8, 70, 100, 50);
     copiesEdit_ = CountBox(copiesGroup, control::print::kCopiesEdit);
     copiesEdit_->setValue(1);
     // Each box's caption is the title of its group, which Qt does not take for a name.
     copiesEdit_->setAccessibleName(copiesGroup->title());
-    auto* scaleGroup = new QGroupBox(QStringLiteral("拡大率(%)"), this);
+    auto* scaleGroup = new QGroupBox(tr("拡大率(%)"), this);
     scaleGroup->setGeometry(117, 70, 100, 50);
     scaleEdit_ = CountBox(scaleGroup, control::print::kScaleEdit);
     scaleEdit_->setAccessibleName(scaleGroup->title());
@@ -128,8 +131,9 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
     printedSizeLabel_ = new QLabel(this);
     printedSizeLabel_->setObjectName(QLatin1String(control::print::kPrintedSize));
     printedSizeLabel_->setGeometry(16, 126, 201, 16);
-    printedSizeLabel_->setToolTip(QStringLiteral("縦 × 横"));
-    auto* sizeCaption = new QLabel(QStringLiteral("縦の大きさ(mm)"), this);
+    //: The order of the two sizes in the label: height × width.
+    printedSizeLabel_->setToolTip(tr("縦 × 横"));
+    auto* sizeCaption = new QLabel(tr("縦の大きさ(mm)"), this);
     sizeCaption->setObjectName(QLatin1String(control::print::kHeightCaption));
     sizeCaption->setGeometry(16, 150, 105, 16);
     heightEdit_ = new QDoubleSpinBox(this);
@@ -139,32 +143,32 @@ PrintDialog::PrintDialog(const QImage& sealBitmap, const TSealDesign& design, QW
     heightEdit_->setGeometry(127, 147, 80, 21);
     sizeCaption->setBuddy(heightEdit_);
 
-    positionGroup_ = new QGroupBox(QStringLiteral("印刷位置"), this);
+    positionGroup_ = new QGroupBox(tr("印刷位置"), this);
     positionGroup_->setObjectName(QLatin1String(control::print::kPositionGroup));
     positionGroup_->setGeometry(8, 174, 209, 62);
-    topLeftRadio_ = new QRadioButton(QStringLiteral("用紙の左上"), positionGroup_);
+    topLeftRadio_ = new QRadioButton(tr("用紙の左上"), positionGroup_);
     topLeftRadio_->setObjectName(QLatin1String(control::print::kTopLeftRadio));
     topLeftRadio_->setGeometry(12, 18, 180, 18);
     topLeftRadio_->setChecked(true);
-    centreRadio_ = new QRadioButton(QStringLiteral("用紙の中央"), positionGroup_);
+    centreRadio_ = new QRadioButton(tr("用紙の中央"), positionGroup_);
     centreRadio_->setObjectName(QLatin1String(control::print::kCentreRadio));
     centreRadio_->setGeometry(12, 38, 180, 18);
 
-    transparentBox_ = new QCheckBox(QStringLiteral("背景色を透過"), this);
+    transparentBox_ = new QCheckBox(tr("背景色を透過"), this);
     transparentBox_->setObjectName(QLatin1String(control::print::kTransparentBox));
     transparentBox_->setGeometry(16, 244, 190, 18);
     transparentBox_->setChecked(true);
-    highDefinitionBox_ = new QCheckBox(QStringLiteral("高精細で印刷"), this);
+    highDefinitionBox_ = new QCheckBox(tr("高精細で印刷"), this);
     highDefinitionBox_->setObjectName(QLatin1String(control::print::kHighDefinitionBox));
     highDefinitionBox_->setGeometry(16, 262, 190, 18);
     highDefinitionBox_->setChecked(settingsFolder_.isEmpty() ||
                                    ReadHighDefinitionPrint(settingsFolder_));
 
-    printButton_ = new QPushButton(QStringLiteral("印刷開始"), this);
+    printButton_ = new QPushButton(tr("印刷開始"), this);
     printButton_->setObjectName(QLatin1String(control::print::kPrintButton));
     printButton_->setGeometry(16, 284, 90, 27);
     printButton_->setDefault(true);
-    cancelButton_ = new QPushButton(QStringLiteral("中止"), this);
+    cancelButton_ = new QPushButton(tr("中止"), this);
     cancelButton_->setObjectName(QLatin1String(control::print::kCancelButton));
     cancelButton_->setGeometry(118, 284, 90, 27);
     cancelButton_->setAutoDefault(false);
@@ -260,12 +264,13 @@ void PrintDialog::showPrintedHeight() {
 
 void PrintDialog::setUpPrinter() {
     QPrintDialog setup(printer_, this);
-    setup.setWindowTitle(QStringLiteral("印刷設定"));
+    setup.setWindowTitle(tr("印刷設定", "the title of the printer setup dialog"));
     setup.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The setup only chooses; printing starts from this dialog.
     if (auto* buttons = setup.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            //: The printer setup's button that only confirms the choice (it prints nothing).
+            ok->setText(tr("OK"));
     if (setup.exec() != QDialog::Accepted) return;
     ShowPrinterName();
     redrawPreview();
@@ -289,19 +294,19 @@ void PrintDialog::PrintPage() {
                                   ? ComposeSmoothPrintPatch(design_, settingsFolder_, PageSetup())
                                   : ComposePrintPatch(sealBitmap_, PageSetup());
     if (patch.OnPage && patch.Pixels.isNull())
-        throw OrvanError(QStringLiteral(
-            "印刷する画像が大きすぎてメモリを確保できませんでした。拡大率を下げてください。"));
+        throw OrvanError(
+            tr("印刷する画像が大きすぎてメモリを確保できませんでした。拡大率を下げてください。"));
     const QString name = PrinterLabel(*printer_);
     printer_->setDocName(QStringLiteral("Orvan"));
     printer_->setCopyCount(copiesEdit_->value());
     QPainter painter;
     if (!painter.begin(printer_))
-        throw OrvanError(WithReason(QStringLiteral("印刷を開始できませんでした。"), name));
+        throw OrvanError(WithReason(tr("印刷を開始できませんでした。"), name));
     // Seal edges stay sharp: no lossy image compression on the way to the printer.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     if (!patch.Pixels.isNull()) painter.drawImage(QPoint(patch.X, patch.Y), patch.Pixels);
     if (!painter.end() || printer_->printerState() == QPrinter::Error)
-        throw OrvanError(WithReason(QStringLiteral("印刷できませんでした。"), name));
+        throw OrvanError(WithReason(tr("印刷できませんでした。"), name));
 }
 
 QPrinter& CurrentPrinter(QWidget* window, const QString& settingsFolder) {
@@ -313,7 +318,7 @@ QPrinter& CurrentPrinter(QWidget* window, const QString& settingsFolder) {
 }
 
 QString NoPrinterMessage() {
-    return QStringLiteral(
+    return PrintDialog::tr(
         "プリンターが見つかりません。\nプリンターを追加してから、もう一度印刷してください。");
 }
 

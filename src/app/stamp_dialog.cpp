@@ -54,9 +54,20 @@ W* Named(W* widget, const char* name, const QString& accessibleName) {
 
 // The captions of the page choices and their names for the screen reader, in the order of
 // TPageChoice.
-const char* const kPageChoiceCaptions[] = {"この頁(&T)", "全頁(&A)", "最初の頁(&F)", "最後の頁(&L)",
-                                           "指定(&I):"};
-const char* const kPageChoiceNames[] = {"この頁", "全頁", "最初の頁", "最後の頁", "指定した頁"};
+const char* const kPageChoiceCaptions[] = {
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "この頁(&T)"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "全頁(&A)"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "最初の頁(&F)"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "最後の頁(&L)"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "指定(&I):"),
+};
+const char* const kPageChoiceNames[] = {
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "この頁"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "全頁"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "最初の頁"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "最後の頁"),
+    QT_TRANSLATE_NOOP("orvan::StampDialog", "指定した頁"),
+};
 
 // The outcome of the writing thread.
 struct TSaveOutcome {
@@ -73,7 +84,8 @@ StampDialog::StampDialog(TStampSource source, TStampSeal seal, const QString& se
       seal_(std::move(seal)),
       settingsFolder_(settingsFolder) {
     setObjectName(QLatin1String(control::stamp::kDialog));
-    setWindowTitle(QStringLiteral("PDFに押印 - %1")
+    //: %1 is the name of the PDF file being stamped.
+    setWindowTitle(tr("PDFに押印 - %1")
                        .arg(QFileInfo(source_.Document->Path()).fileName()));
     setSizeGripEnabled(true);
     pageCount_ = std::max(1, source_.Document->PageCount());
@@ -92,12 +104,12 @@ StampDialog::~StampDialog() = default;
 
 void StampDialog::BuildControls() {
     namespace c = control::stamp;
-    pageArea_ = Named(new QScrollArea(this), c::kPageArea, QStringLiteral("ページ"));
+    pageArea_ = Named(new QScrollArea(this), c::kPageArea, tr("ページ"));
     pageArea_->setAlignment(Qt::AlignCenter);
     pageArea_->setBackgroundRole(QPalette::Dark);
     pageArea_->setMinimumSize(320, 320);
     pageView_ = Named(new StampPageView, c::kPageView,
-                      QStringLiteral("ページと印影（矢印キーで移動）"));
+                      tr("ページと印影（矢印キーで移動）"));
     pageArea_->setWidget(pageView_);
     connect(pageView_, &StampPageView::Dragged, this, [this](TPointMm centre) {
         SetPlacement(PlacementAt(PageSize(), centre, placement_));
@@ -111,21 +123,22 @@ void StampDialog::BuildControls() {
     side->setContentsMargins(0, 0, 0, 0);
 
     // The page shown and its scale.
-    auto* showGroup = new QGroupBox(QStringLiteral("表示"), controls_);
+    auto* showGroup = new QGroupBox(tr("表示"), controls_);
     auto* showForm = new QFormLayout(showGroup);
     auto* pageRow = new QHBoxLayout;
-    previousButton_ = Named(new QToolButton, c::kPreviousButton, QStringLiteral("前の頁"));
+    previousButton_ = Named(new QToolButton, c::kPreviousButton, tr("前の頁"));
     previousButton_->setArrowType(Qt::LeftArrow);
-    pageEdit_ = Named(new QSpinBox, c::kPageEdit, QStringLiteral("表示する頁"));
+    pageEdit_ = Named(new QSpinBox, c::kPageEdit, tr("表示する頁"));
     pageEdit_->setRange(1, pageCount_);
-    pageCountLabel_ = new QLabel(QStringLiteral("/ %1").arg(pageCount_));
-    nextButton_ = Named(new QToolButton, c::kNextButton, QStringLiteral("次の頁"));
+    //: After the page box: %1 is the number of pages of the document.
+    pageCountLabel_ = new QLabel(tr("/ %1").arg(pageCount_));
+    nextButton_ = Named(new QToolButton, c::kNextButton, tr("次の頁"));
     nextButton_->setArrowType(Qt::RightArrow);
     pageRow->addWidget(previousButton_);
     pageRow->addWidget(pageEdit_, 1);
     pageRow->addWidget(pageCountLabel_);
     pageRow->addWidget(nextButton_);
-    auto* pageCaption = new QLabel(QStringLiteral("頁(&G):"));
+    auto* pageCaption = new QLabel(tr("頁(&G):"));
     pageCaption->setBuddy(pageEdit_);
     showForm->addRow(pageCaption, pageRow);
     connect(previousButton_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
@@ -136,17 +149,19 @@ void StampDialog::BuildControls() {
 
     auto* zoomRow = new QHBoxLayout;
     zoomEdit_ = Named(new QSpinBox, c::kZoomEdit,
-                      QStringLiteral("表示倍率（100 % で実寸）"));
+                      tr("表示倍率（100 % で実寸）"));
     zoomEdit_->setRange(kMinZoom, kMaxZoom);
     zoomEdit_->setSingleStep(10);
-    zoomEdit_->setSuffix(QStringLiteral(" %"));
-    zoomEdit_->setToolTip(QStringLiteral("100 % で画面上の実寸（%1 dpi）").arg(ScreenLogicalDpi()));
-    fitButton_ = Named(new QPushButton(QStringLiteral("全体(&W)")), c::kFitButton,
-                       QStringLiteral("頁全体を表示"));
+    //: The unit after the zoom, in percent.
+    zoomEdit_->setSuffix(tr(" %"));
+    //: %1 is the screen's resolution in dots per inch.
+    zoomEdit_->setToolTip(tr("100 % で画面上の実寸（%1 dpi）").arg(ScreenLogicalDpi()));
+    fitButton_ = Named(new QPushButton(tr("全体(&W)")), c::kFitButton,
+                       tr("頁全体を表示"));
     fitButton_->setAutoDefault(false);
     zoomRow->addWidget(zoomEdit_, 1);
     zoomRow->addWidget(fitButton_);
-    auto* zoomCaption = new QLabel(QStringLiteral("倍率(&Z):"));
+    auto* zoomCaption = new QLabel(tr("倍率(&Z):"));
     zoomCaption->setBuddy(zoomEdit_);
     showForm->addRow(zoomCaption, zoomRow);
     connect(zoomEdit_, &QSpinBox::valueChanged, this, [this](int zoom) {
@@ -156,19 +171,20 @@ void StampDialog::BuildControls() {
     side->addWidget(showGroup);
 
     // Where the seal goes.
-    auto* placeGroup = new QGroupBox(QStringLiteral("印影の位置（中心）"), controls_);
+    auto* placeGroup = new QGroupBox(tr("印影の位置（中心）"), controls_);
     auto* placeForm = new QFormLayout(placeGroup);
-    cornerList_ = Named(new QComboBox, c::kCornerList, QStringLiteral("位置を測る頁の角"));
+    cornerList_ = Named(new QComboBox, c::kCornerList, tr("位置を測る頁の角"));
     for (int i = 0; i < 4; ++i) cornerList_->addItem(StampCornerCaption(TStampCorner(i)));
-    auto* cornerCaption = new QLabel(QStringLiteral("基準の角(&C):"));
+    auto* cornerCaption = new QLabel(tr("基準の角(&C):"));
     cornerCaption->setBuddy(cornerList_);
     placeForm->addRow(cornerCaption, cornerList_);
-    auto offsetEdit = [](const char* name) {
+    auto offsetEdit = [this](const char* name) {
         auto* edit = Named(new QDoubleSpinBox, name, QString());
         edit->setRange(0, kMaxOffsetMm);
         edit->setDecimals(1);
         edit->setSingleStep(kStampNudgeMm);
-        edit->setSuffix(QStringLiteral(" mm"));
+        //: The unit after a distance, in millimetres.
+        edit->setSuffix(tr(" mm"));
         edit->setKeyboardTracking(false);
         return edit;
     };
@@ -180,8 +196,9 @@ void StampDialog::BuildControls() {
     yCaption_->setBuddy(yEdit_);
     placeForm->addRow(xCaption_, xEdit_);
     placeForm->addRow(yCaption_, yEdit_);
-    auto* sealSize = Named(new QLabel(QStringLiteral("印影の大きさ: %1").arg(SizeText(seal_.InkSize))),
-                           c::kSealSize, QStringLiteral("印影の大きさ"));
+    //: %1 is the seal's size on paper, as "12.0 × 12.0 mm" (height × width).
+    auto* sealSize = Named(new QLabel(tr("印影の大きさ: %1").arg(SizeText(seal_.InkSize))),
+                           c::kSealSize, tr("印影の大きさ"));
     placeForm->addRow(sealSize);
     connect(cornerList_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (syncing_ || index < 0) return;
@@ -205,13 +222,13 @@ void StampDialog::BuildControls() {
     side->addWidget(placeGroup);
 
     // Which pages.
-    auto* pagesGroup = new QGroupBox(QStringLiteral("押印する頁"), controls_);
+    auto* pagesGroup = new QGroupBox(tr("押印する頁"), controls_);
     auto* pagesBox = new QVBoxLayout(pagesGroup);
     pageChoices_ = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         const auto choice = TPageChoice(i);
-        auto* radio = Named(new QRadioButton(QString::fromUtf8(kPageChoiceCaptions[i])),
-                            c::kPageChoices[i], QString::fromUtf8(kPageChoiceNames[i]));
+        auto* radio = Named(new QRadioButton(tr(kPageChoiceCaptions[i])), c::kPageChoices[i],
+                            tr(kPageChoiceNames[i]));
         pageChoices_->addButton(radio, i);
         if (choice != TPageChoice::List) {
             pagesBox->addWidget(radio);
@@ -219,7 +236,7 @@ void StampDialog::BuildControls() {
         }
         auto* listRow = new QHBoxLayout;
         pageListEdit_ = Named(new QLineEdit, c::kPageListEdit,
-                              QStringLiteral("押印する頁の指定（例 1,3-5）"));
+                              tr("押印する頁の指定（例 1,3-5）"));
         pageListEdit_->setPlaceholderText(QStringLiteral("1,3-5"));
         listRow->addWidget(radio);
         listRow->addWidget(pageListEdit_, 1);
@@ -231,16 +248,17 @@ void StampDialog::BuildControls() {
     side->addWidget(pagesGroup);
 
     // How the ink lies.
-    auto* inkGroup = new QGroupBox(QStringLiteral("重ね方"), controls_);
+    auto* inkGroup = new QGroupBox(tr("重ね方"), controls_);
     auto* inkForm = new QFormLayout(inkGroup);
-    multiplyBox_ = Named(new QCheckBox(QStringLiteral("乗算で重ねる（下の文字が透ける）(&M)")),
-                         c::kMultiplyBox, QStringLiteral("乗算で重ねる"));
+    multiplyBox_ = Named(new QCheckBox(tr("乗算で重ねる（下の文字が透ける）(&M)")),
+                         c::kMultiplyBox, tr("乗算で重ねる"));
     inkForm->addRow(multiplyBox_);
-    opacityEdit_ = Named(new QSpinBox, c::kOpacityEdit, QStringLiteral("不透明度"));
+    opacityEdit_ = Named(new QSpinBox, c::kOpacityEdit, tr("不透明度"));
     opacityEdit_->setRange(0, 100);
     opacityEdit_->setSingleStep(5);
-    opacityEdit_->setSuffix(QStringLiteral(" %"));
-    auto* opacityCaption = new QLabel(QStringLiteral("不透明度(&O):"));
+    //: The unit after the opacity, in percent.
+    opacityEdit_->setSuffix(tr(" %"));
+    auto* opacityCaption = new QLabel(tr("不透明度(&O):"));
     opacityCaption->setBuddy(opacityEdit_);
     inkForm->addRow(opacityCaption, opacityEdit_);
     auto blendingChanged = [this] {
@@ -254,20 +272,20 @@ void StampDialog::BuildControls() {
     connect(opacityEdit_, &QSpinBox::valueChanged, this, blendingChanged);
     side->addWidget(inkGroup);
 
-    notice_ = Named(new QLabel, c::kNotice, QStringLiteral("お知らせ"));
+    notice_ = Named(new QLabel, c::kNotice, tr("お知らせ"));
     notice_->setWordWrap(true);
     side->addWidget(notice_);
     side->addStretch(1);
-    progress_ = Named(new QProgressBar, c::kProgress, QStringLiteral("書き出しの進み具合"));
+    progress_ = Named(new QProgressBar, c::kProgress, tr("書き出しの進み具合"));
     progress_->setRange(0, 0);  // the writing does not say how far it is
     progress_->setVisible(false);
     side->addWidget(progress_);
 
     auto* buttons = new QDialogButtonBox;
-    saveButton_ = Named(buttons->addButton(QStringLiteral("保存(&S)"), QDialogButtonBox::AcceptRole),
-                        c::kSaveButton, QStringLiteral("保存"));
-    closeButton_ = Named(buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole),
-                         c::kCloseButton, QStringLiteral("閉じる"));
+    saveButton_ = Named(buttons->addButton(tr("保存(&S)"), QDialogButtonBox::AcceptRole),
+                        c::kSaveButton, tr("保存"));
+    closeButton_ = Named(buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole),
+                         c::kCloseButton, tr("閉じる"));
     saveButton_->setDefault(true);
     // 保存 keeps the dialog open (another placement, another copy); Esc and 閉じる close it.
     disconnect(buttons, nullptr, this, nullptr);
@@ -322,12 +340,13 @@ void StampDialog::UpdateCornerCaptions() {
                        placement_.Corner == TStampCorner::BottomRight;
     const bool bottom = placement_.Corner == TStampCorner::BottomRight ||
                         placement_.Corner == TStampCorner::BottomLeft;
-    const QString x = right ? QStringLiteral("右端から") : QStringLiteral("左端から");
-    const QString y = bottom ? QStringLiteral("下端から") : QStringLiteral("上端から");
-    xCaption_->setText(x + QStringLiteral("(&X):"));
-    yCaption_->setText(y + QStringLiteral("(&Y):"));
-    xEdit_->setAccessibleName(QStringLiteral("印影の中心の位置、%1（mm）").arg(x));
-    yEdit_->setAccessibleName(QStringLiteral("印影の中心の位置、%1（mm）").arg(y));
+    // Whole captions and names, so that each reads as one phrase in every language.
+    xCaption_->setText(right ? tr("右端から(&X):") : tr("左端から(&X):"));
+    yCaption_->setText(bottom ? tr("下端から(&Y):") : tr("上端から(&Y):"));
+    xEdit_->setAccessibleName(right ? tr("印影の中心の位置、右端から（mm）")
+                                    : tr("印影の中心の位置、左端から（mm）"));
+    yEdit_->setAccessibleName(bottom ? tr("印影の中心の位置、下端から（mm）")
+                                     : tr("印影の中心の位置、上端から（mm）"));
 }
 
 void StampDialog::ShowPlacement() {
@@ -425,7 +444,8 @@ void StampDialog::save() {
         if (!list) {
             QMessageBox::warning(
                 this, QStringLiteral("Orvan"),
-                QStringLiteral("押印する頁の指定「%1」を読めません。「1,3-5」のように書いてください。")
+                //: %1 is the page list the user typed; 1,3-5 is its syntax (keep it).
+                tr("押印する頁の指定「%1」を読めません。「1,3-5」のように書いてください。")
                     .arg(pageListEdit_->text()));
             pageListEdit_->setFocus();
             return;
@@ -435,14 +455,15 @@ void StampDialog::save() {
         request.Pages.Choice = choice;
     }
 
-    QFileDialog files(this, QStringLiteral("押印した PDF の保存"));
+    QFileDialog files(this, tr("押印した PDF の保存"));
     files.setObjectName(QLatin1String(control::stamp::kSaveFileDialog));
     files.setAcceptMode(QFileDialog::AcceptSave);
     files.setFileMode(QFileDialog::AnyFile);
     files.setOption(QFileDialog::DontUseNativeDialog, true);
     // Asked below, where the original can be told from another file.
     files.setOption(QFileDialog::DontConfirmOverwrite, true);
-    files.setNameFilters({QStringLiteral("PDF ( *.pdf )")});
+    //: A file type of the file dialog; the pattern in brackets must stay.
+    files.setNameFilters({tr("PDF ( *.pdf )")});
     files.setDefaultSuffix(QStringLiteral("pdf"));
     files.selectFile(StampedFileName(request.Input));
     if (files.exec() != QDialog::Accepted || files.selectedFiles().value(0).isEmpty()) return;
@@ -450,8 +471,9 @@ void StampDialog::save() {
     const QString shown = QDir::toNativeSeparators(request.Output);
     if (IsSameFile(request.Input, request.Output)) {
         if (QMessageBox::question(this, QStringLiteral("Orvan"),
-                                  QStringLiteral("%1 は元の文書です。\n押印した文書で上書きしますか？"
-                                                 "（元の文書には戻せません）")
+                                  //: %1 is the path of the PDF file chosen to be written.
+                                  tr("%1 は元の文書です。\n押印した文書で上書きしますか？"
+                                     "（元の文書には戻せません）")
                                       .arg(shown),
                                   QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) != QMessageBox::Yes)
@@ -459,7 +481,8 @@ void StampDialog::save() {
         request.AllowOverwrite = true;
     } else if (QFileInfo::exists(request.Output) &&
                QMessageBox::question(this, QStringLiteral("Orvan"),
-                                     QStringLiteral("%1は既に存在します。\n置き換えますか？").arg(shown),
+                                     //: %1 is the path of the file chosen to be written.
+                                     tr("%1は既に存在します。\n置き換えますか？").arg(shown),
                                      QMessageBox::Yes | QMessageBox::No,
                                      QMessageBox::No) != QMessageBox::Yes) {
         return;

@@ -6,6 +6,7 @@
 #include "stamp/pdf_document.h"
 #include "stamp/stamp_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -26,8 +27,10 @@ std::optional<TStampSource> OpenStampSource(QWidget* parent, const QString& path
             // Asked again with what was wrong, until it opens or the user cancels.
             bool ok = false;
             source.Password = QInputDialog::getText(
-                parent, QStringLiteral("パスワード"),
-                e.message() + QStringLiteral("\nパスワードを入力してください。"),
+                parent, QCoreApplication::translate("StampOpen", "パスワード"),
+                //: %1 says why the document did not open (no password, or a wrong one).
+                QCoreApplication::translate("StampOpen", "%1\nパスワードを入力してください。")
+                    .arg(e.message()),
                 QLineEdit::Password, QString(), &ok);
             if (!ok) return std::nullopt;
         }
@@ -35,8 +38,10 @@ std::optional<TStampSource> OpenStampSource(QWidget* parent, const QString& path
     if (source.Document->IsSigned()) {
         if (QMessageBox::question(
                 parent, QStringLiteral("Orvan"),
-                QStringLiteral("%1 には電子署名があります。\n押印すると署名は無効になります。"
-                               "続けますか？")
+                //: %1 is the path of the PDF file.
+                QCoreApplication::translate("StampOpen",
+                                            "%1 には電子署名があります。\n押印すると署名は無効になります。"
+                                            "続けますか？")
                     .arg(QDir::toNativeSeparators(path)),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return std::nullopt;
@@ -50,12 +55,17 @@ void StampPdf(QWidget* parent, const TSealDesign& design, const QString& folder)
     if (!RunGuarded(parent, [&] { seal = PrepareStampSeal(design, folder); })) return;
     // The folder of the last document of the run is offered again.
     static QString lastFolder;
-    QFileDialog files(parent, QStringLiteral("PDFに押印"));
+    QFileDialog files(parent, QCoreApplication::translate("StampOpen", "PDFに押印"));
     files.setObjectName(QLatin1String(control::stamp::kOpenFileDialog));
     files.setAcceptMode(QFileDialog::AcceptOpen);
     files.setFileMode(QFileDialog::ExistingFile);
     files.setOption(QFileDialog::DontUseNativeDialog, true);
-    files.setNameFilters({QStringLiteral("PDF ( *.pdf )"), QStringLiteral("すべてのファイル ( * )")});
+    files.setNameFilters({
+        //: A file type of the file dialog; the pattern in brackets must stay.
+        QCoreApplication::translate("StampOpen", "PDF ( *.pdf )"),
+        //: A file type of the file dialog; the pattern in brackets must stay.
+        QCoreApplication::translate("StampOpen", "すべてのファイル ( * )"),
+    });
     files.setDirectory(lastFolder.isEmpty() ? ImageExport::StartFolder() : lastFolder);
     if (files.exec() != QDialog::Accepted || files.selectedFiles().value(0).isEmpty()) return;
     const QString path = files.selectedFiles().front();

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace orvan;
@@ -295,4 +296,68 @@ TEST_F(ImageExportTest, NothingToOutputIsReportedAndWritesNothing) {
     EXPECT_EQ(user.seen.size(), 2u);
     EXPECT_EQ(user.Said(1), NothingToOutputMessage());
     EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+namespace {
+
+// A translation of the export's file types as a translator may write them: with spaces the
+// file dialog simplifies when it takes its types, so the dialog's spelling differs from the
+// labels the program made.
+class LooseSpacingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "orvan::ImageExport") != 0) return {};
+        if (!QByteArray(source).endsWith(")")) return {};
+        return Label(source, QStringLiteral("  "));
+    }
+    // "Type <n><gap><pattern>", n told apart by the source's length.
+    static QString Label(const char* source, const QString& gap) {
+        const QString text = QString::fromUtf8(source);
+        return QStringLiteral("Type  %1").arg(qstrlen(source)) + gap +
+               text.mid(text.lastIndexOf(QStringLiteral("( *")));
+    }
+};
+
+}  // namespace
+
+// The type is taken by its place in the dialog's list, not by its label: under a
+// translation whose labels the dialog respells, the dialog still opens on the third type
+// and each type chosen writes its own format.
+TEST_F(ImageExportTest, TranslatedTypesAreTakenByTheirPlace) {
+    LooseSpacingTranslator translator;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    struct Case {
+        const char* Typed;
+        int Type;
+        const char* Written;
+        const char* Format;
+    };
+    const Case cases[] = {
+        {"seal", 1, "seal.bmp", "bmp"},
+        {"clear.bmp", 3, "clear.png", "png"},
+    };
+    QWidget window;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        DialogSeen seen;
+        ScriptedUser user;
+        user.Then(AnswerFileDialog(&seen, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
+        ImageExport::Of(&window).Run(seal_, design_, QString());
+        EXPECT_EQ(user.seen.size(), 2u);
+        if (c.Type == 1) {
+            // The dialog's own spelling of the third type: its spaces simplified.
+            EXPECT_EQ(seen.FileType,
+                      LooseSpacingTranslator::Label("背景色透過ｐｎｇ ( *.png )", QStringLiteral(" "))
+                          .simplified());
+        }
+        EXPECT_EQ(user.Said(1), folder_.file(QString::fromUtf8(c.Written)) + kDone);
+        QImageReader reader(folder_.file(c.Written));
+        EXPECT_EQ(reader.format(), QByteArray(c.Format));
+        // Only the third type leaves the yellow background transparent.
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(qAlpha(image.pixel(10, 10)), c.Type == 3 ? 0 : 255);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }

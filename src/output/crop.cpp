@@ -64,12 +64,17 @@ std::optional<TContentBounds> BoundsIn(const QImage& rgb, TColor reference) {
     int right = 0;
     for (y = b.Top; y < b.Bottom; ++y) {
         const QRgb* row = Row(rgb, y);
-        for (int x = 0; x < left; ++x)
+        // Most rows have nothing nearer the sides than the edges found so far.
+        const bool leftBlank = std::memcmp(row, blank.data(), std::size_t(left) * sizeof(QRgb)) == 0;
+        const bool rightBlank =
+            right >= w || std::memcmp(row + right, blank.data(), std::size_t(w - right) * sizeof(QRgb)) == 0;
+        if (leftBlank && rightBlank) continue;
+        for (int x = 0; x < left && !leftBlank; ++x)
             if (((row[x] ^ wanted) & kRgbMask) != 0) {
                 left = x;
                 break;
             }
-        for (int x = w - 1; x >= right; --x)
+        for (int x = w - 1; x >= right && !rightBlank; --x)
             if (((row[x] ^ wanted) & kRgbMask) != 0) {
                 right = x + 1;
                 break;

@@ -14,7 +14,7 @@ for ts in "$source_dir"/translations/orvan_*.ts; do
     cp "$ts" "$copy"
     code=$(basename "$ts" .ts); code=${code#orvan_}
     "$LUPDATE" -silent -locations none -no-obsolete -source-language ja_JP -target-language "$code" \
-        "$source_dir/src" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
+        -I "$source_dir/src" "$source_dir/src" -ts "$copy" >"$work/lupdate.log" 2>&1 || { cat "$work/lupdate.log"; exit 1; }
     # lupdate's own complaints (tr() where it cannot find a context, say) are faults too.
     if [ -s "$work/lupdate.log" ]; then cat "$work/lupdate.log"; status=1; fi
     missing=$(grep -c 'type="unfinished"' "$copy" || true)

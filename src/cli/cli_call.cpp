@@ -37,6 +37,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
     qsizetype i = 0;
     auto value = [&](const QString& option) {
         if (i + 1 >= args.size())
+            //: %1 is an option of the command line, e.g. --out.
             throw UsageError(QCoreApplication::translate("CliCall", "%1 には値が必要です").arg(option));
         return args[++i];
     };
@@ -56,6 +57,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
         call.Input = args[i++];
     if (call.Command == "save" || call.Command == "delete") {
         if (i >= args.size() || args[i].startsWith("--"))
+            //: %1 is the command: save or delete.
             throw UsageError(QCoreApplication::translate("CliCall", "%1 には名前が必要です").arg(call.Command));
         call.Name = args[i++];
         if (call.Name.isEmpty()) throw UsageError(QCoreApplication::translate("CliCall", "名前が空です"));
@@ -64,6 +66,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
     bool sourceGiven = false;
     auto setSource = [&](SourceKind kind) {
         if (!TakesSource(call.Command))
+            //: %1 is a command of the command line; SOURCE stands for --record, --name or --last.
             throw UsageError(QCoreApplication::translate("CliCall", "%1 に SOURCE は指定できません").arg(call.Command));
         if (sourceGiven) throw UsageError(QCoreApplication::translate("CliCall", "SOURCE は一つだけ指定してください"));
         sourceGiven = true;
@@ -93,6 +96,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
         } else if (a == "--type" && call.Command == "render") {
             call.Type = value(a);
             if (!OutputKindByName(call.Type))
+                //: %1 lists the output types the option takes (bmp, png, ...).
                 throw UsageError(QCoreApplication::translate("CliCall", "--type は %1 のどれかです")
                                      .arg(OutputKindNames().join(QStringLiteral(", "))));
         } else if (a == "--dpi" && call.Command == "render") {
@@ -101,6 +105,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             call.Dpi = d.toInt(&ok);
             if (!ok || call.Dpi < 1 || call.Dpi > kMaxDpi)
                 throw UsageError(
+                    //: %1 is the largest value taken, %2 the value given.
                     QCoreApplication::translate("CliCall", "--dpi は 1 から %1 の整数です: %2").arg(kMaxDpi).arg(d));
         } else if (a == "--antialias" && call.Command == "render") {
             call.Antialias = true;
@@ -144,6 +149,7 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             const QString from = value(a);
             const std::optional<TStampCorner> corner = StampCornerByName(from);
             if (!corner)
+                //: %1 lists the corners the option takes, %2 is the value given.
                 throw UsageError(QCoreApplication::translate("CliCall", "--from は %1 のどれかです: %2")
                                      .arg(StampCornerNames().join(QStringLiteral(", ")), from));
             call.Placement.Corner = *corner;

@@ -92,6 +92,7 @@ TEditorState LoadSource(const CliCall& call, const TLibraryContext& context) {
     const auto record =
         number == -1 ? LoadLastState(call.Dir) : LoadLibraryRecord(call.Dir, number);
     if (!record)
+        //: %1 is the path of the library or last-state file.
         throw UsageError(QCoreApplication::translate("CliRun", "%1 がありません")
                              .arg(number == -1 ? LastStatePath(call.Dir) : LibraryPath(call.Dir)));
     ApplySealRecord(context, state, *record);
@@ -208,6 +209,7 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
     const QString text = QString::fromUtf8(read.Bytes.data(), qsizetype(read.Bytes.size()));
     for (const BatchLine& line : BatchLines(text)) {
         if (line.Text.size() > kBatchLineMaxChars)
+            //: %1 is the batch file, %2 a line number, %3 the most characters a line may have.
             throw UsageError(QCoreApplication::translate("CliRun", "%1 の %2 行目が長すぎます（%3 文字まで）")
                                  .arg(call.Batch).arg(line.Number).arg(kBatchLineMaxChars));
         const BatchLineParts parts = SplitBatchLine(line.Text);
@@ -217,15 +219,18 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
         if (!parts.DateText.isEmpty()) {
             job.Date = ParseDate(parts.DateText);
             if (!job.Date)
+                //: %1 is the batch file, %2 a line number, %3 the date text of that line.
                 throw UsageError(QCoreApplication::translate("CliRun", "%1 の %2 行目の日付が正しくありません（YYYY-MM-DD）: %3")
                                      .arg(call.Batch).arg(line.Number).arg(parts.DateText));
         }
         const QByteArray name = QFile::encodeName(QFileInfo(job.Path).fileName());
         if (name.size() > NameMax(job.Path))
+            //: %1 is a line number of the batch file, %2 the length of the file name in bytes, %3 the output path.
             throw UsageError(QCoreApplication::translate("CliRun", "%1 行目の出力ファイル名が長すぎます（%2 バイト）: %3")
                                  .arg(line.Number).arg(name.size()).arg(job.Path));
         const QByteArray key = QFile::encodeName(QDir::cleanPath(QFileInfo(job.Path).absoluteFilePath()));
         if (const auto it = lineOfName.constFind(key); it != lineOfName.constEnd())
+            //: %1 and %2 are line numbers of the batch file, %3 the output path both would write.
             throw UsageError(QCoreApplication::translate("CliRun", "出力ファイル名が重なります（%1 行目と %2 行目）: %3")
                                  .arg(*it).arg(line.Number).arg(job.Path));
         lineOfName.insert(key, line.Number);

@@ -66,6 +66,7 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
                            BatchOutputPath(pattern, number, QFileInfo(input).completeBaseName())};
         const QString key = QDir::cleanPath(QFileInfo(job.Output).absoluteFilePath());
         if (const auto it = inputOfOutput.constFind(key); it != inputOfOutput.constEnd())
+            //: %1 and %2 are the input documents, %3 the output path both would write.
             throw UsageError(QCoreApplication::translate("CliStamp", "出力ファイル名が重なります（%1 と %2）: %3")
                                  .arg(*it, input, job.Output));
         inputOfOutput.insert(key, input);

@@ -86,6 +86,7 @@ int SliderIndex(const Field& f) {
 }
 
 QString BadValue(const Field& f, const QString& value) {
+    //: %1 is a field name such as FrameWidth, %2 the value given.
     return QCoreApplication::translate("DesignFields", "%1 の値が正しくありません: %2").arg(QLatin1String(f.name), value);
 }
 
@@ -127,6 +128,7 @@ void SetSize(TSealDesign& d, const Field& f, const QString& value) {
     TSizeMm size;
     if (const TStandardSize* standard = FindStandardSize(value)) {
         if (!SuitsFrame(*standard, d.FrameShape))
+            //: %1 is a standard seal size, its kind and millimetres (角印 24); %2 is the value given.
             throw UsageError(QCoreApplication::translate("DesignFields", "%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
                                  .arg(StandardSizeName(*standard), value));
         size = {standard->Millimetres, standard->Millimetres};
@@ -240,6 +242,7 @@ void SetField(TSealDesign& d, const QString& name, const QString& value, const T
         case Kind::Int: {
             const int v = ParseInt(f, value);
             if (v < f.range.Min || v > f.range.Max)
+                //: %1 is a field name such as FrameWidth, %2 and %3 the bounds, %4 the value given.
                 throw UsageError(QCoreApplication::translate("DesignFields", "%1 は %2 から %3 の範囲で指定してください: %4")
                                      .arg(QLatin1String(f.name)).arg(f.range.Min).arg(f.range.Max)
                                      .arg(value));

@@ -48,8 +48,9 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
     } else {
         const TBoundedRead read = ReadBoundedFile(call.Batch, kListMaxBytes);
         if (read.Missing)
-            throw OrvanError(WithReason(QCoreApplication::translate("CliStamp", "%1 を読み込めません").arg(call.Batch),
-                                        QCoreApplication::translate("CliStamp", "ファイルが見つかりません。")));
+            throw OrvanError(
+                WithReason(QCoreApplication::translate("CliStamp", "%1 を読み込めません").arg(call.Batch),
+                           QCoreApplication::translate("CliStamp", "ファイルが見つかりません。")));
         if (!read.Problem.isEmpty()) throw OrvanError(read.Problem);
         const QDir base = batch.absoluteDir();
         const QString text = QString::fromUtf8(read.Bytes.data(), qsizetype(read.Bytes.size()));

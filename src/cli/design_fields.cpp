@@ -87,7 +87,8 @@ int SliderIndex(const Field& f) {
 
 QString BadValue(const Field& f, const QString& value) {
     //: %1 is a field name such as FrameWidth, %2 the value given.
-    return QCoreApplication::translate("DesignFields", "%1 の値が正しくありません: %2").arg(QLatin1String(f.name), value);
+    return QCoreApplication::translate("DesignFields", "%1 の値が正しくありません: %2")
+        .arg(QLatin1String(f.name), value);
 }
 
 int ParseInt(const Field& f, const QString& value) {
@@ -129,8 +130,10 @@ void SetSize(TSealDesign& d, const Field& f, const QString& value) {
     if (const TStandardSize* standard = FindStandardSize(value)) {
         if (!SuitsFrame(*standard, d.FrameShape))
             //: %1 is a standard seal size, its kind and millimetres (角印 24); %2 is the value given.
-            throw UsageError(QCoreApplication::translate("DesignFields", "%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
-                                 .arg(StandardSizeName(*standard), value));
+            throw UsageError(
+                QCoreApplication::translate("DesignFields",
+                                            "%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
+                    .arg(StandardSizeName(*standard), value));
         size = {standard->Millimetres, standard->Millimetres};
     } else if (const std::optional<TSizeMm> typed = ParseSizeMm(value)) {
         size = *typed;

@@ -47,11 +47,6 @@ struct CliCall {
 // not fit the interface. defaultDir is taken when --dir is not given.
 CliCall ParseCliCall(const QStringList& args, const QString& defaultDir);
 
-// The usage text printed with a wrong call.
-QString UsageText();
-// What `help` prints: the usage text, every option and an example of each.
-QString HelpText();
-
 // The range --dpi accepts.
 constexpr int kMaxDpi = 9600;
 

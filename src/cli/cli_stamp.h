@@ -14,8 +14,8 @@ namespace orvan::cli {
 // OrvanError for a file that cannot be read or written.
 int RunStamp(const CliCall& call, const TSealDesign& design, QTextStream& out, QTextStream& err);
 
-// What the command line lets the user do about a refusal: "（--overwrite で上書きできます）" and
-// the like; empty when no option helps.
-QString StampRefusalHint(TStampRefusal reason);
+// The refusal's message followed by what the command line lets the user do about it
+// ("（--overwrite で上書きできます）" and the like); the message alone when no option helps.
+QString WithStampRefusalHint(const QString& message, TStampRefusal reason);
 
 }  // namespace orvan::cli

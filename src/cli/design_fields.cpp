@@ -7,6 +7,8 @@
 #include "model/text_limit.h"
 #include "render/screen_dpi.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -73,7 +75,7 @@ const std::vector<Field>& Fields() {
 const Field& FindField(const QString& name) {
     for (const auto& f : Fields())
         if (name == QLatin1String(f.name)) return f;
-    throw UsageError(QStringLiteral("不明な項目です: %1").arg(name));
+    throw UsageError(QCoreApplication::translate("DesignFields", "不明な項目です: %1").arg(name));
 }
 
 int SliderIndex(const Field& f) {
@@ -84,7 +86,9 @@ int SliderIndex(const Field& f) {
 }
 
 QString BadValue(const Field& f, const QString& value) {
-    return QStringLiteral("%1 の値が正しくありません: %2").arg(QLatin1String(f.name), value);
+    //: %1 is a field name such as FrameWidth, %2 the value given.
+    return QCoreApplication::translate("DesignFields", "%1 の値が正しくありません: %2")
+        .arg(QLatin1String(f.name), value);
 }
 
 int ParseInt(const Field& f, const QString& value) {
@@ -125,8 +129,11 @@ void SetSize(TSealDesign& d, const Field& f, const QString& value) {
     TSizeMm size;
     if (const TStandardSize* standard = FindStandardSize(value)) {
         if (!SuitsFrame(*standard, d.FrameShape))
-            throw UsageError(QStringLiteral("%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
-                                 .arg(StandardSizeName(*standard), value));
+            //: %1 is a standard seal size, its kind and millimetres (角印 24); %2 is the value given.
+            throw UsageError(
+                QCoreApplication::translate("DesignFields",
+                                            "%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
+                    .arg(StandardSizeName(*standard), value));
         size = {standard->Millimetres, standard->Millimetres};
     } else if (const std::optional<TSizeMm> typed = ParseSizeMm(value)) {
         size = *typed;
@@ -223,7 +230,7 @@ void SetField(TSealDesign& d, const QString& name, const QString& value, const T
                 TryToSjis(value, sjis) ? FindFace(f.fullList ? lists.Full : lists.Half, sjis)
                                        : std::string();
             if (face.empty())
-                throw UsageError(QStringLiteral("フォントが見つかりません: %1").arg(value));
+                throw UsageError(QCoreApplication::translate("DesignFields", "フォントが見つかりません: %1").arg(value));
             d.*f.text = face;
             break;
         }
@@ -238,7 +245,8 @@ void SetField(TSealDesign& d, const QString& name, const QString& value, const T
         case Kind::Int: {
             const int v = ParseInt(f, value);
             if (v < f.range.Min || v > f.range.Max)
-                throw UsageError(QStringLiteral("%1 は %2 から %3 の範囲で指定してください: %4")
+                //: %1 is a field name such as FrameWidth, %2 and %3 the bounds, %4 the value given.
+                throw UsageError(QCoreApplication::translate("DesignFields", "%1 は %2 から %3 の範囲で指定してください: %4")
                                      .arg(QLatin1String(f.name)).arg(f.range.Min).arg(f.range.Max)
                                      .arg(value));
             d.*f.number = v;

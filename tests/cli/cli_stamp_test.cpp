@@ -103,6 +103,33 @@ TEST(CliStamp, WrongCallsAndUnreadableFilesHaveTheirStatusAndWriteNothing) {
     }
 }
 
+// A refusal is one line: why, then the option that lets it go on, when one does.
+TEST(CliStamp, ARefusalSaysWhyThenTheOptionThatLetsItGoOn) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteBytes(dir.file("in.pdf"), MakePdf({TestPage{}})));
+    ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, SignedPdf())));
+    const struct {
+        QStringList Args;
+        const char* Ends;
+    } cases[] = {
+        {{"stamp", dir.file("in.pdf"), "--out", dir.file("in.pdf")},
+         "元の文書は上書きしません。（--overwrite で上書きできます）\n"},
+        {{"stamp", dir.file("signed.pdf"), "--out", dir.file("out.pdf")},
+         "署名は無効になります。（--allow-breaking-signature で押印できます）\n"},
+        // No option helps a seal off the page: the reason alone.
+        {{"stamp", dir.file("in.pdf"), "--out", dir.file("out.pdf"), "--at", "2,15"}, "。\n"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = RunCli(dir.path(), c.Args + kSeal);
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.startsWith("orvan-cli: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(QString::fromUtf8(c.Ends))) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_EQ(r.err.count(QStringLiteral("（--")), c.Args.contains("--at") ? 0 : 1);
+    }
+}
+
 TEST(CliStamp, TheOptionsLetARefusedStampGoOn) {
     TempFolder dir;
     ASSERT_TRUE(WriteBytes(dir.file("signed.pdf"), MakePdf({TestPage{}}, SignedPdf())));

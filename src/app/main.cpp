@@ -1,10 +1,10 @@
 #include "app/control_places.h"
 #include "app/main_window.h"
 #include "app/seal_preview.h"
-#include "app/translations.h"
 #include "model/data_folder.h"
 #include "model/orvan_error.h"
 #include "model/qt_message_filter.h"
+#include "model/ui_language.h"
 #include "orvan_version.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     if (AsksOnlyForText(argc, argv)) {
         QCoreApplication core(argc, argv);
         SetIdentity();
-        orvan::InstallJapaneseQtTranslations(&core);
+        orvan::InstallUiTranslations(core);
         ProcessCommandLine(core);
         return 0;
     }
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Orvan"));
     // The launcher entry's name: Wayland desktops find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.orvan.Orvan"));
-    orvan::InstallJapaneseQtTranslations(&app);
+    orvan::InstallUiTranslations(app);
     ProcessCommandLine(app);
 
     const QString folder = orvan::ChooseDataFolder(QCoreApplication::applicationDirPath());

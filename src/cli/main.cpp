@@ -2,6 +2,7 @@
 #include "cli/lock_wait.h"
 #include "model/data_folder.h"
 #include "model/qt_message_filter.h"
+#include "model/ui_language.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     // Every message is made after this point: its translation needs the application.
+    orvan::InstallUiTranslations(app);
 
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QFile::decodeName(argv[i]);

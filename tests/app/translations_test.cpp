@@ -1,4 +1,4 @@
-#include "app/translations.h"
+#include "model/ui_language.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -9,7 +9,7 @@
 // The standard buttons and the colour dialog speak Japanese once Qt's texts are loaded.
 TEST(Translations, StandardDialogsSpeakJapanese) {
     QObject owner;
-    ASSERT_TRUE(orvan::InstallJapaneseQtTranslations(&owner));
+    ASSERT_TRUE(orvan::InstallQtTranslations(&owner, QString()));
     QMessageBox box(QMessageBox::Question, QStringLiteral("Orvan"), QStringLiteral("?"),
                     QMessageBox::Yes | QMessageBox::No);
     EXPECT_NE(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));

@@ -211,7 +211,7 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
         if (line.Text.size() > kBatchLineMaxChars)
             //: %1 is the batch file, %2 a line number, %3 the most characters a line may have.
             throw UsageError(QCoreApplication::translate("CliRun", "%1 の %2 行目が長すぎます（%3 文字まで）")
-                                 .arg(call.Batch).arg(line.Number).arg(kBatchLineMaxChars));
+                                 .arg(call.Batch, QString::number(line.Number), QString::number(kBatchLineMaxChars)));
         const BatchLineParts parts = SplitBatchLine(line.Text);
         BatchJob job{UnescapeLines(parts.Text),
                      ForceExtensionTo(BatchOutputPath(call.Out, line.Number, parts.Text), extension),
@@ -221,7 +221,7 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
             if (!job.Date)
                 //: %1 is the batch file, %2 a line number, %3 the date text of that line.
                 throw UsageError(QCoreApplication::translate("CliRun", "%1 の %2 行目の日付が正しくありません（YYYY-MM-DD）: %3")
-                                     .arg(call.Batch).arg(line.Number).arg(parts.DateText));
+                                     .arg(call.Batch, QString::number(line.Number), parts.DateText));
         }
         const QByteArray name = QFile::encodeName(QFileInfo(job.Path).fileName());
         if (name.size() > NameMax(job.Path))

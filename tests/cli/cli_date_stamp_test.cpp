@@ -87,14 +87,16 @@ TEST(CliDateStamp, WrongDatesAreWrongCalls) {
     EXPECT_EQ(bad.status, 1);
     EXPECT_TRUE(bad.err.contains("2026-02-30"));
 
-    QFile names(dir.file("names.txt"));
+    // The file's name is told as it is, even one that looks like the message's own places.
+    const QString batch = dir.file("names %2 %3.txt");
+    QFile names(batch);
     ASSERT_TRUE(names.open(QIODevice::WriteOnly));
     names.write("山田\t2026-12-01\n佐藤\t12/01\n");
     names.close();
-    const CliResult line = RunCli(dir.path(), {"render", "--batch", dir.file("names.txt"), "--out",
-                                               dir.file("{n}.png")});
+    const CliResult line = RunCli(dir.path(), {"render", "--batch", batch, "--out", dir.file("{n}.png")});
     EXPECT_EQ(line.status, 1);
-    EXPECT_TRUE(line.err.contains("2 行目")) << line.err.toStdString();
+    EXPECT_TRUE(line.err.contains(batch + " の 2 行目の日付が正しくありません")) << line.err.toStdString();
+    EXPECT_TRUE(line.err.trimmed().endsWith(": 12/01")) << line.err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.file("1.png")));  // checked before anything is written
 }
 

@@ -148,6 +148,8 @@ struct TCompanyTemplateInfo {
 };
 // The three in the order the menu offers them.
 const std::array<TCompanyTemplateInfo, 3>& CompanyTemplates();
+// The template's name in the user's language, for the menu (Name stays the Japanese one).
+QString CompanyTemplateName(TCompanyTemplate kind);
 TSealDesign NewCompanyDesign(TCompanyTemplate kind, const std::string& firstFullFont,
                              const std::string& firstHalfFont, int diameter);
 

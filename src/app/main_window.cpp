@@ -134,7 +134,7 @@ void MainWindow::CreateMenu() {
             //: A company seal template in the New menu: %1 its kind, %2 its size in mm, %3 its
             //: access key (R, B or K).
             tr("%1（%2 mm）(&%3)")
-                .arg(QString::fromUtf16(t.Name), MillimetreText(t.Millimetres),
+                .arg(CompanyTemplateName(t.Kind), MillimetreText(t.Millimetres),
                      QString::fromUtf16(kTemplateKeys[i])),
             this, [this, kind = t.Kind] { newCompanySeal(kind); });
         action->setObjectName(QLatin1String(control::kNewCompanyActions[i]));

@@ -8,6 +8,7 @@
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -36,7 +37,7 @@ void DeleteLastState(const QString& folder) {
     if (!Exists(path)) return;
     if (::unlink(QFile::encodeName(path).constData()) != 0)
         throw OrvanError(WithReason(
-            QStringLiteral("%1 を削除できません").arg(QDir::toNativeSeparators(path)),
+            QCoreApplication::translate("LibraryFile", "%1 を削除できません").arg(QDir::toNativeSeparators(path)),
             SystemReason(errno)));
 }
 
@@ -45,7 +46,8 @@ QString KeepLastStateAside(const QString& folder) {
     const QString aside = path + QStringLiteral(".bad");
     // rename() replaces an older .bad whole; the link itself moves when last.dat is one.
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
-        throw OrvanError(WithReason(QStringLiteral("%1 を %2 として残せません")
+        //: %1 is a file, %2 the name it was to be kept aside as
+        throw OrvanError(WithReason(QCoreApplication::translate("LibraryFile", "%1 を %2 として残せません")
                                         .arg(QDir::toNativeSeparators(path),
                                              QDir::toNativeSeparators(aside)),
                                     SystemReason(errno)));

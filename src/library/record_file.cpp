@@ -4,6 +4,7 @@
 #include "model/system_reason.h"
 #include "model/orvan_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -53,24 +54,24 @@ TRecordFile TRecordFile::Open(const QString& path, TAccess access) {
     // O_NONBLOCK: a FIFO in place of the file must not block the open.
     const int fd =
         OpenFile(path, (access == TAccess::ReadOnly ? O_RDONLY : O_RDWR) | O_NONBLOCK);
-    if (fd < 0) FailPath(QStringLiteral("%1 を開けません"), path, errno);
+    if (fd < 0) FailPath(QCoreApplication::translate("RecordFile", "%1 を開けません"), path, errno);
     TRecordFile file(fd, path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) FailPath(QStringLiteral("%1 を開けません"), path, errno);
-    const QString cannotOpen = QStringLiteral("%1 を開けません").arg(ShownName(path));
+    if (::fstat(fd, &st) != 0) FailPath(QCoreApplication::translate("RecordFile", "%1 を開けません"), path, errno);
+    const QString cannotOpen = QCoreApplication::translate("RecordFile", "%1 を開けません").arg(ShownName(path));
     if (S_ISDIR(st.st_mode)) throw OrvanError(WithReason(cannotOpen, SystemReason(EISDIR)));
     if (!S_ISREG(st.st_mode))
-        throw OrvanError(WithReason(cannotOpen, QStringLiteral("通常のファイルではありません。")));
+        throw OrvanError(WithReason(cannotOpen, QCoreApplication::translate("RecordFile", "通常のファイルではありません。")));
     if (st.st_size > kMaxRecordFileBytes)
         throw OrvanError(WithReason(
-            cannotOpen, QStringLiteral("レコードのファイルとしては大きすぎます（上限 %1 バイト）。")
+            cannotOpen, QCoreApplication::translate("RecordFile", "レコードのファイルとしては大きすぎます（上限 %1 バイト）。")
                             .arg(kMaxRecordFileBytes)));
     return file;
 }
 
 TRecordFile TRecordFile::Create(const QString& path) {
     const int fd = OpenFile(path, O_RDWR | O_CREAT | O_TRUNC);
-    if (fd < 0) FailPath(QStringLiteral("%1 を作成できません"), path, errno);
+    if (fd < 0) FailPath(QCoreApplication::translate("RecordFile", "%1 を作成できません"), path, errno);
     return TRecordFile(fd, path);
 }
 
@@ -89,15 +90,16 @@ void TRecordFile::Fail(const QString& what, int errorNumber) const {
 
 int TRecordFile::Count() const {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) Fail(QStringLiteral("%1 の大きさを調べられません"), errno);
+    if (::fstat(fd_, &st) != 0) Fail(QCoreApplication::translate("RecordFile", "%1 の大きさを調べられません"), errno);
     return int(std::min<std::int64_t>(std::int64_t(st.st_size) / kRecordSize, INT_MAX - 1));
 }
 
 void TRecordFile::Seek(int number) {
     if (number < 0 || number > Count())
         throw OrvanError(
-            WithReason(RecordWhat(QStringLiteral("%1 のレコード %2 に移動できません"), path_, number),
-                       QStringLiteral("レコード番号が範囲外です。")));
+            //: %1 is the library file, %2 a record number
+            WithReason(RecordWhat(QCoreApplication::translate("RecordFile", "%1 のレコード %2 に移動できません"), path_, number),
+                       QCoreApplication::translate("RecordFile", "レコード番号が範囲外です。")));
     position_ = number;
 }
 
@@ -107,13 +109,14 @@ void TRecordFile::ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t si
     auto fail = [&](const QString& reason) {
         const int failed = number + int(done / std::size_t(kRecordSize));
         throw OrvanError(WithReason(
-            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_, failed), reason));
+            //: %1 is the library file, %2 a record number
+            RecordWhat(QCoreApplication::translate("RecordFile", "%1 のレコード %2 を読み込めません"), path_, failed), reason));
     };
     while (done < size) {
         const ssize_t n = ::pread(fd_, data + done, size - done, off_t(offset + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(SystemReason(errno));
-        if (n == 0) fail(QStringLiteral("ファイルの終わりを越えて読み込もうとしました。"));
+        if (n == 0) fail(QCoreApplication::translate("RecordFile", "ファイルの終わりを越えて読み込もうとしました。"));
         done += std::size_t(n);
     }
 }
@@ -146,9 +149,10 @@ void TRecordFile::CopyRecordsTo(int first, int count, TAtomicFile& to) const {
     const std::int64_t copied = to.CopyFrom(fd_, std::int64_t(first) * kRecordSize, size);
     if (copied < size)
         throw OrvanError(WithReason(
-            RecordWhat(QStringLiteral("%1 のレコード %2 を読み込めません"), path_,
+            //: %1 is the library file, %2 a record number
+            RecordWhat(QCoreApplication::translate("RecordFile", "%1 のレコード %2 を読み込めません"), path_,
                        first + int(copied / kRecordSize)),
-            QStringLiteral("ファイルの終わりを越えて読み込もうとしました。")));
+            QCoreApplication::translate("RecordFile", "ファイルの終わりを越えて読み込もうとしました。")));
 }
 
 std::array<std::uint8_t, record_layout::kName.Capacity + 1> TRecordFile::ReadName(int number) const {
@@ -164,7 +168,7 @@ void TRecordFile::Write(const TRecordBytes& bytes) {
         const ssize_t n =
             ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fail(QStringLiteral("%1 に書き込めません"), n < 0 ? errno : ENOSPC);
+        if (n <= 0) Fail(QCoreApplication::translate("RecordFile", "%1 に書き込めません"), n < 0 ? errno : ENOSPC);
         done += std::size_t(n);
     }
     ++position_;
@@ -175,7 +179,7 @@ void TRecordFile::Sync() {
     do {
         rc = ::fsync(fd_);
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) Fail(QStringLiteral("%1 に書き込めません"), errno);
+    if (rc != 0) Fail(QCoreApplication::translate("RecordFile", "%1 に書き込めません"), errno);
 }
 
 void TRecordFile::CutFrom(int number) {
@@ -183,7 +187,7 @@ void TRecordFile::CutFrom(int number) {
     do {
         rc = ::ftruncate(fd_, off_t(std::int64_t(number) * kRecordSize));
     } while (rc != 0 && errno == EINTR);
-    if (rc != 0) Fail(QStringLiteral("%1 を切り詰められません"), errno);
+    if (rc != 0) Fail(QCoreApplication::translate("RecordFile", "%1 を切り詰められません"), errno);
     position_ = std::min(position_, number);
 }
 
@@ -192,7 +196,7 @@ void TRecordFile::Close() {
     const int fd = fd_;
     fd_ = -1;
     // Linux frees the descriptor even when close reports an error: never retry.
-    if (::close(fd) != 0 && errno != EINTR) Fail(QStringLiteral("%1 を閉じられません"), errno);
+    if (::close(fd) != 0 && errno != EINTR) Fail(QCoreApplication::translate("RecordFile", "%1 を閉じられません"), errno);
 }
 
 }  // namespace orvan

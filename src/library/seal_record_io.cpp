@@ -10,6 +10,7 @@
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -54,7 +55,7 @@ void WriteInto(TRecordFile& file, const QString& path, int number, const TRecord
         if (std::int64_t(number + 1) * std::int64_t(record_layout::kRecordSize) >
             kMaxRecordFileBytes)
             throw OrvanError(CannotWriteMessage(
-                path, QStringLiteral("ライブラリーが上限の %1 バイトに達するため、これ以上"
+                path, QCoreApplication::translate("SealRecordIo", "ライブラリーが上限の %1 バイトに達するため、これ以上"
                                      "追加できません。")
                           .arg(kMaxRecordFileBytes)));
         // An append writes after the last whole record, over any partial bytes a
@@ -128,7 +129,7 @@ std::optional<TSealRecord> LoadLibraryRecord(const QString& folder, int number) 
 }
 
 UnsoundRecordError::UnsoundRecordError(const QString& path, const QString& fault)
-    : OrvanError(WithReason(QStringLiteral("%1 は正しい記録ではありません。")
+    : OrvanError(WithReason(QCoreApplication::translate("SealRecordIo", "%1 は正しい記録ではありません。")
                                 .arg(QDir::toNativeSeparators(path)),
                             fault)),
       fault_(fault) {}

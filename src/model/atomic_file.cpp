@@ -3,6 +3,7 @@
 #include "model/orvan_error.h"
 #include "model/system_reason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,7 +133,7 @@ bool IsEarlierLibraryTemporary(const QString& name) {
 }  // namespace
 
 QString CannotWriteMessage(const QString& path, const QString& reason) {
-    return WithReason(QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path)),
+    return WithReason(QCoreApplication::translate("AtomicFile", "%1 に書き込めません").arg(QDir::toNativeSeparators(path)),
                       reason);
 }
 

@@ -3,6 +3,7 @@
 #include "model/orvan_error.h"
 #include "model/system_reason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -53,10 +54,10 @@ QString Absolute(const QString& folder) {
 // nearest part of it that exists is not a folder we may make things in.
 void CheckCreatable(const QString& folder) {
     auto refuse = [&](const QString& reason) {
-        throw OrvanError(WithReason(QStringLiteral("フォルダー %1 を作成できません").arg(folder), reason));
+        throw OrvanError(WithReason(QCoreApplication::translate("DataFolder", "フォルダー %1 を作成できません").arg(folder), reason));
     };
     if (folder.isEmpty())
-        throw OrvanError(QStringLiteral("ホームフォルダーが分からないため、保存先のフォルダーを決められません。"
+        throw OrvanError(QCoreApplication::translate("DataFolder", "ホームフォルダーが分からないため、保存先のフォルダーを決められません。"
                                         "HOME を設定してください。"));
     QString part = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     for (;;) {
@@ -77,7 +78,7 @@ void CreateFolder(const QString& folder) {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
-        throw OrvanError(WithReason(QStringLiteral("フォルダー %1 を作成できません").arg(folder),
+        throw OrvanError(WithReason(QCoreApplication::translate("DataFolder", "フォルダー %1 を作成できません").arg(folder),
                                     SystemReason(error.value())));
 }
 

@@ -4,6 +4,7 @@
 #include "model/orvan_error.h"
 #include "model/system_reason.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -79,7 +80,8 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
     const QByteArray folder = QFile::encodeName(key_);
     const QDeadlineTimer deadline(timeout);
     auto cannotLock = [&](int error) {
-        return OrvanError(WithReason(QStringLiteral("%1 をロックできません（%2）")
+        //: %1 is the file to write, %2 the folder whose lock failed
+        return OrvanError(WithReason(QCoreApplication::translate("FileLock", "%1 をロックできません（%2）")
                                          .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(key_)),
                                      SystemReason(error)));
     };
@@ -109,7 +111,7 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
             throw cannotLock(error);
         if (deadline.hasExpired())
             throw OrvanError(
-                QStringLiteral("%1 は他のプログラムが使用中です。しばらくしてからやり直してください。")
+                QCoreApplication::translate("FileLock", "%1 は他のプログラムが使用中です。しばらくしてからやり直してください。")
                     .arg(QDir::toNativeSeparators(path)));
         // Short, uneven waits: many writers queue up behind one without waking together.
         QThread::msleep(10 + QRandomGenerator::global()->bounded(30u));

@@ -5,6 +5,7 @@
 #include "model/file_lock.h"
 #include "model/orvan_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -227,7 +228,7 @@ void IniWriteStrings(const QString& path, std::string_view section,
                      const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
     const TFileLock lock(path);
     const QString cannotWrite =
-        QStringLiteral("%1 に書き込めません").arg(QDir::toNativeSeparators(path));
+        QCoreApplication::translate("IniFile", "%1 に書き込めません").arg(QDir::toNativeSeparators(path));
     // A file that cannot be read whole is never replaced by one holding only this key.
     FileRead read = ReadSettingsFile(path);
     if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
@@ -237,7 +238,7 @@ void IniWriteStrings(const QString& path, std::string_view section,
     // A file its readers would refuse is never written.
     if (qint64(text.size()) > kIniMaxBytes)
         throw OrvanError(WithReason(
-            cannotWrite, QStringLiteral("設定ファイルが上限 %1 バイトを超えます。").arg(kIniMaxBytes)));
+            cannotWrite, QCoreApplication::translate("IniFile", "設定ファイルが上限 %1 バイトを超えます。").arg(kIniMaxBytes)));
     WriteFileWhole(path, text);
 }
 

@@ -3,6 +3,7 @@
 #include "model/atomic_file.h"
 #include "model/orvan_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,7 +50,7 @@ std::optional<QString> WhyNotFollowLink(const QString& linkPath, const struct st
                                         const struct stat& folder) {
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (!shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid) return std::nullopt;
-    return QStringLiteral("誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンク（%1）の"
+    return QCoreApplication::translate("ResolvedPath", "誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンク（%1）の"
                           "ため、たどりません。")
         .arg(QDir::toNativeSeparators(linkPath));
 }

@@ -3,6 +3,8 @@
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace orvan {
@@ -61,7 +63,7 @@ bool ApplyCouplings(TSealDesign& d) {
     if (d.MatchCorner) changed |= Assign(d.CornerH, d.CornerV);
     if (d.HalfSameAsFull) {
         if (d.FullFont.empty())
-            throw OrvanError(QStringLiteral("全角文字のフォントが選択されていません。"));
+            throw OrvanError(QCoreApplication::translate("SealDesign", "全角文字のフォントが選択されていません。"));
         changed |= Assign(d.HalfFont, d.FullFont);
         changed |= Assign(d.HalfBold, d.FullBold);
         changed |= Assign(d.HalfItalic, d.FullItalic);
@@ -119,11 +121,20 @@ TSealDesign NewDateStampDesign(const std::string& firstFullFont,
 
 const std::array<TCompanyTemplateInfo, 3>& CompanyTemplates() {
     static const std::array<TCompanyTemplateInfo, 3> templates{{
-        {TCompanyTemplate::Representative, u"代表者印", 18},
-        {TCompanyTemplate::Bank, u"銀行印", 18},
-        {TCompanyTemplate::Square, u"角印", 21},
+        {TCompanyTemplate::Representative, 18},
+        {TCompanyTemplate::Bank, 18},
+        {TCompanyTemplate::Square, 21},
     }};
     return templates;
+}
+
+QString CompanyTemplateName(TCompanyTemplate kind) {
+    switch (kind) {
+    case TCompanyTemplate::Representative: return QCoreApplication::translate("SealDesign", "代表者印");
+    case TCompanyTemplate::Bank: return QCoreApplication::translate("SealDesign", "銀行印");
+    case TCompanyTemplate::Square: return QCoreApplication::translate("SealDesign", "角印");
+    }
+    return QString();
 }
 
 TSealDesign NewCompanyDesign(TCompanyTemplate kind, const std::string& firstFullFont,

@@ -143,11 +143,12 @@ enum class TCompanyTemplate {
 };
 struct TCompanyTemplateInfo {
     TCompanyTemplate Kind;
-    const char16_t* Name;  // as the menu lists it
-    double Millimetres;    // the outer size
+    double Millimetres;  // the outer size
 };
 // The three in the order the menu offers them.
 const std::array<TCompanyTemplateInfo, 3>& CompanyTemplates();
+// The template's name in the user's language, as the menu lists it.
+QString CompanyTemplateName(TCompanyTemplate kind);
 TSealDesign NewCompanyDesign(TCompanyTemplate kind, const std::string& firstFullFont,
                              const std::string& firstHalfFont, int diameter);
 

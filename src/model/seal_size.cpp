@@ -1,5 +1,6 @@
 #include "model/seal_size.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -77,14 +78,17 @@ QString MillimetreText(double millimetres) {
 }
 
 QString ReadoutText(int pixels, int dotsPerInch) {
-    return QStringLiteral("≈ %1 mm").arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
+    //: %1 is a size in millimetres
+    return QCoreApplication::translate("SealSize", "≈ %1 mm").arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
 }
 
 QString SizeText(const TSizeMm& size) {
     const QString v = MillimetreText(size.Vertical);
     const QString h = MillimetreText(size.Horizontal);
-    if (v == h) return v + QStringLiteral(" mm");
-    return QStringLiteral("%1 × %2 mm").arg(v, h);
+    //: %1 is a size in millimetres
+    if (v == h) return QCoreApplication::translate("SealSize", "%1 mm").arg(v);
+    //: %1 is the vertical size, %2 the horizontal one, in millimetres
+    return QCoreApplication::translate("SealSize", "%1 × %2 mm").arg(v, h);
 }
 
 std::optional<TSizeMm> ParseSizeMm(const QString& text) {
@@ -99,17 +103,25 @@ std::optional<TSizeMm> ParseSizeMm(const QString& text) {
 
 const std::vector<TStandardSize>& StandardSizes() {
     static const std::vector<TStandardSize> sizes = {
-        {"認印", 10.5, false},   {"認印", 12.0, false},   {"銀行印", 13.5, false},
-        {"銀行印", 15.0, false}, {"実印", 15.0, false},   {"実印", 16.5, false},
-        {"実印", 18.0, false},   {"角印", 21.0, true},    {"角印", 24.0, true},
-        {"角印", 30.0, true},
+        // The kinds stay Japanese here: FindStandardSize reads them back from the command line.
+        {QT_TRANSLATE_NOOP("SealSize", "認印"), 10.5, false},
+        {QT_TRANSLATE_NOOP("SealSize", "認印"), 12.0, false},
+        {QT_TRANSLATE_NOOP("SealSize", "銀行印"), 13.5, false},
+        {QT_TRANSLATE_NOOP("SealSize", "銀行印"), 15.0, false},
+        {QT_TRANSLATE_NOOP("SealSize", "実印"), 15.0, false},
+        {QT_TRANSLATE_NOOP("SealSize", "実印"), 16.5, false},
+        {QT_TRANSLATE_NOOP("SealSize", "実印"), 18.0, false},
+        {QT_TRANSLATE_NOOP("SealSize", "角印"), 21.0, true},
+        {QT_TRANSLATE_NOOP("SealSize", "角印"), 24.0, true},
+        {QT_TRANSLATE_NOOP("SealSize", "角印"), 30.0, true},
     };
     return sizes;
 }
 
 QString StandardSizeName(const TStandardSize& size) {
-    return QStringLiteral("%1 %2").arg(QString::fromUtf8(size.Kind),
-                                          MillimetreText(size.Millimetres));
+    //: %1 is the kind of seal, %2 its size in millimetres, as a short item of a list
+    return QCoreApplication::translate("SealSize", "%1 %2")
+        .arg(QCoreApplication::translate("SealSize", size.Kind), MillimetreText(size.Millimetres));
 }
 
 bool SuitsFrame(const TStandardSize& size, int frameShape) {
@@ -133,18 +145,18 @@ TDiameterChoice DiametersForSize(const TSizeMm& size, int dotsPerInch, int frame
     const int horizontal = PixelsForMillimetres(size.Horizontal, dotsPerInch);
     const int least = OuterPixels(kDiameterRange.Min, frameWidth);
     const int most = OuterPixels(kDiameterRange.Max, frameWidth);
-    auto limit = [&](int pixels) {
-        return QStringLiteral("枠線の太さ %1 の印影は %2 mm")
-            .arg(frameWidth)
-            .arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
-    };
+    auto limitMm = [&](int pixels) { return MillimetreText(Millimetres(pixels, dotsPerInch)); };
     TDiameterChoice choice;
     if (std::max(vertical, horizontal) > most)
-        choice.Refusal = QStringLiteral("大きさ %1 は大きすぎます。\n%2 までです。")
-                             .arg(SizeText(size), limit(most));
+        //: %1 is the size asked for, %2 the frame's line width in pixels, %3 the largest size in mm
+        choice.Refusal = QCoreApplication::translate(
+                             "SealSize", "大きさ %1 は大きすぎます。\n枠線の太さ %2 の印影は %3 mm までです。")
+                             .arg(SizeText(size), QString::number(frameWidth), limitMm(most));
     else if (std::min(vertical, horizontal) < least)
-        choice.Refusal = QStringLiteral("大きさ %1 は小さすぎます。\n%2 以上です。")
-                             .arg(SizeText(size), limit(least));
+        //: %1 is the size asked for, %2 the frame's line width in pixels, %3 the smallest size in mm
+        choice.Refusal = QCoreApplication::translate(
+                             "SealSize", "大きさ %1 は小さすぎます。\n枠線の太さ %2 の印影は %3 mm 以上です。")
+                             .arg(SizeText(size), QString::number(frameWidth), limitMm(least));
     else
         choice = {DiameterReaching(vertical, frameWidth), DiameterReaching(horizontal, frameWidth),
                   QString()};

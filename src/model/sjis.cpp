@@ -2,6 +2,8 @@
 
 #include "model/orvan_error.h"
 
+#include <QCoreApplication>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -115,7 +117,7 @@ bool TryToSjis(const QString& text, std::string& out, QString* badChar) {
 }
 
 QString NotSjisMessage(const QString& character) {
-    return QStringLiteral("「%1」はShift-JISで表せない文字のため使えません。").arg(character);
+    return QCoreApplication::translate("Sjis", "「%1」はShift-JISで表せない文字のため使えません。").arg(character);
 }
 
 std::string ToSjis(const QString& text) {

@@ -1,5 +1,7 @@
 #include "model/system_reason.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 
@@ -7,24 +9,24 @@ namespace orvan {
 
 QString SystemReason(int errorNumber) {
     switch (errorNumber) {
-        case ENOENT: return QStringLiteral("ファイルまたはフォルダーが見つかりません。");
+        case ENOENT: return QCoreApplication::translate("SystemReason", "ファイルまたはフォルダーが見つかりません。");
         case EACCES:
-        case EPERM: return QStringLiteral("アクセスが拒否されました。");
-        case ENOSPC: return QStringLiteral("ディスクの空き領域が不足しています。");
-        case EDQUOT: return QStringLiteral("ディスクの使用量が上限に達しました。");
-        case EROFS: return QStringLiteral("読み取り専用の場所には書き込めません。");
-        case EISDIR: return QStringLiteral("ファイルではなくフォルダーです。");
-        case ENOTDIR: return QStringLiteral("パスの途中にフォルダーではないものがあります。");
-        case ENAMETOOLONG: return QStringLiteral("ファイル名が長すぎます。");
+        case EPERM: return QCoreApplication::translate("SystemReason", "アクセスが拒否されました。");
+        case ENOSPC: return QCoreApplication::translate("SystemReason", "ディスクの空き領域が不足しています。");
+        case EDQUOT: return QCoreApplication::translate("SystemReason", "ディスクの使用量が上限に達しました。");
+        case EROFS: return QCoreApplication::translate("SystemReason", "読み取り専用の場所には書き込めません。");
+        case EISDIR: return QCoreApplication::translate("SystemReason", "ファイルではなくフォルダーです。");
+        case ENOTDIR: return QCoreApplication::translate("SystemReason", "パスの途中にフォルダーではないものがあります。");
+        case ENAMETOOLONG: return QCoreApplication::translate("SystemReason", "ファイル名が長すぎます。");
         case EMFILE:
-        case ENFILE: return QStringLiteral("開いているファイルが多すぎます。");
-        case EFBIG: return QStringLiteral("ファイルが大きすぎます。");
-        case EIO: return QStringLiteral("入出力エラーが発生しました。");
+        case ENFILE: return QCoreApplication::translate("SystemReason", "開いているファイルが多すぎます。");
+        case EFBIG: return QCoreApplication::translate("SystemReason", "ファイルが大きすぎます。");
+        case EIO: return QCoreApplication::translate("SystemReason", "入出力エラーが発生しました。");
         case EBUSY:
-        case ETXTBSY: return QStringLiteral("ファイルが使用中です。");
-        case ELOOP: return QStringLiteral("シンボリックリンクが多すぎます。");
+        case ETXTBSY: return QCoreApplication::translate("SystemReason", "ファイルが使用中です。");
+        case ELOOP: return QCoreApplication::translate("SystemReason", "シンボリックリンクが多すぎます。");
         default:
-            return QStringLiteral("システムエラー %1（%2）")
+            return QCoreApplication::translate("SystemReason", "システムエラー %1（%2）")
                 .arg(errorNumber)
                 .arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
     }

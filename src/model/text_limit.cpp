@@ -3,6 +3,8 @@
 #include "model/orvan_error.h"
 #include "model/sjis.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace orvan {
@@ -16,7 +18,7 @@ std::optional<std::size_t> StoredTextBytes(const QString& boxText) {
 }
 
 QString TextTooLongMessage(std::size_t bytes) {
-    return QStringLiteral("文字列は Shift-JIS で %1 バイトまでです（%2 バイトあります）。")
+    return QCoreApplication::translate("TextLimit", "文字列は Shift-JIS で %1 バイトまでです（%2 バイトあります）。")
         .arg(kMaxTextBytes)
         .arg(bytes);
 }

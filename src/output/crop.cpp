@@ -1,5 +1,7 @@
 #include "output/crop.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 #include <vector>
 
@@ -105,7 +107,7 @@ std::optional<QImage> CropToContent(const QImage& sealImage, const TSealDesign& 
 }
 
 QString NothingToOutputMessage() {
-    return QStringLiteral("出力する内容がありません。インク色と背景色が同じです。");
+    return QCoreApplication::translate("Crop", "出力する内容がありません。インク色と背景色が同じです。");
 }
 
 }  // namespace orvan

@@ -13,6 +13,7 @@
 #include "render/seal_render.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -35,7 +36,7 @@ QImage PaintRaster(const TSealDesign& design, const TScreenSeal& seal, double sc
     const double scaledWidth = ScaledLength(b.Right - b.Left, scale);
     const double scaledHeight = ScaledLength(b.Bottom - b.Top, scale);
     if (scaledWidth * scaledHeight > double(kMaxOutputPixels))
-        throw OrvanError(QStringLiteral("解像度が高すぎるため、画像を作れません。"));
+        throw OrvanError(QCoreApplication::translate("ExportScaled", "解像度が高すぎるため、画像を作れません。"));
     const int width = int(scaledWidth);
     const int height = int(scaledHeight);
     QImage image(width, height,

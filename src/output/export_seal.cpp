@@ -9,6 +9,7 @@
 #include "output/png_file.h"
 #include "render/screen_dpi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,7 +38,7 @@ QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, TOutp
 }
 
 QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
-    if (fileName.isEmpty()) throw OrvanError(QStringLiteral("ファイル名がありません。"));
+    if (fileName.isEmpty()) throw OrvanError(QCoreApplication::translate("ExportSeal", "ファイル名がありません。"));
     return ForceExtensionTo(fileName, wantedExtension);
 }
 
@@ -74,7 +75,8 @@ TSizeMm RealSize(int width, int height) {
 
 QString ExportedMessage(const QString& fileName, const TSizeMm& size) {
     // The whole path: the user must find the file again, wherever the dialog was.
-    return QStringLiteral("%1（%2）を出力しました。")
+    //: %1 is the file written, %2 the seal's size
+    return QCoreApplication::translate("ExportSeal", "%1（%2）を出力しました。")
         .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), SizeText(size));
 }
 

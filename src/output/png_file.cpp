@@ -3,6 +3,7 @@
 #include "model/orvan_error.h"
 #include "model/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <zlib.h>
 
@@ -19,10 +20,10 @@ constexpr char kColourTypeTruecolourAlpha = 6;
 
 [[noreturn]] void ThrowZlibFailure(int code) {
     const QString reason = code == Z_MEM_ERROR
-                               ? QStringLiteral("メモリが足りません。")
-                               : QStringLiteral("zlib がエラー %1 を返しました。").arg(code);
+                               ? QCoreApplication::translate("PngFile", "メモリが足りません。")
+                               : QCoreApplication::translate("PngFile", "zlib がエラー %1 を返しました。").arg(code);
     throw OrvanError(
-        WithReason(QStringLiteral("画像データを圧縮できないため、PNG ファイルにできません。"),
+        WithReason(QCoreApplication::translate("PngFile", "画像データを圧縮できないため、PNG ファイルにできません。"),
                    reason));
 }
 
@@ -166,7 +167,7 @@ std::uint32_t PixelsPerMetre(int dotsPerInch) {
 
 QByteArray PngBytes(const QImage& raster, const TPngOptions& options) {
     if (raster.isNull() || raster.width() <= 0 || raster.height() <= 0)
-        throw OrvanError(QStringLiteral("画像の幅か高さが 0 のため、PNG ファイルにできません。"));
+        throw OrvanError(QCoreApplication::translate("PngFile", "画像の幅か高さが 0 のため、PNG ファイルにできません。"));
     const bool alpha = options.Pixels == TPngPixels::WithAlpha;
     // Whatever the raster's own depth, its pixels are read as 8 bits a channel.
     const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;

@@ -9,6 +9,7 @@
 #include "render/seal_render.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -61,7 +62,7 @@ bool FlatUnder(const TSealDesign& design) {
 
 QImage NewImage(QSize size, QImage::Format format) {
     if (double(size.width()) * size.height() > double(kMaxPressedPixels))
-        throw OrvanError(QStringLiteral("解像度が高すぎるため、画像を作れません。"));
+        throw OrvanError(QCoreApplication::translate("PressedOutput", "解像度が高すぎるため、画像を作れません。"));
     QImage image(size, format);
     if (image.isNull()) throw std::bad_alloc();
     return image;
@@ -233,9 +234,9 @@ QByteArray PressedSealBytes(const TSealDesign& design, const TScreenSeal& seal,
 QString PressedVectorNote(const TPressedLook& wanted) {
     const TPressedLook look = ClampedLook(wanted);
     if (look.ChangesInk())
-        return QStringLiteral("PDF・SVG では傾きはベクターのまま、かすれ・にじみのインクは %1 dpi の透過画像になります。")
+        return QCoreApplication::translate("PressedOutput", "PDF・SVG では傾きはベクターのまま、かすれ・にじみのインクは %1 dpi の透過画像になります。")
             .arg(kPressedImageDpi);
-    if (look.Tilt != 0) return QStringLiteral("PDF・SVG では傾きもベクターのまま出力します。");
+    if (look.Tilt != 0) return QCoreApplication::translate("PressedOutput", "PDF・SVG では傾きもベクターのまま出力します。");
     return QString();
 }
 

@@ -1,5 +1,7 @@
 #include "output/print_size.h"
 
+#include <QCoreApplication>
+
 namespace orvan {
 
 TSizeMm PrintedSize(const TPageSetup& setup, int sealWidth, int sealHeight) {
@@ -9,7 +11,8 @@ TSizeMm PrintedSize(const TPageSetup& setup, int sealWidth, int sealHeight) {
 }
 
 QString PrintedSizeText(const TSizeMm& size) {
-    return QStringLiteral("印影の大きさ %1 × %2 mm")
+    //: %1 is the width, %2 the height, in millimetres
+    return QCoreApplication::translate("PrintSize", "印影の大きさ %1 × %2 mm")
         .arg(MillimetreText(size.Vertical), MillimetreText(size.Horizontal));
 }
 

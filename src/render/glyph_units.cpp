@@ -9,6 +9,8 @@
 #include "render/glyph_text.h"
 #include "render/screen_dpi.h"
 
+#include <QCoreApplication>
+
 namespace orvan {
 namespace {
 
@@ -22,7 +24,8 @@ public:
 
     const TRealFont& Font() {
         if (!font_) {
-            if (face_.empty()) throw MissingFaceError(QString::fromUtf8(noSelection_));
+            if (face_.empty())
+                throw MissingFaceError(QCoreApplication::translate("GlyphUnits", noSelection_));
             TFontDesc desc;
             desc.Height = -MeasuringFontHeight();
             desc.FaceName = face_;
@@ -73,8 +76,8 @@ int MeasuringFontHeight() {
 
 TGlyphUnits BuildGlyphUnits(const std::vector<std::string>& lines, const TSealDesign& design) {
     const bool mergeWords = IsHorizontal(design.Direction) && design.HalfWordUnits;
-    TMeasuringFace full(design.FullFont, "全角文字のフォントが選択されていません。");
-    TMeasuringFace half(design.HalfFont, "半角文字のフォントが選択されていません。");
+    TMeasuringFace full(design.FullFont, QT_TRANSLATE_NOOP("GlyphUnits", "全角文字のフォントが選択されていません。"));
+    TMeasuringFace half(design.HalfFont, QT_TRANSLATE_NOOP("GlyphUnits", "半角文字のフォントが選択されていません。"));
     TGlyphUnits units;
     units.reserve(lines.size());
     for (const std::string& line : lines) {

@@ -1,9 +1,11 @@
 #include "render/missing_face.h"
 
+#include <QCoreApplication>
+
 namespace orvan {
 
 QString NoJapaneseFaceMessage() {
-    return QStringLiteral("日本語のフォントがインストールされていないため、全角文字を描けません。"
+    return QCoreApplication::translate("MissingFace", "日本語のフォントがインストールされていないため、全角文字を描けません。"
                           "fonts-ipaexfont-mincho または fonts-noto-cjk をインストールしてください。");
 }
 

@@ -2,6 +2,7 @@
 
 #include "stamp/stamp_error.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::optional<TPageSelection> ParsePageSelection(const QString& text) {
 }
 
 QString NoSuchPageMessage(int page, int pageCount) {
-    return QStringLiteral("ページ %1 はありません（この文書は %2 ページです）。")
+    return QCoreApplication::translate("PageSelection", "ページ %1 はありません（この文書は %2 ページです）。")
         .arg(page)
         .arg(pageCount);
 }

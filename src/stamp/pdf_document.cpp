@@ -5,6 +5,7 @@
 #include "stamp/page_selection.h"
 #include "stamp/stamp_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -42,7 +43,7 @@ FILE* OpenPdfFile(const QString& path) {
         const int error = S_ISDIR(st.st_mode) ? EISDIR : 0;
         std::fclose(file);
         throw OrvanError(CannotOpenPdfMessage(
-            path, error ? SystemReason(error) : QStringLiteral("通常のファイルではありません。")));
+            path, error ? SystemReason(error) : QCoreApplication::translate("PdfDocument", "通常のファイルではありません。")));
     }
     char head[kHeaderWindow];
     const std::size_t got = std::fread(head, 1, sizeof head, file);
@@ -54,7 +55,7 @@ FILE* OpenPdfFile(const QString& path) {
     if (!QByteArray::fromRawData(head, qsizetype(got)).contains("%PDF-")) {
         std::fclose(file);
         throw OrvanError(
-            CannotOpenPdfMessage(path, QStringLiteral("PDF ファイルではありません。")));
+            CannotOpenPdfMessage(path, QCoreApplication::translate("PdfDocument", "PDF ファイルではありません。")));
     }
     std::rewind(file);
     return file;
@@ -95,7 +96,7 @@ TPageView MeasuredPage(QPDF& pdf, int page) {
     const std::optional<TPdfRect> media = RectOf(helper.getAttribute("/MediaBox", false));
     if (!media)
         throw StampRefusedError(
-            QStringLiteral("ページ %1 の大きさ（MediaBox）が正しくありません。").arg(page),
+            QCoreApplication::translate("PdfDocument", "ページ %1 の大きさ（MediaBox）が正しくありません。").arg(page),
             TStampRefusal::BadPage);
     TPageView view;
     view.Box = *media;
@@ -110,7 +111,7 @@ TPageView MeasuredPage(QPDF& pdf, int page) {
                 : std::nullopt;
         if (!r)
             throw StampRefusedError(
-                QStringLiteral("ページ %1 の回転（/Rotate %2）が 90 度の倍数ではありません。")
+                QCoreApplication::translate("PdfDocument", "ページ %1 の回転（/Rotate %2）が 90 度の倍数ではありません。")
                     .arg(page)
                     .arg(degrees),
                 TStampRefusal::BadPage);
@@ -124,7 +125,7 @@ TPageView MeasuredPage(QPDF& pdf, int page) {
 }  // namespace
 
 QString CannotOpenPdfMessage(const QString& path, const QString& reason) {
-    return WithReason(QStringLiteral("%1 を開けません").arg(NativePath(path)), reason);
+    return WithReason(QCoreApplication::translate("PdfDocument", "%1 を開けません").arg(NativePath(path)), reason);
 }
 
 TPdfDocument::TPdfDocument(const QString& path, const QString& password)
@@ -139,14 +140,14 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
         if (e.getErrorCode() == qpdf_e_password)
             throw PdfPasswordError(CannotOpenPdfMessage(
                 path, password.isEmpty()
-                          ? QStringLiteral("パスワードで保護されています。パスワードが必要です。")
-                          : QStringLiteral("パスワードが違います。")));
+                          ? QCoreApplication::translate("PdfDocument", "パスワードで保護されています。パスワードが必要です。")
+                          : QCoreApplication::translate("PdfDocument", "パスワードが違います。")));
         throw OrvanError(
-            CannotOpenPdfMessage(path, QStringLiteral("壊れていて修復できません（%1）。")
+            CannotOpenPdfMessage(path, QCoreApplication::translate("PdfDocument", "壊れていて修復できません（%1）。")
                                            .arg(QpdfText(e.getMessageDetail()))));
     } catch (const std::exception& e) {
         throw OrvanError(
-            CannotOpenPdfMessage(path, QStringLiteral("壊れていて修復できません（%1）。")
+            CannotOpenPdfMessage(path, QCoreApplication::translate("PdfDocument", "壊れていて修復できません（%1）。")
                                            .arg(QString::fromLocal8Bit(e.what()))));
     }
     try {
@@ -156,7 +157,7 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
     } catch (const std::exception& e) {
         throw OrvanError(CannotOpenPdfMessage(
             path,
-            QStringLiteral("ページを読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+            QCoreApplication::translate("PdfDocument", "ページを読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
     }
     CollectWarnings();
 }
@@ -172,7 +173,8 @@ TPageView TPdfDocument::PageView(int page) const {
         throw;
     } catch (const std::exception& e) {
         throw OrvanError(
-            CannotOpenPdfMessage(path_, QStringLiteral("ページ %1 を読めません（%2）。")
+            //: %1 is a page number, %2 the PDF library's own message
+            CannotOpenPdfMessage(path_, QCoreApplication::translate("PdfDocument", "ページ %1 を読めません（%2）。")
                                             .arg(page)
                                             .arg(QString::fromLocal8Bit(e.what()))));
     }
@@ -195,7 +197,7 @@ bool TPdfDocument::IsSigned() const {
     } catch (const std::exception& e) {
         throw OrvanError(CannotOpenPdfMessage(
             path_,
-            QStringLiteral("壊れていて読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+            QCoreApplication::translate("PdfDocument", "壊れていて読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
     }
 }
 

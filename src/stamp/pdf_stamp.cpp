@@ -6,6 +6,7 @@
 #include "stamp/pdf_document.h"
 #include "stamp/stamp_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ namespace {
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
 QString CannotStampMessage(const QString& path, const QString& reason) {
-    return WithReason(QStringLiteral("%1 に押印できません").arg(QDir::toNativeSeparators(path)),
+    return WithReason(QCoreApplication::translate("PdfStamp", "%1 に押印できません").arg(QDir::toNativeSeparators(path)),
                       reason);
 }
 
@@ -61,7 +62,7 @@ TPdfRect Transformed(const TPdfRect& r, const QPDFObjectHandle::Matrix& m) {
 }
 
 TSealForm SealForm(QPDF& seal, const QByteArray& sealPdf) {
-    const QString notASeal = QStringLiteral("印影の PDF を読めません。");
+    const QString notASeal = QCoreApplication::translate("PdfStamp", "印影の PDF を読めません。");
     try {
         seal.setSuppressWarnings(true);
         // The seal's QPDF is gone before the document is written: its streams are copied now.
@@ -160,7 +161,8 @@ void StampPage(QPDF& pdf, QPDFPageObjectHelper page, const TPageView& view, cons
 }
 
 QString SizeMmText(double widthPt, double heightPt) {
-    return QStringLiteral("%1 × %2 mm")
+    //: %1 is the width, %2 the height, in millimetres
+    return QCoreApplication::translate("PdfStamp", "%1 × %2 mm")
         .arg(widthPt / kPointsPerMm, 0, 'f', 1)
         .arg(heightPt / kPointsPerMm, 0, 'f', 1);
 }
@@ -174,7 +176,7 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampP
 
 void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
                 const TStampPlacement& placement, const std::vector<int>& pages) {
-    if (sealPdfs.empty()) throw OrvanError(QStringLiteral("印影の PDF を読めません。"));
+    if (sealPdfs.empty()) throw OrvanError(QCoreApplication::translate("PdfStamp", "印影の PDF を読めません。"));
     QPDF seal;
     const TSealForm sealForm = SealForm(seal, sealPdfs.front());
     const double sealWidth = sealForm.Box.Width();
@@ -187,7 +189,9 @@ void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
             if (!SealFitsOnPage(view, sealWidth, sealHeight, placement)) {
                 const TSizeMm size = DisplayedSizeMm(view);
                 throw StampRefusedError(
-                    QStringLiteral(
+                    //: %1 is the page number, %2 the seal's size, %3 the page's size
+                    QCoreApplication::translate(
+                        "PdfStamp",
                         "ページ %1 "
                         "では印影（%2）がページ（%3）からはみ出します。位置を変えてください。")
                         .arg(page)
@@ -230,7 +234,7 @@ void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
         throw;
     } catch (const std::exception& e) {
         throw OrvanError(
-            CannotStampMessage(document.Path(), QStringLiteral("壊れていて押印できません（%1）。")
+            CannotStampMessage(document.Path(), QCoreApplication::translate("PdfStamp", "壊れていて押印できません（%1）。")
                                                     .arg(QString::fromLocal8Bit(e.what()))));
     }
     document.CollectWarnings();
@@ -261,7 +265,7 @@ QByteArray PdfFileBytes(TPdfDocument& document) {
     } catch (const std::exception& e) {
         document.CollectWarnings();
         throw OrvanError(
-            CannotStampMessage(document.Path(), QStringLiteral("壊れていて書き出せません（%1）。")
+            CannotStampMessage(document.Path(), QCoreApplication::translate("PdfStamp", "壊れていて書き出せません（%1）。")
                                                     .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
@@ -269,6 +273,7 @@ QByteArray PdfFileBytes(TPdfDocument& document) {
 QString StampedFileName(const QString& input) {
     const QFileInfo info(input);
     const QString suffix = info.suffix().isEmpty() ? QStringLiteral("pdf") : info.suffix();
+    // The suffix is part of a file name the command line and scripts rely on: not translated.
     const QString name = info.completeBaseName() + QStringLiteral("_押印.") + suffix;
     const QString folder = input.left(input.size() - info.fileName().size());
     return folder + name;
@@ -289,7 +294,7 @@ QByteArray Stamped(const TStampRequest& request, TStampReport& report) {
         throw StampRefusedError(
             CannotStampMessage(
                 request.Input,
-                QStringLiteral("出力先 %1 は元の文書と同じファイルです。元の文書は上書きしません。")
+                QCoreApplication::translate("PdfStamp", "出力先 %1 は元の文書と同じファイルです。元の文書は上書きしません。")
                     .arg(QDir::toNativeSeparators(request.Output))),
             TStampRefusal::SameFile);
     TPdfDocument document(request.Input, request.Password);
@@ -297,7 +302,7 @@ QByteArray Stamped(const TStampRequest& request, TStampReport& report) {
         throw StampRefusedError(
             CannotStampMessage(
                 request.Input,
-                QStringLiteral("電子署名があります。押印すると署名は無効になります。")),
+                QCoreApplication::translate("PdfStamp", "電子署名があります。押印すると署名は無効になります。")),
             TStampRefusal::Signed);
     try {
         report.Pages = SelectedPages(request.Pages, document.PageCount(), request.CurrentPage);
@@ -327,7 +332,7 @@ QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
     } catch (const std::exception& e) {
         // qpdf meets some damage only when it reads the object.
         throw OrvanError(
-            CannotStampMessage(request.Input, QStringLiteral("壊れていて押印できません（%1）。")
+            CannotStampMessage(request.Input, QCoreApplication::translate("PdfStamp", "壊れていて押印できません（%1）。")
                                                   .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
@@ -340,12 +345,14 @@ TStampReport StampPdfFile(const TStampRequest& request) {
 }
 
 QString StampedMessage(const TStampRequest& request, const TStampReport& report) {
-    QString message = QStringLiteral("%1 に押印しました（%2 ページ）。")
+    //: %1 is the stamped PDF written, %2 the number of pages stamped
+    QString message = QCoreApplication::translate("PdfStamp", "%1 に押印しました（%2 ページ）。")
                           .arg(QDir::toNativeSeparators(request.Output))
                           .arg(report.Pages.size());
     if (!report.Repairs.isEmpty())
         message += QLatin1Char('\n') +
-                   QStringLiteral("%1 は壊れていたため、修復してから押印しました（%2）。")
+                   //: %1 is the input PDF, %2 what was repaired
+                   QCoreApplication::translate("PdfStamp", "%1 は壊れていたため、修復してから押印しました（%2）。")
                        .arg(QDir::toNativeSeparators(request.Input), report.Repairs.front());
     return message;
 }

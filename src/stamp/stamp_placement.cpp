@@ -1,5 +1,7 @@
 #include "stamp/stamp_placement.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace orvan {
@@ -16,11 +18,12 @@ std::optional<TStampCorner> StampCornerByName(const QString& name) {
 }
 
 QString StampCornerCaption(TStampCorner corner) {
+    //: The corners of a page a seal's position is measured from
     switch (corner) {
-        case TStampCorner::TopRight: return QStringLiteral("右上");
-        case TStampCorner::TopLeft: return QStringLiteral("左上");
-        case TStampCorner::BottomRight: return QStringLiteral("右下");
-        case TStampCorner::BottomLeft: return QStringLiteral("左下");
+        case TStampCorner::TopRight: return QCoreApplication::translate("StampPlacement", "右上");
+        case TStampCorner::TopLeft: return QCoreApplication::translate("StampPlacement", "左上");
+        case TStampCorner::BottomRight: return QCoreApplication::translate("StampPlacement", "右下");
+        case TStampCorner::BottomLeft: return QCoreApplication::translate("StampPlacement", "左下");
     }
     return {};
 }

@@ -92,6 +92,7 @@ std::vector<std::string> SplitAtBreaks(const std::string& text) {
 bool FitsUnwrapped(const TDecodedLine& line) {
     for (const QChar c : line.Text)
         if (c.unicode() < 0x20 || c == QChar::ReplacementCharacter) return false;
+    // Made once: resolving the text box font's faces costs more than measuring a name.
     thread_local const QFontMetricsF metrics(MemoFont());
     return metrics.horizontalAdvance(line.Text) < kMemoLineWidth - 1;
 }

@@ -76,18 +76,21 @@ void GuardPlatformStart(QtMsgType type, const QMessageLogContext& context, const
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         const QByteArray display = qgetenv("DISPLAY");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        // The application is only half made: its translation is not loaded yet.
         //: Shown in place of a variable's value when it is not set.
-        const QString unset = QCoreApplication::translate("WindowStart", "（未設定）");
+        const QString unset = orvan::TranslateWithoutApplication(
+            "WindowStart", QT_TRANSLATE_NOOP("WindowStart", "（未設定）"));
         const auto shown = [&](const QByteArray& value) {
             return value.isEmpty() ? unset : QString::fromLocal8Bit(value);
         };
         const QString text =
-            QCoreApplication::translate(
+            orvan::TranslateWithoutApplication(
                 "WindowStart",
-                "orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
-                "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
-                "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
-                "orvan-cli を使えます。\n")
+                QT_TRANSLATE_NOOP("WindowStart",
+                                  "orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
+                                  "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
+                                  "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
+                                  "orvan-cli を使えます。\n"))
                 .arg(shown(platform), shown(display), shown(wayland));
         const QByteArray bytes = text.toLocal8Bit();
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);

@@ -64,6 +64,16 @@ bool InstallQtTranslations(QObject* owner, const QString& language) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
+QString TranslateWithoutApplication(const char* context, const char* source) {
+    const QString language = ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
+    QTranslator translator;
+    if (!language.isEmpty() && translator.load(QStringLiteral("orvan_") + language, kTranslationFolder)) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty()) return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 QString InstallUiTranslations(QCoreApplication& app) {
     QString language = ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
     // A translation that does not load leaves the whole program Japanese, Qt's texts too.

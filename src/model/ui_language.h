@@ -29,4 +29,8 @@ bool InstallQtTranslations(QObject* owner, const QString& language);
 // the application object; returns the chosen code (empty for Japanese).
 QString InstallUiTranslations(QCoreApplication& app);
 
+// A text marked with QT_TRANSLATE_NOOP in the language InstallUiTranslations would choose,
+// for the moments before the application object exists (a platform that cannot start).
+QString TranslateWithoutApplication(const char* context, const char* source);
+
 }  // namespace orvan

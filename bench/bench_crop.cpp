@@ -13,6 +13,10 @@
 #include <QPicture>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "model/seal_design.h"
 #include "model/sjis.h"
 #include "output/crop.h"
@@ -102,6 +106,23 @@ void PdfAfter(benchmark::State& state, TOutputKind before, int dpi) {
 }
 
 void BM_PdfAfterPdf(benchmark::State& s) { PdfAfter(s, TOutputKind::Pdf, 0); }
+
+// The PDF export after the processor's caches were filled with other data, as a 600-dpi PNG
+// (a 720 KB raster and zlib's tables) fills them: how much of "after a PNG" is the machine's
+// caches rather than anything the program keeps.
+void BM_PdfAfterCacheSweep(benchmark::State& state) {
+    const TSealDesign design = Seal(0, false);
+    std::vector<std::uint8_t> other(std::size_t(4) << 20);
+    std::uint8_t round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::fill(other.begin(), other.end(), ++round);
+        benchmark::DoNotOptimize(other.data());
+        state.ResumeTiming();
+        QByteArray pdf = ScaledSealBytes(design, SettingsFolder(), {TOutputKind::Pdf, 0, false});
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+}
 void BM_PdfAfterPng600Dpi(benchmark::State& s) { PdfAfter(s, TOutputKind::Png, 600); }
 void BM_PdfAfterSvg(benchmark::State& s) { PdfAfter(s, TOutputKind::Svg, 0); }
 
@@ -150,6 +171,7 @@ BENCHMARK(BM_BatchSealDatedFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CropToContent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CropFloorCopyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PdfAfterPdf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PdfAfterCacheSweep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PdfAfterPng600Dpi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PdfAfterSvg)->Unit(benchmark::kMicrosecond);
 

@@ -535,7 +535,7 @@ number) or {name} (the original name)</translation>
     <message>
         <source>登録名</source>
         <extracomment>The name the design is saved under in the library.</extracomment>
-        <translation>Name</translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>削除(&amp;D)</source>
@@ -1425,15 +1425,15 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>枠線の太さ</source>
-        <translation>Line width</translation>
+        <translation>Line &amp;width</translation>
     </message>
     <message>
         <source>縦径</source>
-        <translation>Height</translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>横径</source>
-        <translation>Width</translation>
+        <translation>Wi&amp;dth</translation>
     </message>
     <message>
         <source>標準の大きさ</source>
@@ -1449,11 +1449,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>角丸長・縦</source>
-        <translation>Corner height</translation>
+        <translation>&amp;Corner height</translation>
     </message>
     <message>
         <source>角丸長・横</source>
-        <translation>Corner width</translation>
+        <translation>Co&amp;rner width</translation>
     </message>
     <message>
         <source>縦長に合わせる</source>
@@ -1673,15 +1673,15 @@ Enter it in mm, such as 12 or 15x12.</translation>
     </message>
     <message>
         <source>横幅</source>
-        <translation>Width</translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>高さ</source>
-        <translation>Height</translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>終了時の状態を記憶する</source>
-        <translation>Remember the state on quitting</translation>
+        <translation>&amp;Remember the state on quitting</translation>
     </message>
     <message>
         <source>決定</source>
@@ -1712,7 +1712,7 @@ Enter it in mm, such as 12 or 15x12.</translation>
     <name>orvan::PressedLookBox</name>
     <message>
         <source>押印風</source>
-        <translation>Pressed Look</translation>
+        <translation>Pressed &amp;Look</translation>
     </message>
     <message>
         <source>°</source>
@@ -1721,21 +1721,21 @@ Enter it in mm, such as 12 or 15x12.</translation>
     </message>
     <message>
         <source>別の模様</source>
-        <translation>New Pattern</translation>
+        <translation>New Patte&amp;rn</translation>
     </message>
     <message>
         <source>かすれ</source>
         <extracomment>Kasure: the ink voids of a seal pressed with too little ink; the strength of them.</extracomment>
-        <translation>Kasure (ink voids)</translation>
+        <translation>&amp;Kasure (ink voids)</translation>
     </message>
     <message>
         <source>にじみ</source>
         <extracomment>Nijimi: the ink bleeding into the paper; the strength of it.</extracomment>
-        <translation>Nijimi (bleeding)</translation>
+        <translation>Ni&amp;jimi (bleeding)</translation>
     </message>
     <message>
         <source>傾き</source>
-        <translation>Tilt</translation>
+        <translation>T&amp;ilt</translation>
     </message>
     <message>
         <source>模様</source>
@@ -1847,7 +1847,7 @@ Enter it in mm, such as 12 or 15x12.</translation>
         <source>印刷設定</source>
         <comment>button</comment>
         <extracomment>The narrow button that opens the printer setup.</extracomment>
-        <translation>Setup...</translation>
+        <translation>&amp;Setup...</translation>
     </message>
     <message>
         <source>印刷部数</source>
@@ -1864,7 +1864,7 @@ Enter it in mm, such as 12 or 15x12.</translation>
     </message>
     <message>
         <source>縦の大きさ(mm)</source>
-        <translation>Height (mm)</translation>
+        <translation>Hei&amp;ght (mm)</translation>
     </message>
     <message>
         <source>印刷位置</source>
@@ -1872,23 +1872,23 @@ Enter it in mm, such as 12 or 15x12.</translation>
     </message>
     <message>
         <source>用紙の左上</source>
-        <translation>Top left of the paper</translation>
+        <translation>&amp;Top left of the paper</translation>
     </message>
     <message>
         <source>用紙の中央</source>
-        <translation>Centre of the paper</translation>
+        <translation>C&amp;entre of the paper</translation>
     </message>
     <message>
         <source>背景色を透過</source>
-        <translation>Transparent background</translation>
+        <translation>Transparent &amp;background</translation>
     </message>
     <message>
         <source>高精細で印刷</source>
-        <translation>Print in high definition</translation>
+        <translation>Print in &amp;high definition</translation>
     </message>
     <message>
         <source>印刷開始</source>
-        <translation>Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>中止</source>
@@ -2186,11 +2186,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>印字する文字列</source>
-        <translation>Text to print</translation>
+        <translation>&amp;Text to print</translation>
     </message>
     <message>
         <source>日付</source>
-        <translation>Date</translation>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <source>今日</source>
@@ -2203,11 +2203,11 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>フォント（全角文字）</source>
-        <translation>Full-width font</translation>
+        <translation>F&amp;ull-width font</translation>
     </message>
     <message>
         <source>フォント（半角文字）</source>
-        <translation>Half-width font</translation>
+        <translation>H&amp;alf-width font</translation>
     </message>
     <message>
         <source>全角と同一</source>

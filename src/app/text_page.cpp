@@ -56,14 +56,14 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     PlacedLabel(this, control::kFullFontCaption, fullCaption)
         ->setBuddy(fullFontList_ = Placed(new FontListView(this), control::kFullFontList));
     // A list view is not named by its buddy: it says its caption itself.
-    fullFontList_->setAccessibleName(fullCaption);
+    fullFontList_->setAccessibleName(WithoutMnemonic(fullCaption));
     const QString halfCaptionText = tr("フォント（半角文字）");
     QLabel* halfCaption = PlacedLabel(this, control::kHalfFontCaption, halfCaptionText);
     halfSameAsFullBox_ =
         Placed(new QCheckBox(tr("全角と同一"), this), control::kHalfSameAsFullBox);
     halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
     halfCaption->setBuddy(halfFontList_);
-    halfFontList_->setAccessibleName(halfCaptionText);
+    halfFontList_->setAccessibleName(WithoutMnemonic(halfCaptionText));
     for (int i = 0; i < 8; ++i) {
         styleBoxes_[std::size_t(i)] =
             Placed(new QCheckBox(tr(kStyleCaptions[i % 4]), this),

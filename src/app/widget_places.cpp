@@ -4,6 +4,19 @@
 
 namespace orvan {
 
+QString WithoutMnemonic(const QString& caption) {
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 >= caption.size()) break;
+            ++i;
+        }
+        plain += caption[i];
+    }
+    return plain;
+}
+
 QLabel* PlacedLabel(QWidget* parent, const ControlPlace& place, const QString& text) {
     return PlacedLabel(parent, place.Name, text, place.Left, place.Top);
 }

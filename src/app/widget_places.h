@@ -16,6 +16,10 @@ W* Placed(W* w, const ControlPlace& place) {
     return w;
 }
 
+// A caption as a screen reader says it: without the "&" that marks its access key ("&&"
+// stands for one "&").
+QString WithoutMnemonic(const QString& caption);
+
 // A label sized to its text with its top-left corner where the table puts it.
 QLabel* PlacedLabel(QWidget* parent, const ControlPlace& place, const QString& text);
 // A label sized to its text, named name, with its top-left corner at left, top.

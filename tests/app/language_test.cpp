@@ -10,6 +10,7 @@
 #include "app/seal_document.h"
 #include "app/stamp_dialog.h"
 #include "app/stamp_open.h"
+#include "app/widget_places.h"
 #include "find_control.h"
 #include "model/seal_design.h"
 #include "model/ui_language.h"
@@ -20,6 +21,9 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPrinter>
@@ -87,7 +91,7 @@ const TShownText kShown[] = {
     {"about", TitleOf<AboutDialog>, "バージョン情報", "About Orvan"},
     {"print", PrintTitle, "画像の印刷", "Print Image"},
     {"library browser", DeleteCaption, "削除", "Delete"},
-    {"export", PressGroupTitle, "押印風", "Pressed Look"},
+    {"export", PressGroupTitle, "押印風", "Pressed &Look"},
     {"stamping", StampTitle, "PDFに押印 - page.pdf", "Stamp PDF - page.pdf"},
 };
 
@@ -106,6 +110,82 @@ TEST_F(Languages, EachDialogSpeaksJapaneseWithoutATranslationAndEnglishWithIt) {
     for (const TShownText& shown : kShown)
         EXPECT_EQ(shown.Read(folder.path()).toStdString(), shown.English) << shown.Part;
     QCoreApplication::removeTranslator(&english);
+}
+
+// The access keys (Alt and a letter) shown at once in one window: captions of buttons and
+// check boxes, of group boxes and of labels that lead to a control, and the menu bar's.
+QStringList AccessKeysShownIn(const QWidget& root) {
+    QStringList keys;
+    auto add = [&](const QString& text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty()) keys << key.toString();
+    };
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&root)) continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w)) add(button->text());
+        if (const auto* group = qobject_cast<const QGroupBox*>(w)) add(group->title());
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && label->buddy()) add(label->text());
+        if (const auto* bar = qobject_cast<const QMenuBar*>(w))
+            for (const QAction* a : bar->actions()) add(a->text());
+    }
+    return keys;
+}
+
+QStringList Repeated(QStringList keys) {
+    keys.sort();
+    QStringList repeated;
+    for (qsizetype i = 1; i < keys.size(); ++i)
+        if (keys[i] == keys[i - 1] && !repeated.contains(keys[i])) repeated << keys[i];
+    return repeated;
+}
+
+// An access key leads to one control: a translation or a new caption that gives two
+// controls of one window the same letter leaves one of them out of reach.
+TEST_F(Languages, NoWindowShowsOneAccessKeyTwice) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral("orvan_en"), QStringLiteral(":/i18n")));
+    for (const bool translated : {false, true}) {
+        if (translated) ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        MainWindow window(folder.path());
+        window.show();
+        auto* pages = Find<QTabWidget>(window, control::kPages);
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            EXPECT_EQ(Repeated(AccessKeysShownIn(window)), QStringList()) << "page " << page << translated;
+        }
+        EXPECT_TRUE(AccessKeysShownIn(window).contains(QStringLiteral("Alt+F")));
+        QPrinter printer;
+        std::vector<std::unique_ptr<QWidget>> dialogs;
+        dialogs.push_back(std::make_unique<OptionsDialog>(folder.path()));
+        dialogs.push_back(std::make_unique<LibraryBrowserDialog>(folder.path()));
+        dialogs.push_back(std::make_unique<PrintDialog>(window.Document().SealImage(), window.Document().Design(),
+                                                        nullptr, &printer, folder.path()));
+        for (const auto& dialog : dialogs) {
+            dialog->show();
+            EXPECT_EQ(Repeated(AccessKeysShownIn(*dialog)), QStringList())
+                << dialog->metaObject()->className() << translated;
+        }
+        QFileDialog* files = ImageExport::Of(&window).FileDialog();
+        files->show();
+        EXPECT_EQ(Repeated(AccessKeysShownIn(*files)), QStringList()) << "export" << translated;
+        files->hide();
+        if (translated) QCoreApplication::removeTranslator(&english);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader says of a caption with an access key.
+TEST(WithoutMnemonic, DropsTheMarkAndKeepsADoubledAmpersand) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Text to print", "Text to print"}, {"F&ull-width font", "Full-width font"},
+        {"Save && quit", "Save & quit"},     {"削除(&D)", "削除(D)"},
+        {"trailing&", "trailing"},           {"", ""},
+    };
+    for (const auto& [caption, said] : cases)
+        EXPECT_EQ(orvan::WithoutMnemonic(QString::fromUtf8(caption)).toStdString(), said) << caption;
 }
 
 }  // namespace

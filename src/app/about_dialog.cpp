@@ -48,7 +48,8 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     QFont title = WindowFont();
     title.setPixelSize(16);
     AddLabel(panel, "ProductName", QStringLiteral("Orvan"), {64, 24}, title);
-    AddLabel(panel, "Version", tr("Ver. %1").arg(QStringLiteral(ORVAN_VERSION)), {136, 26}, WindowFont());
+    AddLabel(panel, "Version", tr("Ver. %1").arg(QStringLiteral(ORVAN_VERSION)), {136, 26},
+             WindowFont());
     AddLabel(panel, "MadeOn", tr("作成日：2026.11.01"), {8, 88}, MonoGothicFont(12));
     AddLabel(panel, "UpdatedOn", tr("更新日：2026.12.14"), {8, 112}, MonoGothicFont(12));
 
@@ -67,10 +68,11 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     // inside a word ("無保|証"): the lines are broken by hand at phrase ends, each short
     // enough for the box.
     //: Each line must fit a box about 200 pixels wide; break the lines by hand.
-    notice->setPlainText(tr("Orvan は MIT ライセンスの\n"
-                            "フリーソフトウェアです（無保証）。\n"
-                            "印影の画像は書類用で、\n"
-                            "実印の登録には使えません。"));
+    notice->setPlainText(
+        tr("Orvan は MIT ライセンスの\n"
+           "フリーソフトウェアです（無保証）。\n"
+           "印影の画像は書類用で、\n"
+           "実印の登録には使えません。"));
 
     // Selectable, so that the path can be copied; the whole path and every file in the tip.
     const QString folder = QDir::toNativeSeparators(dataFolder);
@@ -79,8 +81,8 @@ AboutDialog::AboutDialog(const QString& dataFolder, QWidget* parent)
     place->setFont(MonoGothicFont(12));
     place->setGeometry(8, 141, 321, 16);
     place->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    place->setText(place->fontMetrics().elidedText(tr("保存先：%1").arg(folder),
-                                                   Qt::ElideMiddle, place->width()));
+    place->setText(place->fontMetrics().elidedText(tr("保存先：%1").arg(folder), Qt::ElideMiddle,
+                                                   place->width()));
     place->setToolTip(QStringLiteral("%1\n%2\n%3").arg(SettingsPath(dataFolder), LibraryPath(dataFolder),
                                                        LastStatePath(dataFolder)));
 

@@ -107,11 +107,10 @@ void ImageExport::Run(const QImage& sealImage, const TSealDesign& design,
         if (QFileInfo(folder).isDir()) break;
         // Qt's dialog takes a name in a folder that does not exist; the file could not be
         // written there, so the user picks again.
-        QMessageBox::warning(
-            window_, QStringLiteral("Orvan"),
-            //: %1 is the path of the folder typed in the file dialog.
-            tr("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
-                .arg(QDir::toNativeSeparators(folder)));
+        QMessageBox::warning(window_, QStringLiteral("Orvan"),
+                             //: %1 is the path of the folder typed in the file dialog.
+                             tr("フォルダー %1 がありません。\n別のフォルダーを選んでください。")
+                                 .arg(QDir::toNativeSeparators(folder)));
     }
     const qsizetype index = dialog_->nameFilters().indexOf(dialog_->selectedNameFilter());
     const TScaledOutput output = kFileTypes[index >= 0 ? index : kFallbackType].Output;

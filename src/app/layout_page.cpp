@@ -48,8 +48,7 @@ constexpr const char* kDirectionNames[4] = {
 
 LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     : QWidget(parent), document_(document) {
-    directionGroup_ =
-        Placed(new QGroupBox(tr("文字配置方向"), this), control::kDirectionGroup);
+    directionGroup_ = Placed(new QGroupBox(tr("文字配置方向"), this), control::kDirectionGroup);
     directionButtonGroup_ = new QButtonGroup(this);
     directionButtonGroup_->setExclusive(true);
     for (int i = 0; i < 4; ++i) {
@@ -66,9 +65,8 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
     connect(directionButtonGroup_, &QButtonGroup::idClicked, this, [this](int direction) {
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.Direction = direction; }); });
     });
-    halfWordUnitsBox_ =
-        FlagBox(directionGroup_, control::kHalfWordUnitsBox,
-                tr("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
+    halfWordUnitsBox_ = FlagBox(directionGroup_, control::kHalfWordUnitsBox,
+                                tr("半角英数は単語単位で処理する"), &TSealDesign::HalfWordUnits);
 
     frameGroup_ = Placed(new QGroupBox(tr("外枠"), this), control::kFrameGroup);
     PlacedLabel(frameGroup_, control::kShapeCaption, tr("形状"));
@@ -80,48 +78,47 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
         RunGuarded(this, [&] { document_.Edit([&](TSealDesign& d) { d.FrameShape = index; }); });
     });
     frameWidthEdit_ =
-        NumberBox(frameGroup_, control::kFrameWidthBox, tr("枠線の太さ"),
-                  kFrameWidthRange.Min, kFrameWidthRange.Max, &TSealDesign::FrameWidth);
-    diameterVEdit_ = NumberBox(frameGroup_, control::kDiameterVBox, tr("縦径"),
-                               kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterV);
-    diameterHEdit_ = NumberBox(frameGroup_, control::kDiameterHBox, tr("横径"),
-                               kDiameterRange.Min, kDiameterRange.Max, &TSealDesign::DiameterH);
+        NumberBox(frameGroup_, control::kFrameWidthBox, tr("枠線の太さ"), kFrameWidthRange.Min,
+                  kFrameWidthRange.Max, &TSealDesign::FrameWidth);
+    diameterVEdit_ = NumberBox(frameGroup_, control::kDiameterVBox, tr("縦径"), kDiameterRange.Min,
+                               kDiameterRange.Max, &TSealDesign::DiameterV);
+    diameterHEdit_ = NumberBox(frameGroup_, control::kDiameterHBox, tr("横径"), kDiameterRange.Min,
+                               kDiameterRange.Max, &TSealDesign::DiameterH);
     diameterVMillimetres_ = SizeReadout(control::kDiameterVBox, control::kDiameterVReadout);
     diameterHMillimetres_ = SizeReadout(control::kDiameterHBox, control::kDiameterHReadout);
     // Under the vertical diameter, where neither the match box nor the corner panel is.
     sizeList_ = Placed(new QComboBox(frameGroup_), control::kSizeList);
     sizeList_->setEditable(false);
     sizeList_->setPlaceholderText(tr("標準の大きさ"));
-    sizeList_->setToolTip(
-        tr("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
+    sizeList_->setToolTip(tr("印鑑の標準の大きさ（mm）を選ぶか、「その他…」で mm を入力します"));
     connect(sizeList_, &QComboBox::activated, this, &LayoutPage::chooseSize);
-    matchDiameterBox_ = Placed(new QCheckBox(tr("縦径に合わせる"), frameGroup_),
-                               control::kMatchDiameterBox);
+    matchDiameterBox_ =
+        Placed(new QCheckBox(tr("縦径に合わせる"), frameGroup_), control::kMatchDiameterBox);
     connect(matchDiameterBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchDiameter(on); }); });
     cornerPanel_ = Placed(new QWidget(frameGroup_), control::kCornerPanel);
-    cornerVEdit_ = NumberBox(cornerPanel_, control::kCornerVBox, tr("角丸長・縦"),
-                             kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerV);
-    cornerHEdit_ = NumberBox(cornerPanel_, control::kCornerHBox, tr("角丸長・横"),
-                             kCornerRange.Min, kCornerRange.Max, &TSealDesign::CornerH);
-    matchCornerBox_ = Placed(new QCheckBox(tr("縦長に合わせる"), cornerPanel_),
-                             control::kMatchCornerBox);
+    cornerVEdit_ = NumberBox(cornerPanel_, control::kCornerVBox, tr("角丸長・縦"), kCornerRange.Min,
+                             kCornerRange.Max, &TSealDesign::CornerV);
+    cornerHEdit_ = NumberBox(cornerPanel_, control::kCornerHBox, tr("角丸長・横"), kCornerRange.Min,
+                             kCornerRange.Max, &TSealDesign::CornerH);
+    matchCornerBox_ =
+        Placed(new QCheckBox(tr("縦長に合わせる"), cornerPanel_), control::kMatchCornerBox);
     connect(matchCornerBox_, &QCheckBox::toggled, this,
             [this](bool on) { RunGuarded(this, [&] { document_.SetMatchCorner(on); }); });
 
     colourGroup_ = Placed(new QGroupBox(tr("色調"), this), control::kColourGroup);
     PlacedLabel(colourGroup_, control::kInkColorCaption, tr("インク色"));
-    inkColorPanel_ = Placed(new ColorPanel(tr("クリックで変更"), colourGroup_),
-                            control::kInkColorPanel);
+    inkColorPanel_ =
+        Placed(new ColorPanel(tr("クリックで変更"), colourGroup_), control::kInkColorPanel);
     PlacedLabel(colourGroup_, control::kBackColorCaption, tr("背景色"));
-    backColorPanel_ = Placed(new ColorPanel(tr("クリックで変更"), colourGroup_),
-                             control::kBackColorPanel);
+    backColorPanel_ =
+        Placed(new ColorPanel(tr("クリックで変更"), colourGroup_), control::kBackColorPanel);
     connect(inkColorPanel_, &ColorPanel::clicked, this, [this] { chooseColor(inkColorPanel_); });
     connect(backColorPanel_, &ColorPanel::clicked, this, [this] { chooseColor(backColorPanel_); });
-    backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox,
-                                 tr("背景色は枠内のみ"), &TSealDesign::BackInsideOnly);
-    invertedBox_ = FlagBox(colourGroup_, control::kInvertedBox, tr("凹凸を反転"),
-                           &TSealDesign::Inverted);
+    backInsideOnlyBox_ = FlagBox(colourGroup_, control::kBackInsideOnlyBox, tr("背景色は枠内のみ"),
+                                 &TSealDesign::BackInsideOnly);
+    invertedBox_ =
+        FlagBox(colourGroup_, control::kInvertedBox, tr("凹凸を反転"), &TSealDesign::Inverted);
 }
 
 SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
@@ -205,8 +202,7 @@ void LayoutPage::RefreshSizeList(const TSealDesign& d, int dotsPerInch) {
     if (listed != wanted) {
         sizeList_->clear();
         for (const int i : wanted)
-            sizeList_->addItem(
-                i >= 0 ? StandardSizeName(sizes[std::size_t(i)]) : tr("その他…"), i);
+            sizeList_->addItem(i >= 0 ? StandardSizeName(sizes[std::size_t(i)]) : tr("その他…"), i);
     }
     auto isTheSize = [&](int k) {
         const int i = sizeList_->itemData(k).toInt();

@@ -123,15 +123,15 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
           Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge);
 
     //: The button that takes the name: the Japanese is spaced out with a wide space.
-    okButton_ = new QPushButton(QCoreApplication::translate("LibraryBrowserDialog", "決　定"),
-                                this);
+    okButton_ =
+        new QPushButton(QCoreApplication::translate("LibraryBrowserDialog", "決　定"), this);
     okButton_->setObjectName(QLatin1String(control::browser::kOkButton));
     okButton_->setDefault(true);
     okButton_->setEnabled(false);
     Place(okButton_, QRect(495, 315, 75, 25), Qt::RightEdge | Qt::BottomEdge);
 
-    cancelButton_ = new QPushButton(QCoreApplication::translate("LibraryBrowserDialog", "中　止"),
-                                    this);
+    cancelButton_ =
+        new QPushButton(QCoreApplication::translate("LibraryBrowserDialog", "中　止"), this);
     cancelButton_->setObjectName(QLatin1String(control::browser::kCancelButton));
     cancelButton_->setAutoDefault(false);
     Place(cancelButton_, QRect(495, 347, 75, 25), Qt::RightEdge | Qt::BottomEdge);
@@ -148,8 +148,8 @@ LibraryBrowserDialog::LibraryBrowserDialog(const QString& folder, QWidget* paren
           Qt::LeftEdge | Qt::BottomEdge);
 
     popupMenu_ = new QMenu(this);
-    deleteAction_ = new QAction(deleteIcon, QCoreApplication::translate("LibraryBrowserDialog", "削除(&D)"),
-                                this);
+    deleteAction_ = new QAction(
+        deleteIcon, QCoreApplication::translate("LibraryBrowserDialog", "削除(&D)"), this);
     deleteAction_->setShortcut(QKeySequence(Qt::Key_Delete));
     // Del deletes only while the list has the keyboard focus, not while typing a name.
     deleteAction_->setShortcutContext(Qt::WidgetShortcut);
@@ -260,8 +260,8 @@ void LibraryBrowserDialog::deleteSelected() {
     if (row < 0 || !QFileInfo(LibraryPath(folder_)).isFile()) return;
     const QString name = records_->data(records_->index(row), Qt::DisplayRole).toString();
     //: %1 is the name of a design in the library.
-    const QString question = QCoreApplication::translate("LibraryBrowserDialog",
-                                                         "%1を削除してもよろしいですか？");
+    const QString question =
+        QCoreApplication::translate("LibraryBrowserDialog", "%1を削除してもよろしいですか？");
     if (!AskYesNo(this, question.arg(name))) return;
     // The list may be older than the file (another copy of the program saved or deleted
     // since): the record goes only while it still has the name the user was asked about.

@@ -45,8 +45,9 @@ void ProcessCommandLine(const QCoreApplication& app) {
         "WindowStart",
         "印影（はんこ）の画像を作成します。保存先は orvan-cli where で確認できます。\n"
         "-platform、-style など Qt のオプションも使えます。"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("WindowStart", "この説明を表示します。"));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("WindowStart", "この説明を表示します。"));
     const QCommandLineOption version(
         {QStringLiteral("v"), QStringLiteral("version")},
         QCoreApplication::translate("WindowStart", "版番号を表示します。"));
@@ -86,11 +87,12 @@ void GuardPlatformStart(QtMsgType type, const QMessageLogContext& context, const
         const QString text =
             orvan::TranslateWithoutApplication(
                 "WindowStart",
-                QT_TRANSLATE_NOOP("WindowStart",
-                                  "orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
-                                  "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
-                                  "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
-                                  "orvan-cli を使えます。\n"))
+                QT_TRANSLATE_NOOP(
+                    "WindowStart",
+                    "orvan: 画面（ディスプレイ）に接続できないため、ウィンドウを開けません"
+                    "（QT_QPA_PLATFORM=%1、DISPLAY=%2、WAYLAND_DISPLAY=%3）。\n"
+                    "デスクトップの中で起動してください。ウィンドウなしで印影を作るには "
+                    "orvan-cli を使えます。\n"))
                 .arg(shown(platform), shown(display), shown(wayland));
         const QByteArray bytes = text.toLocal8Bit();
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);

@@ -120,10 +120,10 @@ void MainWindow::CreateMenu() {
         action->setShortcuts(keys);
         return action;
     };
-    add(file, control::kNewAction, tr("新規作成(&N)"), &MainWindow::newDesign,
-        MenuIconKind::New, KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
-    add(file, control::kNewDateStampAction, tr("日付印を新規作成(&D)"),
-        &MainWindow::newDateStamp, MenuIconKind::New);
+    add(file, control::kNewAction, tr("新規作成(&N)"), &MainWindow::newDesign, MenuIconKind::New,
+        KeysFor(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    add(file, control::kNewDateStampAction, tr("日付印を新規作成(&D)"), &MainWindow::newDateStamp,
+        MenuIconKind::New);
     // The company seals' templates in a submenu, each reached by its key.
     QMenu* company = file->addMenu(MenuIcon(MenuIconKind::New), tr("会社印を新規作成(&C)"));
     company->setObjectName(QLatin1String(control::kNewCompanyMenu));
@@ -139,36 +139,36 @@ void MainWindow::CreateMenu() {
             this, [this, kind = t.Kind] { newCompanySeal(kind); });
         action->setObjectName(QLatin1String(control::kNewCompanyActions[i]));
     }
-    add(file, control::kSaveAsAction, tr("名前を付けて保存(&A)"),
-        &MainWindow::saveDesignAs, MenuIconKind::SaveAs,
-        KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    add(file, control::kSaveAsAction, tr("名前を付けて保存(&A)"), &MainWindow::saveDesignAs,
+        MenuIconKind::SaveAs, KeysFor(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     add(file, control::kSaveAction, tr("上書き保存(&S)"), &MainWindow::saveDesign,
         MenuIconKind::Save, KeysFor(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
-    add(file, control::kOpenAction, tr("開く(&O)"), &MainWindow::openDesign,
-        MenuIconKind::Open, KeysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    add(file, control::kOpenAction, tr("開く(&O)"), &MainWindow::openDesign, MenuIconKind::Open,
+        KeysFor(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[0]));
-    add(file, control::kExportAction, tr("画像ファイルの出力(&B)"),
-        &MainWindow::exportImage, MenuIconKind::Export, {QKeySequence(Qt::CTRL | Qt::Key_E)});
+    add(file, control::kExportAction, tr("画像ファイルの出力(&B)"), &MainWindow::exportImage,
+        MenuIconKind::Export, {QKeySequence(Qt::CTRL | Qt::Key_E)});
     add(file, control::kPrintAction, tr("画像の印刷(&P)"), &MainWindow::printSeal,
         MenuIconKind::Print, KeysFor(QKeySequence::Print, Qt::CTRL | Qt::Key_P));
     // No standard key; Ctrl+Shift+P is free and sits beside print.
-    add(file, control::kStampAction, tr("PD&Fに押印…"), &MainWindow::stampPdf,
-        MenuIconKind::Print, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    add(file, control::kStampAction, tr("PD&Fに押印…"), &MainWindow::stampPdf, MenuIconKind::Print,
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     file->addSeparator()->setObjectName(QLatin1String(control::kFileMenuSeparators[1]));
-    add(file, control::kQuitAction, tr("終了(&X)"), &MainWindow::quit,
-        MenuIconKind::Exit, KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
+    add(file, control::kQuitAction, tr("終了(&X)"), &MainWindow::quit, MenuIconKind::Exit,
+        KeysFor(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
     QMenu* edit = menuBar()->addMenu(tr("編集(&E)"));
     edit->setObjectName(QLatin1String(control::kEditMenu));
-    QAction* copy = edit->addAction(LazyIcon([] { return QIcon::fromTheme(QStringLiteral("edit-copy")); }),
-                                    tr("コピー(&C)"), this, &MainWindow::copySeal);
+    QAction* copy =
+        edit->addAction(LazyIcon([] { return QIcon::fromTheme(QStringLiteral("edit-copy")); }),
+                        tr("コピー(&C)"), this, &MainWindow::copySeal);
     copy->setObjectName(QLatin1String(control::kCopyAction));
     copy->setShortcuts(KeysFor(QKeySequence::Copy, Qt::CTRL | Qt::Key_C));
     QMenu* options = menuBar()->addMenu(tr("オプション(&O)"));
     options->setObjectName(QLatin1String(control::kOptionsMenu));
-    add(options, control::kOptionsAction, tr("オプション設定(&O)"),
-        &MainWindow::showOptions, MenuIconKind::Options);
-    add(options, control::kAboutAction, tr("バージョン情報(&V)"),
-        &MainWindow::showAbout, MenuIconKind::Version);
+    add(options, control::kOptionsAction, tr("オプション設定(&O)"), &MainWindow::showOptions,
+        MenuIconKind::Options);
+    add(options, control::kAboutAction, tr("バージョン情報(&V)"), &MainWindow::showAbout,
+        MenuIconKind::Version);
     QAction* pressed = options->addAction(tr("押印風を表示"));
     pressed->setObjectName(QLatin1String(control::kPressedPreviewAction));
     pressed->setCheckable(true);

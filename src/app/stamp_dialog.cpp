@@ -85,8 +85,7 @@ StampDialog::StampDialog(TStampSource source, TStampSeal seal, const QString& se
       settingsFolder_(settingsFolder) {
     setObjectName(QLatin1String(control::stamp::kDialog));
     //: %1 is the name of the PDF file being stamped.
-    setWindowTitle(tr("PDFに押印 - %1")
-                       .arg(QFileInfo(source_.Document->Path()).fileName()));
+    setWindowTitle(tr("PDFに押印 - %1").arg(QFileInfo(source_.Document->Path()).fileName()));
     setSizeGripEnabled(true);
     pageCount_ = std::max(1, source_.Document->PageCount());
     renderer_ = std::make_unique<PdfPageRenderer>(source_.Document->Path(), source_.Password);
@@ -108,8 +107,7 @@ void StampDialog::BuildControls() {
     pageArea_->setAlignment(Qt::AlignCenter);
     pageArea_->setBackgroundRole(QPalette::Dark);
     pageArea_->setMinimumSize(320, 320);
-    pageView_ = Named(new StampPageView, c::kPageView,
-                      tr("ページと印影（矢印キーで移動）"));
+    pageView_ = Named(new StampPageView, c::kPageView, tr("ページと印影（矢印キーで移動）"));
     pageArea_->setWidget(pageView_);
     connect(pageView_, &StampPageView::Dragged, this, [this](TPointMm centre) {
         SetPlacement(PlacementAt(PageSize(), centre, placement_));
@@ -148,16 +146,14 @@ void StampDialog::BuildControls() {
     });
 
     auto* zoomRow = new QHBoxLayout;
-    zoomEdit_ = Named(new QSpinBox, c::kZoomEdit,
-                      tr("表示倍率（100 % で実寸）"));
+    zoomEdit_ = Named(new QSpinBox, c::kZoomEdit, tr("表示倍率（100 % で実寸）"));
     zoomEdit_->setRange(kMinZoom, kMaxZoom);
     zoomEdit_->setSingleStep(10);
     //: The unit after the zoom, in percent.
     zoomEdit_->setSuffix(tr(" %"));
     //: %1 is the screen's resolution in dots per inch.
     zoomEdit_->setToolTip(tr("100 % で画面上の実寸（%1 dpi）").arg(ScreenLogicalDpi()));
-    fitButton_ = Named(new QPushButton(tr("全体(&W)")), c::kFitButton,
-                       tr("頁全体を表示"));
+    fitButton_ = Named(new QPushButton(tr("全体(&W)")), c::kFitButton, tr("頁全体を表示"));
     fitButton_->setAutoDefault(false);
     zoomRow->addWidget(zoomEdit_, 1);
     zoomRow->addWidget(fitButton_);
@@ -235,8 +231,7 @@ void StampDialog::BuildControls() {
             continue;
         }
         auto* listRow = new QHBoxLayout;
-        pageListEdit_ = Named(new QLineEdit, c::kPageListEdit,
-                              tr("押印する頁の指定（例 1,3-5）"));
+        pageListEdit_ = Named(new QLineEdit, c::kPageListEdit, tr("押印する頁の指定（例 1,3-5）"));
         pageListEdit_->setPlaceholderText(QStringLiteral("1,3-5"));
         listRow->addWidget(radio);
         listRow->addWidget(pageListEdit_, 1);
@@ -250,8 +245,8 @@ void StampDialog::BuildControls() {
     // How the ink lies.
     auto* inkGroup = new QGroupBox(tr("重ね方"), controls_);
     auto* inkForm = new QFormLayout(inkGroup);
-    multiplyBox_ = Named(new QCheckBox(tr("乗算で重ねる（下の文字が透ける）(&M)")),
-                         c::kMultiplyBox, tr("乗算で重ねる"));
+    multiplyBox_ = Named(new QCheckBox(tr("乗算で重ねる（下の文字が透ける）(&M)")), c::kMultiplyBox,
+                         tr("乗算で重ねる"));
     inkForm->addRow(multiplyBox_);
     opacityEdit_ = Named(new QSpinBox, c::kOpacityEdit, tr("不透明度"));
     opacityEdit_->setRange(0, 100);

@@ -39,9 +39,10 @@ std::optional<TStampSource> OpenStampSource(QWidget* parent, const QString& path
         if (QMessageBox::question(
                 parent, QStringLiteral("Orvan"),
                 //: %1 is the path of the PDF file.
-                QCoreApplication::translate("StampOpen",
-                                            "%1 には電子署名があります。\n押印すると署名は無効になります。"
-                                            "続けますか？")
+                QCoreApplication::translate(
+                    "StampOpen",
+                    "%1 には電子署名があります。\n押印すると署名は無効になります。"
+                    "続けますか？")
                     .arg(QDir::toNativeSeparators(path)),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return std::nullopt;

@@ -59,15 +59,13 @@ TextPage::TextPage(SealDocument& document, QWidget* parent) : QWidget(parent), d
     fullFontList_->setAccessibleName(WithoutMnemonic(fullCaption));
     const QString halfCaptionText = tr("フォント（半角文字）");
     QLabel* halfCaption = PlacedLabel(this, control::kHalfFontCaption, halfCaptionText);
-    halfSameAsFullBox_ =
-        Placed(new QCheckBox(tr("全角と同一"), this), control::kHalfSameAsFullBox);
+    halfSameAsFullBox_ = Placed(new QCheckBox(tr("全角と同一"), this), control::kHalfSameAsFullBox);
     halfFontList_ = Placed(new FontListView(this), control::kHalfFontList);
     halfCaption->setBuddy(halfFontList_);
     halfFontList_->setAccessibleName(WithoutMnemonic(halfCaptionText));
     for (int i = 0; i < 8; ++i) {
         styleBoxes_[std::size_t(i)] =
-            Placed(new QCheckBox(tr(kStyleCaptions[i % 4]), this),
-                   control::kStyleBoxes[i]);
+            Placed(new QCheckBox(tr(kStyleCaptions[i % 4]), this), control::kStyleBoxes[i]);
     }
 
     // The keyboard goes down the page as the eye does: the full-width face's styles before
@@ -158,7 +156,8 @@ void TextPage::ShowDateNotice() {
     } else if (!document_.UnreadableDateFields().empty()) {
         QStringList fields;
         for (const std::string& f : document_.UnreadableDateFields()) fields << FromSjis(f);
-        //: %1 lists the date fields of the seal's text (in braces, such as {日付}) that cannot be read.
+        //: %1 lists the date fields of the seal's text (in braces, such as {日付}) that cannot be
+        //: read.
         notice = tr("日付の欄を読めません: %1").arg(fields.join(QLatin1Char(' ')));
         detail = UnreadableFieldsMessage(document_.UnreadableDateFields());
     } else {

@@ -38,37 +38,45 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
     auto value = [&](const QString& option) {
         if (i + 1 >= args.size())
             //: %1 is an option of the command line, e.g. --out.
-            throw UsageError(QCoreApplication::translate("CliCall", "%1 には値が必要です").arg(option));
+            throw UsageError(
+                QCoreApplication::translate("CliCall", "%1 には値が必要です").arg(option));
         return args[++i];
     };
     if (i < args.size() && args[i] == "--dir") {
         call.Dir = value("--dir");
         ++i;
     }
-    if (i >= args.size()) throw UsageError(QCoreApplication::translate("CliCall", "コマンドがありません"));
+    if (i >= args.size())
+        throw UsageError(QCoreApplication::translate("CliCall", "コマンドがありません"));
     call.Command = args[i++];
     // The options every command-line program answers.
     if (call.Command == "--help" || call.Command == "-h") call.Command = QStringLiteral("help");
     if (call.Command == "--version") call.Command = QStringLiteral("version");
     if (!kCommands.contains(call.Command))
-        throw UsageError(QCoreApplication::translate("CliCall", "不明なコマンドです: %1").arg(call.Command));
+        throw UsageError(
+            QCoreApplication::translate("CliCall", "不明なコマンドです: %1").arg(call.Command));
 
     if (call.Command == "stamp" && i < args.size() && !args[i].startsWith("--"))
         call.Input = args[i++];
     if (call.Command == "save" || call.Command == "delete") {
         if (i >= args.size() || args[i].startsWith("--"))
             //: %1 is the command: save or delete.
-            throw UsageError(QCoreApplication::translate("CliCall", "%1 には名前が必要です").arg(call.Command));
+            throw UsageError(
+                QCoreApplication::translate("CliCall", "%1 には名前が必要です").arg(call.Command));
         call.Name = args[i++];
-        if (call.Name.isEmpty()) throw UsageError(QCoreApplication::translate("CliCall", "名前が空です"));
+        if (call.Name.isEmpty())
+            throw UsageError(QCoreApplication::translate("CliCall", "名前が空です"));
     }
 
     bool sourceGiven = false;
     auto setSource = [&](SourceKind kind) {
         if (!TakesSource(call.Command))
             //: %1 is a command of the command line; SOURCE stands for --record, --name or --last.
-            throw UsageError(QCoreApplication::translate("CliCall", "%1 に SOURCE は指定できません").arg(call.Command));
-        if (sourceGiven) throw UsageError(QCoreApplication::translate("CliCall", "SOURCE は一つだけ指定してください"));
+            throw UsageError(QCoreApplication::translate("CliCall", "%1 に SOURCE は指定できません")
+                                 .arg(call.Command));
+        if (sourceGiven)
+            throw UsageError(
+                QCoreApplication::translate("CliCall", "SOURCE は一つだけ指定してください"));
         sourceGiven = true;
         call.Source = kind;
     };
@@ -80,7 +88,9 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             bool ok = false;
             call.RecordNumber = n.toInt(&ok);
             if (!ok || call.RecordNumber < 0)
-                throw UsageError(QCoreApplication::translate("CliCall", "レコード番号が正しくありません: %1").arg(n));
+                throw UsageError(
+                    QCoreApplication::translate("CliCall", "レコード番号が正しくありません: %1")
+                        .arg(n));
         } else if (a == "--name") {
             setSource(SourceKind::Name);
             call.RecordName = value(a);
@@ -89,7 +99,10 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
         } else if (a == "--set" && TakesSource(call.Command)) {
             const QString s = value(a);
             const qsizetype eq = s.indexOf('=');
-            if (eq <= 0) throw UsageError(QCoreApplication::translate("CliCall", "--set は FIELD=VALUE の形です: %1").arg(s));
+            if (eq <= 0)
+                throw UsageError(
+                    QCoreApplication::translate("CliCall", "--set は FIELD=VALUE の形です: %1")
+                        .arg(s));
             call.Sets.append({s.left(eq), s.mid(eq + 1)});
         } else if (a == "--out" && (call.Command == "render" || call.Command == "stamp")) {
             call.Out = value(a);
@@ -106,7 +119,9 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             if (!ok || call.Dpi < 1 || call.Dpi > kMaxDpi)
                 throw UsageError(
                     //: %1 is the largest value taken, %2 the value given.
-                    QCoreApplication::translate("CliCall", "--dpi は 1 から %1 の整数です: %2").arg(kMaxDpi).arg(d));
+                    QCoreApplication::translate("CliCall", "--dpi は 1 から %1 の整数です: %2")
+                        .arg(kMaxDpi)
+                        .arg(d));
         } else if (a == "--antialias" && call.Command == "render") {
             call.Antialias = true;
         } else if (a == "--effect" && (call.Command == "render" || call.Command == "stamp")) {
@@ -118,31 +133,41 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
         } else if (a == "--pattern" && call.Command == "stamp") {
             const QString p = value(a);
             if (p != QLatin1String("one") && p != QLatin1String("each"))
-                throw UsageError(QCoreApplication::translate("CliCall", "--pattern は one か each です: %1").arg(p));
+                throw UsageError(
+                    QCoreApplication::translate("CliCall", "--pattern は one か each です: %1")
+                        .arg(p));
             call.PatternPerPage = p == QLatin1String("each");
         } else if (a == "--size-mm" && TakesSource(call.Command)) {
             call.SizeMm = value(a);
             if (!ParseSizeMm(call.SizeMm))
                 throw UsageError(
-                    QCoreApplication::translate("CliCall", "--size-mm は V か VxH（mm）です: %1").arg(call.SizeMm));
+                    QCoreApplication::translate("CliCall", "--size-mm は V か VxH（mm）です: %1")
+                        .arg(call.SizeMm));
         } else if (a == "--date" && TakesSource(call.Command)) {
             const QString d = value(a);
             call.Date = ParseDate(d);
             if (!call.Date)
-                throw UsageError(QCoreApplication::translate("CliCall", "--date は YYYY-MM-DD の形の日付です: %1").arg(d));
+                throw UsageError(QCoreApplication::translate(
+                                     "CliCall", "--date は YYYY-MM-DD の形の日付です: %1")
+                                     .arg(d));
         } else if (a == "--batch" && (call.Command == "render" || call.Command == "stamp")) {
             call.Batch = value(a);
         } else if (a == "--page" && call.Command == "stamp") {
             const QString p = value(a);
             const std::optional<TPageSelection> pages = ParsePageSelection(p);
             if (!pages)
-                throw UsageError(QCoreApplication::translate("CliCall", "--page は N, first, last, all か 1,3-5 の形です: %1").arg(p));
+                throw UsageError(
+                    QCoreApplication::translate(
+                        "CliCall", "--page は N, first, last, all か 1,3-5 の形です: %1")
+                        .arg(p));
             call.Pages = *pages;
         } else if (a == "--at" && call.Command == "stamp") {
             const QString at = value(a);
             const std::optional<TStampOffset> offset = ParseStampOffset(at);
             if (!offset)
-                throw UsageError(QCoreApplication::translate("CliCall", "--at は X,Y（mm、0 以上の数）です: %1").arg(at));
+                throw UsageError(
+                    QCoreApplication::translate("CliCall", "--at は X,Y（mm、0 以上の数）です: %1")
+                        .arg(at));
             call.Placement.XMm = offset->XMm;
             call.Placement.YMm = offset->YMm;
         } else if (a == "--from" && call.Command == "stamp") {
@@ -150,14 +175,18 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
             const std::optional<TStampCorner> corner = StampCornerByName(from);
             if (!corner)
                 //: %1 lists the corners the option takes, %2 is the value given.
-                throw UsageError(QCoreApplication::translate("CliCall", "--from は %1 のどれかです: %2")
-                                     .arg(StampCornerNames().join(QStringLiteral(", ")), from));
+                throw UsageError(
+                    QCoreApplication::translate("CliCall", "--from は %1 のどれかです: %2")
+                        .arg(StampCornerNames().join(QStringLiteral(", ")), from));
             call.Placement.Corner = *corner;
         } else if (a == "--opacity" && call.Command == "stamp") {
             const QString o = value(a);
             const std::optional<double> opacity = Opacity(o);
             if (!opacity)
-                throw UsageError(QCoreApplication::translate("CliCall", "--opacity は 0 から 1（または 0% から 100%）です: %1").arg(o));
+                throw UsageError(
+                    QCoreApplication::translate(
+                        "CliCall", "--opacity は 0 から 1（または 0% から 100%）です: %1")
+                        .arg(o));
             call.Placement.Opacity = *opacity;
         } else if (a == "--no-multiply" && call.Command == "stamp") {
             call.Placement.Multiply = false;
@@ -172,11 +201,15 @@ CliCall ParseCliCall(const QStringList& args, const QString& defaultDir) {
         }
     }
     if (call.Command == "render" && call.Out.isEmpty())
-        throw UsageError(QCoreApplication::translate("CliCall", "render には --out FILE が必要です"));
+        throw UsageError(
+            QCoreApplication::translate("CliCall", "render には --out FILE が必要です"));
     if (call.Command == "stamp") {
         if (call.Input.isEmpty() == call.Batch.isEmpty())
-            throw UsageError(QCoreApplication::translate("CliCall", "stamp には IN.pdf か --batch FILES のどちらか一つが必要です"));
-        if (call.Out.isEmpty()) throw UsageError(QCoreApplication::translate("CliCall", "stamp には --out OUT.pdf が必要です"));
+            throw UsageError(QCoreApplication::translate(
+                "CliCall", "stamp には IN.pdf か --batch FILES のどちらか一つが必要です"));
+        if (call.Out.isEmpty())
+            throw UsageError(
+                QCoreApplication::translate("CliCall", "stamp には --out OUT.pdf が必要です"));
     }
     return call;
 }

@@ -79,12 +79,15 @@ TEditorState LoadSource(const CliCall& call, const TLibraryContext& context) {
         case SourceKind::Record:
             number = call.RecordNumber;
             if (number >= LibraryRecordCount(call.Dir))
-                throw UsageError(QCoreApplication::translate("CliRun", "レコード %1 はありません").arg(number));
+                throw UsageError(
+                    QCoreApplication::translate("CliRun", "レコード %1 はありません").arg(number));
             break;
         case SourceKind::Name: {
             const auto found = FindRecordByName(call.Dir, ToSjisOrWrongCall(call.RecordName));
             if (!found)
-                throw UsageError(QCoreApplication::translate("CliRun", "「%1」という登録名はありません").arg(call.RecordName));
+                throw UsageError(
+                    QCoreApplication::translate("CliRun", "「%1」という登録名はありません")
+                        .arg(call.RecordName));
             number = *found;
             break;
         }
@@ -106,7 +109,9 @@ void ApplySets(const CliCall& call, TSealDesign& design, const TFontLists& fonts
     for (const auto& [field, value] : call.Sets) SetField(design, field, value, fonts);
     if (call.SizeMm.isEmpty()) return;
     const std::optional<TSizeMm> size = ParseSizeMm(call.SizeMm);
-    if (!size) throw UsageError(QCoreApplication::translate("CliRun", "--size-mm が正しくありません: %1").arg(call.SizeMm));
+    if (!size)
+        throw UsageError(QCoreApplication::translate("CliRun", "--size-mm が正しくありません: %1")
+                             .arg(call.SizeMm));
     const TDiameterChoice d = DiametersForSize(*size, ScreenLogicalDpi(), design.FrameWidth);
     if (!d.Refusal.isEmpty())
         throw UsageError(QStringLiteral("--size-mm %1: %2").arg(call.SizeMm, d.Refusal));
@@ -139,9 +144,11 @@ TScaledOutput ChosenOutput(const CliCall& call) {
     std::optional<TOutputKind> kind =
         call.Type.isEmpty() ? OutputKindForFile(call.Out) : OutputKindByName(call.Type);
     if (!kind)
-        throw UsageError(QCoreApplication::translate("CliRun", "--type を指定するか、拡張子を .bmp, .png, .svg, .pdf の"
-                                                               "どれかにしてください: %1")
-                             .arg(call.Out));
+        throw UsageError(
+            QCoreApplication::translate("CliRun",
+                                        "--type を指定するか、拡張子を .bmp, .png, .svg, .pdf の"
+                                        "どれかにしてください: %1")
+                .arg(call.Out));
     return {*kind, call.Dpi, call.Antialias, call.Look};
 }
 
@@ -198,11 +205,13 @@ long NameMax(const QString& path) {
 // compared after the extension is forced, as the bytes the file system gets.
 QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
     if (!call.Out.contains("{n}") && !call.Out.contains("{text}"))
-        throw UsageError(QCoreApplication::translate("CliRun", "--batch では --out に {n} か {text} を含めてください"));
+        throw UsageError(QCoreApplication::translate(
+            "CliRun", "--batch では --out に {n} か {text} を含めてください"));
     const TBoundedRead read = ReadBoundedFile(call.Batch, kBatchMaxBytes);
     if (read.Missing)
-        throw OrvanError(WithReason(QCoreApplication::translate("CliRun", "%1 を読み込めません").arg(call.Batch),
-                                    QCoreApplication::translate("CliRun", "ファイルが見つかりません。")));
+        throw OrvanError(
+            WithReason(QCoreApplication::translate("CliRun", "%1 を読み込めません").arg(call.Batch),
+                       QCoreApplication::translate("CliRun", "ファイルが見つかりません。")));
     if (!read.Problem.isEmpty()) throw OrvanError(read.Problem);
     QList<BatchJob> jobs;
     QHash<QByteArray, int> lineOfName;
@@ -210,8 +219,10 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
     for (const BatchLine& line : BatchLines(text)) {
         if (line.Text.size() > kBatchLineMaxChars)
             //: %1 is the batch file, %2 a line number, %3 the most characters a line may have.
-            throw UsageError(QCoreApplication::translate("CliRun", "%1 の %2 行目が長すぎます（%3 文字まで）")
-                                 .arg(call.Batch, QString::number(line.Number), QString::number(kBatchLineMaxChars)));
+            throw UsageError(
+                QCoreApplication::translate("CliRun", "%1 の %2 行目が長すぎます（%3 文字まで）")
+                    .arg(call.Batch, QString::number(line.Number),
+                         QString::number(kBatchLineMaxChars)));
         const BatchLineParts parts = SplitBatchLine(line.Text);
         BatchJob job{UnescapeLines(parts.Text),
                      ForceExtensionTo(BatchOutputPath(call.Out, line.Number, parts.Text), extension),
@@ -220,19 +231,28 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
             job.Date = ParseDate(parts.DateText);
             if (!job.Date)
                 //: %1 is the batch file, %2 a line number, %3 the date text of that line.
-                throw UsageError(QCoreApplication::translate("CliRun", "%1 の %2 行目の日付が正しくありません（YYYY-MM-DD）: %3")
-                                     .arg(call.Batch, QString::number(line.Number), parts.DateText));
+                throw UsageError(
+                    QCoreApplication::translate(
+                        "CliRun", "%1 の %2 行目の日付が正しくありません（YYYY-MM-DD）: %3")
+                        .arg(call.Batch, QString::number(line.Number), parts.DateText));
         }
         const QByteArray name = QFile::encodeName(QFileInfo(job.Path).fileName());
         if (name.size() > NameMax(job.Path))
-            //: %1 is a line number of the batch file, %2 the length of the file name in bytes, %3 the output path.
-            throw UsageError(QCoreApplication::translate("CliRun", "%1 行目の出力ファイル名が長すぎます（%2 バイト）: %3")
-                                 .arg(line.Number).arg(name.size()).arg(job.Path));
+            //: %1 is a line number of the batch file, %2 the length of the file name in bytes, %3
+            //: the output path.
+            throw UsageError(QCoreApplication::translate(
+                                 "CliRun", "%1 行目の出力ファイル名が長すぎます（%2 バイト）: %3")
+                                 .arg(line.Number)
+                                 .arg(name.size())
+                                 .arg(job.Path));
         const QByteArray key = QFile::encodeName(QDir::cleanPath(QFileInfo(job.Path).absoluteFilePath()));
         if (const auto it = lineOfName.constFind(key); it != lineOfName.constEnd())
             //: %1 and %2 are line numbers of the batch file, %3 the output path both would write.
-            throw UsageError(QCoreApplication::translate("CliRun", "出力ファイル名が重なります（%1 行目と %2 行目）: %3")
-                                 .arg(*it).arg(line.Number).arg(job.Path));
+            throw UsageError(QCoreApplication::translate(
+                                 "CliRun", "出力ファイル名が重なります（%1 行目と %2 行目）: %3")
+                                 .arg(*it)
+                                 .arg(line.Number)
+                                 .arg(job.Path));
         lineOfName.insert(key, line.Number);
         jobs.append(job);
     }
@@ -243,19 +263,23 @@ QList<BatchJob> PlanBatch(const CliCall& call, const QString& extension) {
 // one) a regular file: otherwise a list would show an unreachable library as empty.
 void CheckFolder(const QString& dir) {
     const QByteArray name = QFile::encodeName(dir);
-    const QString cannotOpen =
-        QCoreApplication::translate("CliRun", "フォルダー %1 を開けません").arg(QDir::toNativeSeparators(dir));
+    const QString cannotOpen = QCoreApplication::translate("CliRun", "フォルダー %1 を開けません")
+                                   .arg(QDir::toNativeSeparators(dir));
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) throw OrvanError(WithReason(cannotOpen, SystemReason(errno)));
     if (!S_ISDIR(st.st_mode))
-        throw OrvanError(WithReason(cannotOpen, QCoreApplication::translate("CliRun", "フォルダーではありません。")));
+        throw OrvanError(WithReason(
+            cannotOpen, QCoreApplication::translate("CliRun", "フォルダーではありません。")));
     if (::faccessat(AT_FDCWD, name.constData(), R_OK | X_OK, AT_EACCESS) != 0)
         throw OrvanError(WithReason(cannotOpen, SystemReason(errno)));
     const QString library = LibraryPath(dir);
     if (::stat(QFile::encodeName(library).constData(), &st) == 0 && !S_ISREG(st.st_mode))
         throw OrvanError(WithReason(
-            QCoreApplication::translate("CliRun", "%1 を開けません").arg(QDir::toNativeSeparators(library)),
-            S_ISDIR(st.st_mode) ? SystemReason(EISDIR) : QCoreApplication::translate("CliRun", "通常のファイルではありません。")));
+            QCoreApplication::translate("CliRun", "%1 を開けません")
+                .arg(QDir::toNativeSeparators(library)),
+            S_ISDIR(st.st_mode)
+                ? SystemReason(EISDIR)
+                : QCoreApplication::translate("CliRun", "通常のファイルではありません。")));
 }
 
 // A settings file that is there but cannot be read leaves the defaults in effect; the
@@ -308,7 +332,8 @@ int Run(const CliCall& call, bool checkFolder, QTextStream& out, QTextStream& er
     if (call.Command == "delete") {
         TEditorState unused;
         if (!DeleteRecordByName(call.Dir, ToSjisOrWrongCall(call.Name), unused))
-            throw UsageError(QCoreApplication::translate("CliRun", "「%1」という登録名はありません").arg(call.Name));
+            throw UsageError(QCoreApplication::translate("CliRun", "「%1」という登録名はありません")
+                                 .arg(call.Name));
         return 0;
     }
 
@@ -412,8 +437,8 @@ int RunCli(const QStringList& args, const QString& defaultDir, QTextStream& out,
         return kMissingFaceStatus;
     } catch (const StampRefusedError& e) {
         // The document could be read, but the call does not fit it.
-        err << "orvan-cli: " << WithStampRefusalHint(QString(e.message()).replace('\n', ": "), e.reason())
-            << '\n';
+        err << "orvan-cli: "
+            << WithStampRefusalHint(QString(e.message()).replace('\n', ": "), e.reason()) << '\n';
         return 1;
     } catch (const OrvanError& e) {
         err << "orvan-cli: " << QString(e.message()).replace('\n', ": ") << '\n';

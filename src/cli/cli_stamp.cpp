@@ -34,7 +34,8 @@ struct StampJob {
 // checked before anything is written.
 QList<StampJob> PlanStampBatch(const CliCall& call) {
     if (!call.Out.contains("{n}") && !call.Out.contains("{name}"))
-        throw UsageError(QCoreApplication::translate("CliStamp", "--batch では --out に {n} か {name} を含めてください"));
+        throw UsageError(QCoreApplication::translate(
+            "CliStamp", "--batch では --out に {n} か {name} を含めてください"));
     QString pattern = call.Out;
     pattern.replace(QLatin1String("{name}"), QLatin1String("{text}"));
     QList<QPair<int, QString>> inputs;
@@ -48,9 +49,9 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
     } else {
         const TBoundedRead read = ReadBoundedFile(call.Batch, kListMaxBytes);
         if (read.Missing)
-            throw OrvanError(
-                WithReason(QCoreApplication::translate("CliStamp", "%1 を読み込めません").arg(call.Batch),
-                           QCoreApplication::translate("CliStamp", "ファイルが見つかりません。")));
+            throw OrvanError(WithReason(
+                QCoreApplication::translate("CliStamp", "%1 を読み込めません").arg(call.Batch),
+                QCoreApplication::translate("CliStamp", "ファイルが見つかりません。")));
         if (!read.Problem.isEmpty()) throw OrvanError(read.Problem);
         const QDir base = batch.absoluteDir();
         const QString text = QString::fromUtf8(read.Bytes.data(), qsizetype(read.Bytes.size()));
@@ -59,7 +60,8 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
                 inputs.append({line.Number, QDir::cleanPath(base.filePath(line.Text.trimmed()))});
     }
     if (inputs.isEmpty())
-        throw UsageError(QCoreApplication::translate("CliStamp", "%1 に PDF がありません").arg(call.Batch));
+        throw UsageError(
+            QCoreApplication::translate("CliStamp", "%1 に PDF がありません").arg(call.Batch));
     QList<StampJob> jobs;
     QHash<QString, QString> inputOfOutput;
     for (const auto& [number, input] : inputs) {
@@ -68,7 +70,8 @@ QList<StampJob> PlanStampBatch(const CliCall& call) {
         const QString key = QDir::cleanPath(QFileInfo(job.Output).absoluteFilePath());
         if (const auto it = inputOfOutput.constFind(key); it != inputOfOutput.constEnd())
             //: %1 and %2 are the input documents, %3 the output path both would write.
-            throw UsageError(QCoreApplication::translate("CliStamp", "出力ファイル名が重なります（%1 と %2）: %3")
+            throw UsageError(QCoreApplication::translate(
+                                 "CliStamp", "出力ファイル名が重なります（%1 と %2）: %3")
                                  .arg(*it, input, job.Output));
         inputOfOutput.insert(key, input);
         jobs.append(job);
@@ -87,12 +90,15 @@ QString WithStampRefusalHint(const QString& message, TStampRefusal reason) {
     switch (reason) {
         case TStampRefusal::Signed:
             //: %1 is why the document was not stamped.
-            return QCoreApplication::translate("CliStamp", "%1（--allow-breaking-signature で押印できます）")
+            return QCoreApplication::translate("CliStamp",
+                                               "%1（--allow-breaking-signature で押印できます）")
                 .arg(message);
         case TStampRefusal::SameFile:
             //: %1 is why the document was not stamped.
-            return QCoreApplication::translate("CliStamp", "%1（--overwrite で上書きできます）").arg(message);
-        default: return message;
+            return QCoreApplication::translate("CliStamp", "%1（--overwrite で上書きできます）")
+                .arg(message);
+        default:
+            return message;
     }
 }
 

@@ -129,10 +129,12 @@ void SetSize(TSealDesign& d, const Field& f, const QString& value) {
     TSizeMm size;
     if (const TStandardSize* standard = FindStandardSize(value)) {
         if (!SuitsFrame(*standard, d.FrameShape))
-            //: %1 is a standard seal size, its kind and millimetres (角印 24); %2 is the value given.
+            //: %1 is a standard seal size, its kind and millimetres (角印 24); %2 is the value
+            //: given.
             throw UsageError(
-                QCoreApplication::translate("DesignFields",
-                                            "%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
+                QCoreApplication::translate(
+                    "DesignFields",
+                    "%1 mm は四角形の枠（FrameShape=1）か角印（FrameShape=4）の大きさです: %2")
                     .arg(StandardSizeName(*standard), value));
         size = {standard->Millimetres, standard->Millimetres};
     } else if (const std::optional<TSizeMm> typed = ParseSizeMm(value)) {
@@ -230,7 +232,9 @@ void SetField(TSealDesign& d, const QString& name, const QString& value, const T
                 TryToSjis(value, sjis) ? FindFace(f.fullList ? lists.Full : lists.Half, sjis)
                                        : std::string();
             if (face.empty())
-                throw UsageError(QCoreApplication::translate("DesignFields", "フォントが見つかりません: %1").arg(value));
+                throw UsageError(
+                    QCoreApplication::translate("DesignFields", "フォントが見つかりません: %1")
+                        .arg(value));
             d.*f.text = face;
             break;
         }
@@ -246,9 +250,13 @@ void SetField(TSealDesign& d, const QString& name, const QString& value, const T
             const int v = ParseInt(f, value);
             if (v < f.range.Min || v > f.range.Max)
                 //: %1 is a field name such as FrameWidth, %2 and %3 the bounds, %4 the value given.
-                throw UsageError(QCoreApplication::translate("DesignFields", "%1 は %2 から %3 の範囲で指定してください: %4")
-                                     .arg(QLatin1String(f.name)).arg(f.range.Min).arg(f.range.Max)
-                                     .arg(value));
+                throw UsageError(
+                    QCoreApplication::translate("DesignFields",
+                                                "%1 は %2 から %3 の範囲で指定してください: %4")
+                        .arg(QLatin1String(f.name))
+                        .arg(f.range.Min)
+                        .arg(f.range.Max)
+                        .arg(value));
             d.*f.number = v;
             break;
         }

@@ -29,7 +29,8 @@ std::optional<std::string> Browse(const TLibraryContext& context, const QString&
 }  // namespace
 
 QString StoredNameMessage(const std::string& storedName) {
-    return QCoreApplication::translate("LibraryCommands", "名前は %1 バイトまでのため「%2」として保存しました。")
+    return QCoreApplication::translate("LibraryCommands",
+                                       "名前は %1 バイトまでのため「%2」として保存しました。")
         .arg(record_layout::kName.Capacity)
         .arg(FromSjis(storedName));
 }
@@ -52,7 +53,8 @@ namespace {
 
 // After a library write: the user hears of it and the design has no unsaved changes.
 void MarkSaved(const TLibraryContext& context, TEditorState& state) {
-    if (context.Ui.Inform) context.Ui.Inform(QCoreApplication::translate("LibraryCommands", "保存しました"));
+    if (context.Ui.Inform)
+        context.Ui.Inform(QCoreApplication::translate("LibraryCommands", "保存しました"));
     state.Edited = false;
 }
 
@@ -64,13 +66,15 @@ void NewCommand(const TLibraryContext& context, TEditorState& state, const QImag
 }
 
 bool SaveAsCommand(const TLibraryContext& context, TEditorState& state, const QImage& sealImage) {
-    const std::optional<std::string> typed = Browse(context, QCoreApplication::translate("LibraryCommands", "Orvanデータの保存"));
+    const std::optional<std::string> typed =
+        Browse(context, QCoreApplication::translate("LibraryCommands", "Orvanデータの保存"));
     if (!typed) return false;
     // The record holds only the first 100 bytes; the question names what is stored.
     const std::string name = StoredRecordName(*typed);
     const bool exists = FindRecordByName(context.Folder, name).has_value();
-    if (exists &&
-        !Ask(context, QCoreApplication::translate("LibraryCommands", "「%1」は既に存在します。上書きしますか？").arg(FromSjis(name))))
+    if (exists && !Ask(context, QCoreApplication::translate(
+                                    "LibraryCommands", "「%1」は既に存在します。上書きしますか？")
+                                    .arg(FromSjis(name))))
         return false;
     // No lock is held while the question is open; the write looks the name up again.
     WriteNamedRecord(context.Folder, state, sealImage, name, exists);
@@ -121,17 +125,21 @@ bool SaveCommand(const TLibraryContext& context, TEditorState& state, const QIma
             WriteLibraryRecord(context.Folder, state.Design, sealImage, state.EditingNr, name);
             MarkSaved(context, state);
             if (context.Ui.Inform)
-                context.Ui.Inform(QCoreApplication::translate("LibraryCommands", "「%1」は他のプログラムの変更で %2 番から %3 番に移って"
-                                                 "いたため、移った先に保存しました。")
+                context.Ui.Inform(QCoreApplication::translate(
+                                      "LibraryCommands",
+                                      "「%1」は他のプログラムの変更で %2 番から %3 番に移って"
+                                      "いたため、移った先に保存しました。")
                                       .arg(FromSjis(name), QString::number(was),
                                            QString::number(state.EditingNr)));
             return true;
         }
     }
     // Asked without the lock held, as every question is; the append looks again.
-    if (!Ask(context, QCoreApplication::translate("LibraryCommands", "「%1」は他のプログラムが削除しました。新しいデータとして"
-                                     "保存しますか？")
-                          .arg(FromSjis(name))))
+    if (!Ask(context,
+             QCoreApplication::translate("LibraryCommands",
+                                         "「%1」は他のプログラムが削除しました。新しいデータとして"
+                                         "保存しますか？")
+                 .arg(FromSjis(name))))
         return false;
     WriteNamedRecord(context.Folder, state, sealImage, name, false);
     MarkSaved(context, state);
@@ -146,8 +154,9 @@ bool OpenCommand(const TLibraryContext& context, TEditorState& state, const QIma
     const std::optional<int> found = FindRecordByName(context.Folder, *name);
     if (!found) {
         if (context.Ui.Inform)
-            context.Ui.Inform(
-                QCoreApplication::translate("LibraryCommands", "「%1」という名前のデータはありません。").arg(FromSjis(*name)));
+            context.Ui.Inform(QCoreApplication::translate("LibraryCommands",
+                                                          "「%1」という名前のデータはありません。")
+                                  .arg(FromSjis(*name)));
         return false;
     }
     // EditingNr changes only once the record is read, so that a failed read leaves the
@@ -211,15 +220,17 @@ QString UnsoundLastStateMessage(const QString& folder, const QString& fault) {
         kept = QDir::toNativeSeparators(KeepLastStateAside(folder));
     } catch (const OrvanError& e) {
         //: %1 is the last-state file, %2 the fault found in it, %3 why it could not be kept aside
-        return QCoreApplication::translate("LibraryCommands",
-                                           "前回の状態 %1 は正しい記録ではないため読み込まず、新しいデザインで"
-                                           "始めます。\n%2\n%3")
+        return QCoreApplication::translate(
+                   "LibraryCommands",
+                   "前回の状態 %1 は正しい記録ではないため読み込まず、新しいデザインで"
+                   "始めます。\n%2\n%3")
             .arg(path, fault, e.message());
     }
     //: %1 is the last-state file, %2 where it was kept aside, %3 the fault found in it
-    return QCoreApplication::translate("LibraryCommands",
-                                       "前回の状態 %1 は正しい記録ではないため読み込まず、%2 として残し、"
-                                       "新しいデザインで始めます。\n%3")
+    return QCoreApplication::translate(
+               "LibraryCommands",
+               "前回の状態 %1 は正しい記録ではないため読み込まず、%2 として残し、"
+               "新しいデザインで始めます。\n%3")
         .arg(path, kept, fault);
 }
 

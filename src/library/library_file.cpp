@@ -36,9 +36,10 @@ void DeleteLastState(const QString& folder) {
     const QString path = LastStatePath(folder);
     if (!Exists(path)) return;
     if (::unlink(QFile::encodeName(path).constData()) != 0)
-        throw OrvanError(WithReason(
-            QCoreApplication::translate("LibraryFile", "%1 を削除できません").arg(QDir::toNativeSeparators(path)),
-            SystemReason(errno)));
+        throw OrvanError(
+            WithReason(QCoreApplication::translate("LibraryFile", "%1 を削除できません")
+                           .arg(QDir::toNativeSeparators(path)),
+                       SystemReason(errno)));
 }
 
 QString KeepLastStateAside(const QString& folder) {
@@ -47,10 +48,10 @@ QString KeepLastStateAside(const QString& folder) {
     // rename() replaces an older .bad whole; the link itself moves when last.dat is one.
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         //: %1 is a file, %2 the name it was to be kept aside as
-        throw OrvanError(WithReason(QCoreApplication::translate("LibraryFile", "%1 を %2 として残せません")
-                                        .arg(QDir::toNativeSeparators(path),
-                                             QDir::toNativeSeparators(aside)),
-                                    SystemReason(errno)));
+        throw OrvanError(
+            WithReason(QCoreApplication::translate("LibraryFile", "%1 を %2 として残せません")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(aside)),
+                       SystemReason(errno)));
     return aside;
 }
 

@@ -57,21 +57,28 @@ TRecordFile TRecordFile::Open(const QString& path, TAccess access) {
     if (fd < 0) FailPath(QCoreApplication::translate("RecordFile", "%1 を開けません"), path, errno);
     TRecordFile file(fd, path);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) FailPath(QCoreApplication::translate("RecordFile", "%1 を開けません"), path, errno);
-    const QString cannotOpen = QCoreApplication::translate("RecordFile", "%1 を開けません").arg(ShownName(path));
+    if (::fstat(fd, &st) != 0)
+        FailPath(QCoreApplication::translate("RecordFile", "%1 を開けません"), path, errno);
+    const QString cannotOpen =
+        QCoreApplication::translate("RecordFile", "%1 を開けません").arg(ShownName(path));
     if (S_ISDIR(st.st_mode)) throw OrvanError(WithReason(cannotOpen, SystemReason(EISDIR)));
     if (!S_ISREG(st.st_mode))
-        throw OrvanError(WithReason(cannotOpen, QCoreApplication::translate("RecordFile", "通常のファイルではありません。")));
+        throw OrvanError(WithReason(
+            cannotOpen,
+            QCoreApplication::translate("RecordFile", "通常のファイルではありません。")));
     if (st.st_size > kMaxRecordFileBytes)
         throw OrvanError(WithReason(
-            cannotOpen, QCoreApplication::translate("RecordFile", "レコードのファイルとしては大きすぎます（上限 %1 バイト）。")
-                            .arg(kMaxRecordFileBytes)));
+            cannotOpen,
+            QCoreApplication::translate(
+                "RecordFile", "レコードのファイルとしては大きすぎます（上限 %1 バイト）。")
+                .arg(kMaxRecordFileBytes)));
     return file;
 }
 
 TRecordFile TRecordFile::Create(const QString& path) {
     const int fd = OpenFile(path, O_RDWR | O_CREAT | O_TRUNC);
-    if (fd < 0) FailPath(QCoreApplication::translate("RecordFile", "%1 を作成できません"), path, errno);
+    if (fd < 0)
+        FailPath(QCoreApplication::translate("RecordFile", "%1 を作成できません"), path, errno);
     return TRecordFile(fd, path);
 }
 
@@ -90,7 +97,8 @@ void TRecordFile::Fail(const QString& what, int errorNumber) const {
 
 int TRecordFile::Count() const {
     struct stat st {};
-    if (::fstat(fd_, &st) != 0) Fail(QCoreApplication::translate("RecordFile", "%1 の大きさを調べられません"), errno);
+    if (::fstat(fd_, &st) != 0)
+        Fail(QCoreApplication::translate("RecordFile", "%1 の大きさを調べられません"), errno);
     return int(std::min<std::int64_t>(std::int64_t(st.st_size) / kRecordSize, INT_MAX - 1));
 }
 
@@ -98,7 +106,9 @@ void TRecordFile::Seek(int number) {
     if (number < 0 || number > Count())
         throw OrvanError(
             //: %1 is the library file, %2 a record number
-            WithReason(RecordWhat(QCoreApplication::translate("RecordFile", "%1 のレコード %2 に移動できません"), path_, number),
+            WithReason(RecordWhat(QCoreApplication::translate("RecordFile",
+                                                              "%1 のレコード %2 に移動できません"),
+                                  path_, number),
                        QCoreApplication::translate("RecordFile", "レコード番号が範囲外です。")));
     position_ = number;
 }
@@ -110,13 +120,18 @@ void TRecordFile::ReadAt(std::int64_t offset, std::uint8_t* data, std::size_t si
         const int failed = number + int(done / std::size_t(kRecordSize));
         throw OrvanError(WithReason(
             //: %1 is the library file, %2 a record number
-            RecordWhat(QCoreApplication::translate("RecordFile", "%1 のレコード %2 を読み込めません"), path_, failed), reason));
+            RecordWhat(
+                QCoreApplication::translate("RecordFile", "%1 のレコード %2 を読み込めません"),
+                path_, failed),
+            reason));
     };
     while (done < size) {
         const ssize_t n = ::pread(fd_, data + done, size - done, off_t(offset + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) fail(SystemReason(errno));
-        if (n == 0) fail(QCoreApplication::translate("RecordFile", "ファイルの終わりを越えて読み込もうとしました。"));
+        if (n == 0)
+            fail(QCoreApplication::translate("RecordFile",
+                                             "ファイルの終わりを越えて読み込もうとしました。"));
         done += std::size_t(n);
     }
 }
@@ -150,9 +165,11 @@ void TRecordFile::CopyRecordsTo(int first, int count, TAtomicFile& to) const {
     if (copied < size)
         throw OrvanError(WithReason(
             //: %1 is the library file, %2 a record number
-            RecordWhat(QCoreApplication::translate("RecordFile", "%1 のレコード %2 を読み込めません"), path_,
-                       first + int(copied / kRecordSize)),
-            QCoreApplication::translate("RecordFile", "ファイルの終わりを越えて読み込もうとしました。")));
+            RecordWhat(
+                QCoreApplication::translate("RecordFile", "%1 のレコード %2 を読み込めません"),
+                path_, first + int(copied / kRecordSize)),
+            QCoreApplication::translate("RecordFile",
+                                        "ファイルの終わりを越えて読み込もうとしました。")));
 }
 
 std::array<std::uint8_t, record_layout::kName.Capacity + 1> TRecordFile::ReadName(int number) const {
@@ -168,7 +185,9 @@ void TRecordFile::Write(const TRecordBytes& bytes) {
         const ssize_t n =
             ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + std::int64_t(done)));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fail(QCoreApplication::translate("RecordFile", "%1 に書き込めません"), n < 0 ? errno : ENOSPC);
+        if (n <= 0)
+            Fail(QCoreApplication::translate("RecordFile", "%1 に書き込めません"),
+                 n < 0 ? errno : ENOSPC);
         done += std::size_t(n);
     }
     ++position_;
@@ -196,7 +215,8 @@ void TRecordFile::Close() {
     const int fd = fd_;
     fd_ = -1;
     // Linux frees the descriptor even when close reports an error: never retry.
-    if (::close(fd) != 0 && errno != EINTR) Fail(QCoreApplication::translate("RecordFile", "%1 を閉じられません"), errno);
+    if (::close(fd) != 0 && errno != EINTR)
+        Fail(QCoreApplication::translate("RecordFile", "%1 を閉じられません"), errno);
 }
 
 }  // namespace orvan

@@ -44,7 +44,8 @@ std::int32_t Int32At(std::span<const std::uint8_t> in, std::size_t offset) {
 }
 
 QString OutOfRange(const char* field, std::int64_t value, TFieldRange range) {
-    return QCoreApplication::translate("RecordSoundness", "「%1」の値 %2 が範囲 %3〜%4 の外にあります。")
+    return QCoreApplication::translate("RecordSoundness",
+                                       "「%1」の値 %2 が範囲 %3〜%4 の外にあります。")
         .arg(Field(field))
         .arg(value)
         .arg(range.Min)
@@ -62,13 +63,16 @@ std::optional<QString> StringFault(std::span<const std::uint8_t> in, rl::TString
                                    const char* name, bool lineBreaks, std::string* value) {
     const std::size_t length = in[field.Offset];
     if (length > field.Capacity)
-        return QCoreApplication::translate("RecordSoundness", "「%1」の長さ %2 バイトが上限の %3 バイトを超えています。")
+        return QCoreApplication::translate(
+                   "RecordSoundness", "「%1」の長さ %2 バイトが上限の %3 バイトを超えています。")
             .arg(Field(name))
             .arg(length)
             .arg(field.Capacity);
     const auto bytes = in.subspan(field.Offset + 1, length);
     const std::string_view s(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    const QString notSjis = QCoreApplication::translate("RecordSoundness", "「%1」が Shift-JIS の文字列ではありません。").arg(Field(name));
+    const QString notSjis = QCoreApplication::translate(
+                                "RecordSoundness", "「%1」が Shift-JIS の文字列ではありません。")
+                                .arg(Field(name));
     if (!s.empty() && ClassOfByteAt(s, s.size() - 1) == ByteClass::Lead) return notSjis;
     const QString text = FromSjis(s);
     if (text.contains(QChar::ReplacementCharacter)) return notSjis;
@@ -79,7 +83,8 @@ std::optional<QString> StringFault(std::span<const std::uint8_t> in, rl::TString
                            (c == u'\n' && i > 0 && text.at(i - 1) == u'\r') || c == u'\t'))
             continue;
         if (c < 0x20 || c == 0x7F)
-            return QCoreApplication::translate("RecordSoundness", "「%1」に制御文字 (0x%2) があります。")
+            return QCoreApplication::translate("RecordSoundness",
+                                               "「%1」に制御文字 (0x%2) があります。")
                 .arg(Field(name))
                 .arg(int(c), 2, 16, QLatin1Char('0'));
     }
@@ -90,7 +95,8 @@ std::optional<QString> StringFault(std::span<const std::uint8_t> in, rl::TString
 }  // namespace
 
 QString RecordSizeFault(std::int64_t size) {
-    return QCoreApplication::translate("RecordSoundness", "大きさが %1 バイトで、1 件分の %2 バイトではありません。")
+    return QCoreApplication::translate("RecordSoundness",
+                                       "大きさが %1 バイトで、1 件分の %2 バイトではありません。")
         .arg(size)
         .arg(rl::kRecordSize);
 }
@@ -99,41 +105,62 @@ QString RecordFault(std::span<const std::uint8_t> in) {
     if (in.size() != rl::kRecordSize) return RecordSizeFault(std::int64_t(in.size()));
 
     std::string lines, fullFont, halfFont;
-    if (auto fault = StringFault(in, rl::kLines, QT_TRANSLATE_NOOP("RecordSoundness", "文字列"), true, &lines)) return *fault;
-    if (auto fault = StringFault(in, rl::kFullFont, QT_TRANSLATE_NOOP("RecordSoundness", "全角のフォント"), false, &fullFont)) return *fault;
-    if (auto fault = StringFault(in, rl::kHalfFont, QT_TRANSLATE_NOOP("RecordSoundness", "半角のフォント"), false, &halfFont)) return *fault;
+    if (auto fault = StringFault(in, rl::kLines, QT_TRANSLATE_NOOP("RecordSoundness", "文字列"),
+                                 true, &lines))
+        return *fault;
+    if (auto fault =
+            StringFault(in, rl::kFullFont, QT_TRANSLATE_NOOP("RecordSoundness", "全角のフォント"),
+                        false, &fullFont))
+        return *fault;
+    if (auto fault =
+            StringFault(in, rl::kHalfFont, QT_TRANSLATE_NOOP("RecordSoundness", "半角のフォント"),
+                        false, &halfFont))
+        return *fault;
     // One face may be missing (a stored design named a face that is not installed here);
     // a writer always has at least one.
-    if (fullFont.empty() && halfFont.empty()) return QCoreApplication::translate("RecordSoundness", "フォント名がありません。");
+    if (fullFont.empty() && halfFont.empty())
+        return QCoreApplication::translate("RecordSoundness", "フォント名がありません。");
 
     for (const TNamedBool& b : kBools)
         if (in[b.Offset] > 1)
-            return QCoreApplication::translate("RecordSoundness", "「%1」の値 %2 が 0 でも 1 でもありません。")
+            return QCoreApplication::translate("RecordSoundness",
+                                               "「%1」の値 %2 が 0 でも 1 でもありません。")
                 .arg(Field(b.Field))
                 .arg(in[b.Offset]);
 
     if (!Within(in[rl::kDirection], kDirectionRange))
-        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "文字配置方向"), in[rl::kDirection], kDirectionRange);
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "文字配置方向"), in[rl::kDirection],
+                          kDirectionRange);
     if (!Within(in[rl::kFrameShape], kFrameShapeRange))
-        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "形状"), in[rl::kFrameShape], kFrameShapeRange);
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "形状"), in[rl::kFrameShape],
+                          kFrameShapeRange);
     if (!Within(in[rl::kFrameWidth], kFrameWidthRange))
-        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "枠線の太さ"), in[rl::kFrameWidth], kFrameWidthRange);
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "枠線の太さ"), in[rl::kFrameWidth],
+                          kFrameWidthRange);
 
     TSealDesign d;
     d.DiameterV = Int32At(in, rl::kDiameterV);
     d.DiameterH = Int32At(in, rl::kDiameterH);
-    if (!Within(d.DiameterV, kDiameterRange)) return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "縦径"), d.DiameterV, kDiameterRange);
-    if (!Within(d.DiameterH, kDiameterRange)) return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "横径"), d.DiameterH, kDiameterRange);
+    if (!Within(d.DiameterV, kDiameterRange))
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "縦径"), d.DiameterV,
+                          kDiameterRange);
+    if (!Within(d.DiameterH, kDiameterRange))
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "横径"), d.DiameterH,
+                          kDiameterRange);
     if (!Within(in[rl::kCornerV], kCornerRange))
-        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "角丸長・縦"), in[rl::kCornerV], kCornerRange);
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "角丸長・縦"), in[rl::kCornerV],
+                          kCornerRange);
     if (!Within(in[rl::kCornerH], kCornerRange))
-        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "角丸長・横"), in[rl::kCornerH], kCornerRange);
+        return OutOfRange(QT_TRANSLATE_NOOP("RecordSoundness", "角丸長・横"), in[rl::kCornerH],
+                          kCornerRange);
 
-    for (const auto& [offset, name] : {std::pair{rl::kInkColor, QT_TRANSLATE_NOOP("RecordSoundness", "インク色")},
-                                       std::pair{rl::kBackColor, QT_TRANSLATE_NOOP("RecordSoundness", "背景色")}}) {
+    for (const auto& [offset, name] :
+         {std::pair{rl::kInkColor, QT_TRANSLATE_NOOP("RecordSoundness", "インク色")},
+          std::pair{rl::kBackColor, QT_TRANSLATE_NOOP("RecordSoundness", "背景色")}}) {
         const auto color = std::uint32_t(Int32At(in, offset));
         if (color > 0x00FFFFFF)
-            return QCoreApplication::translate("RecordSoundness", "「%1」の値 0x%2 は色ではありません。")
+            return QCoreApplication::translate("RecordSoundness",
+                                               "「%1」の値 0x%2 は色ではありません。")
                 .arg(Field(name))
                 .arg(color, 8, 16, QLatin1Char('0'));
     }

@@ -55,9 +55,11 @@ void WriteInto(TRecordFile& file, const QString& path, int number, const TRecord
         if (std::int64_t(number + 1) * std::int64_t(record_layout::kRecordSize) >
             kMaxRecordFileBytes)
             throw OrvanError(CannotWriteMessage(
-                path, QCoreApplication::translate("SealRecordIo", "ライブラリーが上限の %1 バイトに達するため、これ以上"
-                                     "追加できません。")
-                          .arg(kMaxRecordFileBytes)));
+                path,
+                QCoreApplication::translate("SealRecordIo",
+                                            "ライブラリーが上限の %1 バイトに達するため、これ以上"
+                                            "追加できません。")
+                    .arg(kMaxRecordFileBytes)));
         // An append writes after the last whole record, over any partial bytes a
         // cut-short append left there; cut short itself, it adds only such bytes.
         file.Seek(number);
@@ -129,9 +131,10 @@ std::optional<TSealRecord> LoadLibraryRecord(const QString& folder, int number) 
 }
 
 UnsoundRecordError::UnsoundRecordError(const QString& path, const QString& fault)
-    : OrvanError(WithReason(QCoreApplication::translate("SealRecordIo", "%1 は正しい記録ではありません。")
-                                .arg(QDir::toNativeSeparators(path)),
-                            fault)),
+    : OrvanError(
+          WithReason(QCoreApplication::translate("SealRecordIo", "%1 は正しい記録ではありません。")
+                         .arg(QDir::toNativeSeparators(path)),
+                     fault)),
       fault_(fault) {}
 
 std::optional<TSealRecord> LoadLastState(const QString& folder) {

@@ -133,7 +133,8 @@ bool IsEarlierLibraryTemporary(const QString& name) {
 }  // namespace
 
 QString CannotWriteMessage(const QString& path, const QString& reason) {
-    return WithReason(QCoreApplication::translate("AtomicFile", "%1 に書き込めません").arg(QDir::toNativeSeparators(path)),
+    return WithReason(QCoreApplication::translate("AtomicFile", "%1 に書き込めません")
+                          .arg(QDir::toNativeSeparators(path)),
                       reason);
 }
 

@@ -19,13 +19,17 @@ namespace orvan {
 TBoundedRead ReadBoundedFile(const QString& path, std::int64_t maxBytes) {
     TBoundedRead result;
     auto refuse = [&](const QString& reason) {
-        result.Problem = WithReason(
-            QCoreApplication::translate("BoundedRead", "%1 を読み込めません").arg(QDir::toNativeSeparators(path)), reason);
+        result.Problem =
+            WithReason(QCoreApplication::translate("BoundedRead", "%1 を読み込めません")
+                           .arg(QDir::toNativeSeparators(path)),
+                       reason);
         result.Bytes.clear();
         return result;
     };
     auto tooLarge = [&] {
-        return refuse(QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます（上限 %1 バイト）。").arg(maxBytes));
+        return refuse(
+            QCoreApplication::translate("BoundedRead", "ファイルが大きすぎます（上限 %1 バイト）。")
+                .arg(maxBytes));
     };
     // Without O_NONBLOCK a FIFO of the name would block the open itself.
     int fd;
@@ -46,7 +50,8 @@ TBoundedRead ReadBoundedFile(const QString& path, std::int64_t maxBytes) {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return refuse(SystemReason(errno));
     if (S_ISDIR(st.st_mode)) return refuse(SystemReason(EISDIR));
-    if (!S_ISREG(st.st_mode)) return refuse(QCoreApplication::translate("BoundedRead", "通常のファイルではありません。"));
+    if (!S_ISREG(st.st_mode))
+        return refuse(QCoreApplication::translate("BoundedRead", "通常のファイルではありません。"));
     if (st.st_size > maxBytes) return tooLarge();
     std::string& bytes = result.Bytes;
     bytes.resize(std::size_t(st.st_size));

@@ -54,11 +54,15 @@ QString Absolute(const QString& folder) {
 // nearest part of it that exists is not a folder we may make things in.
 void CheckCreatable(const QString& folder) {
     auto refuse = [&](const QString& reason) {
-        throw OrvanError(WithReason(QCoreApplication::translate("DataFolder", "フォルダー %1 を作成できません").arg(folder), reason));
+        throw OrvanError(WithReason(
+            QCoreApplication::translate("DataFolder", "フォルダー %1 を作成できません").arg(folder),
+            reason));
     };
     if (folder.isEmpty())
-        throw OrvanError(QCoreApplication::translate("DataFolder", "ホームフォルダーが分からないため、保存先のフォルダーを決められません。"
-                                        "HOME を設定してください。"));
+        throw OrvanError(QCoreApplication::translate(
+            "DataFolder",
+            "ホームフォルダーが分からないため、保存先のフォルダーを決められません。"
+            "HOME を設定してください。"));
     QString part = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     for (;;) {
         const QFileInfo info(part);
@@ -78,8 +82,9 @@ void CreateFolder(const QString& folder) {
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (error)
-        throw OrvanError(WithReason(QCoreApplication::translate("DataFolder", "フォルダー %1 を作成できません").arg(folder),
-                                    SystemReason(error.value())));
+        throw OrvanError(WithReason(
+            QCoreApplication::translate("DataFolder", "フォルダー %1 を作成できません").arg(folder),
+            SystemReason(error.value())));
 }
 
 }  // namespace

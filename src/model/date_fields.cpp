@@ -215,10 +215,13 @@ TDateSubstitution SubstituteDateFields(const std::string& sjisText, const TCalen
 QString UnreadableFieldsMessage(const std::vector<std::string>& unreadable) {
     QStringList fields;
     for (const std::string& f : unreadable) fields << FromSjis(f);
-    //: %1 lists the date fields as typed; the {日付...} formats and :全角 are keywords the program reads and stay as they are
-    return QCoreApplication::translate("DateFields", "日付の欄を読めないため、そのまま表示します: %1\n"
-                          "（使える書式: {日付} {日付:yyyy.mm.dd} {日付:yy.mm.dd} {日付:和暦} "
-                          "{日付:和暦略}、末尾に :全角 で全角数字）")
+    //: %1 lists the date fields as typed; the {日付...} formats and :全角 are keywords the program
+    //: reads and stay as they are
+    return QCoreApplication::translate(
+               "DateFields",
+               "日付の欄を読めないため、そのまま表示します: %1\n"
+               "（使える書式: {日付} {日付:yyyy.mm.dd} {日付:yy.mm.dd} {日付:和暦} "
+               "{日付:和暦略}、末尾に :全角 で全角数字）")
         .arg(fields.join(QStringLiteral(" ")));
 }
 

@@ -81,9 +81,10 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
     const QDeadlineTimer deadline(timeout);
     auto cannotLock = [&](int error) {
         //: %1 is the file to write, %2 the folder whose lock failed
-        return OrvanError(WithReason(QCoreApplication::translate("FileLock", "%1 をロックできません（%2）")
-                                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(key_)),
-                                     SystemReason(error)));
+        return OrvanError(
+            WithReason(QCoreApplication::translate("FileLock", "%1 をロックできません（%2）")
+                           .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(key_)),
+                       SystemReason(error)));
     };
     for (;;) {
         int fd;
@@ -111,7 +112,9 @@ TFileLock::TFileLock(const QString& path, std::chrono::milliseconds timeout)
             throw cannotLock(error);
         if (deadline.hasExpired())
             throw OrvanError(
-                QCoreApplication::translate("FileLock", "%1 は他のプログラムが使用中です。しばらくしてからやり直してください。")
+                QCoreApplication::translate(
+                    "FileLock",
+                    "%1 は他のプログラムが使用中です。しばらくしてからやり直してください。")
                     .arg(QDir::toNativeSeparators(path)));
         // Short, uneven waits: many writers queue up behind one without waking together.
         QThread::msleep(10 + QRandomGenerator::global()->bounded(30u));

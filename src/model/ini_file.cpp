@@ -227,8 +227,8 @@ void IniWriteString(const QString& path, std::string_view section, std::string_v
 void IniWriteStrings(const QString& path, std::string_view section,
                      const std::vector<std::pair<std::string, std::string>>& keysAndValues) {
     const TFileLock lock(path);
-    const QString cannotWrite =
-        QCoreApplication::translate("IniFile", "%1 に書き込めません").arg(QDir::toNativeSeparators(path));
+    const QString cannotWrite = QCoreApplication::translate("IniFile", "%1 に書き込めません")
+                                    .arg(QDir::toNativeSeparators(path));
     // A file that cannot be read whole is never replaced by one holding only this key.
     FileRead read = ReadSettingsFile(path);
     if (!read.Problem.isEmpty()) throw OrvanError(cannotWrite + QLatin1Char('\n') + read.Problem);
@@ -238,7 +238,9 @@ void IniWriteStrings(const QString& path, std::string_view section,
     // A file its readers would refuse is never written.
     if (qint64(text.size()) > kIniMaxBytes)
         throw OrvanError(WithReason(
-            cannotWrite, QCoreApplication::translate("IniFile", "設定ファイルが上限 %1 バイトを超えます。").arg(kIniMaxBytes)));
+            cannotWrite,
+            QCoreApplication::translate("IniFile", "設定ファイルが上限 %1 バイトを超えます。")
+                .arg(kIniMaxBytes)));
     WriteFileWhole(path, text);
 }
 

@@ -50,8 +50,10 @@ std::optional<QString> WhyNotFollowLink(const QString& linkPath, const struct st
                                         const struct stat& folder) {
     const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     if (!shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid) return std::nullopt;
-    return QCoreApplication::translate("ResolvedPath", "誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンク（%1）の"
-                          "ため、たどりません。")
+    return QCoreApplication::translate(
+               "ResolvedPath",
+               "誰でも書き込めるフォルダーにある他のユーザーのシンボリックリンク（%1）の"
+               "ため、たどりません。")
         .arg(QDir::toNativeSeparators(linkPath));
 }
 

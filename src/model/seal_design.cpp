@@ -63,7 +63,8 @@ bool ApplyCouplings(TSealDesign& d) {
     if (d.MatchCorner) changed |= Assign(d.CornerH, d.CornerV);
     if (d.HalfSameAsFull) {
         if (d.FullFont.empty())
-            throw OrvanError(QCoreApplication::translate("SealDesign", "全角文字のフォントが選択されていません。"));
+            throw OrvanError(QCoreApplication::translate(
+                "SealDesign", "全角文字のフォントが選択されていません。"));
         changed |= Assign(d.HalfFont, d.FullFont);
         changed |= Assign(d.HalfBold, d.FullBold);
         changed |= Assign(d.HalfItalic, d.FullItalic);
@@ -130,9 +131,12 @@ const std::array<TCompanyTemplateInfo, 3>& CompanyTemplates() {
 
 QString CompanyTemplateName(TCompanyTemplate kind) {
     switch (kind) {
-    case TCompanyTemplate::Representative: return QCoreApplication::translate("SealDesign", "代表者印");
-    case TCompanyTemplate::Bank: return QCoreApplication::translate("SealDesign", "銀行印");
-    case TCompanyTemplate::Square: return QCoreApplication::translate("SealDesign", "角印");
+        case TCompanyTemplate::Representative:
+            return QCoreApplication::translate("SealDesign", "代表者印");
+        case TCompanyTemplate::Bank:
+            return QCoreApplication::translate("SealDesign", "銀行印");
+        case TCompanyTemplate::Square:
+            return QCoreApplication::translate("SealDesign", "角印");
     }
     return QString();
 }

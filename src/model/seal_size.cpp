@@ -79,7 +79,8 @@ QString MillimetreText(double millimetres) {
 
 QString ReadoutText(int pixels, int dotsPerInch) {
     //: %1 is a size in millimetres
-    return QCoreApplication::translate("SealSize", "≈ %1 mm").arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
+    return QCoreApplication::translate("SealSize", "≈ %1 mm")
+        .arg(MillimetreText(Millimetres(pixels, dotsPerInch)));
 }
 
 QString SizeText(const TSizeMm& size) {
@@ -149,14 +150,17 @@ TDiameterChoice DiametersForSize(const TSizeMm& size, int dotsPerInch, int frame
     TDiameterChoice choice;
     if (std::max(vertical, horizontal) > most)
         //: %1 is the size asked for, %2 the frame's line width in pixels, %3 the largest size in mm
-        choice.Refusal = QCoreApplication::translate(
-                             "SealSize", "大きさ %1 は大きすぎます。\n枠線の太さ %2 の印影は %3 mm までです。")
-                             .arg(SizeText(size), QString::number(frameWidth), limitMm(most));
+        choice.Refusal =
+            QCoreApplication::translate(
+                "SealSize", "大きさ %1 は大きすぎます。\n枠線の太さ %2 の印影は %3 mm までです。")
+                .arg(SizeText(size), QString::number(frameWidth), limitMm(most));
     else if (std::min(vertical, horizontal) < least)
-        //: %1 is the size asked for, %2 the frame's line width in pixels, %3 the smallest size in mm
-        choice.Refusal = QCoreApplication::translate(
-                             "SealSize", "大きさ %1 は小さすぎます。\n枠線の太さ %2 の印影は %3 mm 以上です。")
-                             .arg(SizeText(size), QString::number(frameWidth), limitMm(least));
+        //: %1 is the size asked for, %2 the frame's line width in pixels, %3 the smallest size in
+        //: mm
+        choice.Refusal =
+            QCoreApplication::translate(
+                "SealSize", "大きさ %1 は小さすぎます。\n枠線の太さ %2 の印影は %3 mm 以上です。")
+                .arg(SizeText(size), QString::number(frameWidth), limitMm(least));
     else
         choice = {DiameterReaching(vertical, frameWidth), DiameterReaching(horizontal, frameWidth),
                   QString()};

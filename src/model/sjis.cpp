@@ -117,7 +117,8 @@ bool TryToSjis(const QString& text, std::string& out, QString* badChar) {
 }
 
 QString NotSjisMessage(const QString& character) {
-    return QCoreApplication::translate("Sjis", "「%1」はShift-JISで表せない文字のため使えません。").arg(character);
+    return QCoreApplication::translate("Sjis", "「%1」はShift-JISで表せない文字のため使えません。")
+        .arg(character);
 }
 
 std::string ToSjis(const QString& text) {

@@ -18,7 +18,8 @@ std::optional<std::size_t> StoredTextBytes(const QString& boxText) {
 }
 
 QString TextTooLongMessage(std::size_t bytes) {
-    return QCoreApplication::translate("TextLimit", "文字列は Shift-JIS で %1 バイトまでです（%2 バイトあります）。")
+    return QCoreApplication::translate(
+               "TextLimit", "文字列は Shift-JIS で %1 バイトまでです（%2 バイトあります）。")
         .arg(kMaxTextBytes)
         .arg(bytes);
 }

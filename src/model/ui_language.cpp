@@ -52,22 +52,24 @@ QStringList ShippedTranslations() {
     QStringList codes;
     const QStringList files =
         QDir(kTranslationFolder).entryList({QStringLiteral("orvan_*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        codes << file.mid(6, file.size() - 6 - 3);
+    for (const QString& file : files) codes << file.mid(6, file.size() - 6 - 3);
     return codes;
 }
 
 bool InstallQtTranslations(QObject* owner, const QString& language) {
     // Qt's own source texts are English: an English window needs no file.
     if (language == u"en" || language.startsWith(u"en_")) return true;
-    return LoadInto(owner, QStringLiteral("qtbase_") + (language.isEmpty() ? QStringLiteral("ja") : language),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return LoadInto(
+        owner, QStringLiteral("qtbase_") + (language.isEmpty() ? QStringLiteral("ja") : language),
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 QString TranslateWithoutApplication(const char* context, const char* source) {
-    const QString language = ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
+    const QString language =
+        ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
     QTranslator translator;
-    if (!language.isEmpty() && translator.load(QStringLiteral("orvan_") + language, kTranslationFolder)) {
+    if (!language.isEmpty() &&
+        translator.load(QStringLiteral("orvan_") + language, kTranslationFolder)) {
         const QString translated = translator.translate(context, source);
         if (!translated.isEmpty()) return translated;
     }
@@ -77,7 +79,8 @@ QString TranslateWithoutApplication(const char* context, const char* source) {
 QString InstallUiTranslations(QCoreApplication& app) {
     QString language = ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
     // A translation that does not load leaves the whole program Japanese, Qt's texts too.
-    if (!language.isEmpty() && !LoadInto(&app, QStringLiteral("orvan_") + language, kTranslationFolder))
+    if (!language.isEmpty() &&
+        !LoadInto(&app, QStringLiteral("orvan_") + language, kTranslationFolder))
         language.clear();
     InstallQtTranslations(&app, language);
     return language;

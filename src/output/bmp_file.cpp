@@ -44,7 +44,8 @@ QByteArray BmpBytes(const QImage& raster) { return BmpBytes(raster, 0); }
 
 QByteArray BmpBytes(const QImage& raster, std::uint32_t pixelsPerMetre) {
     if (raster.isNull() || raster.width() <= 0 || raster.height() <= 0)
-        throw OrvanError(QCoreApplication::translate("BmpFile", "画像の幅か高さが 0 のため、BMP ファイルにできません。"));
+        throw OrvanError(QCoreApplication::translate(
+            "BmpFile", "画像の幅か高さが 0 のため、BMP ファイルにできません。"));
     const QImage rgb = raster.format() == QImage::Format_RGB32
                            ? raster
                            : raster.convertToFormat(QImage::Format_RGB32);
@@ -52,7 +53,8 @@ QByteArray BmpBytes(const QImage& raster, std::uint32_t pixelsPerMetre) {
     const std::uint64_t imageBytes = rowBytes * std::uint64_t(rgb.height());
     const std::uint64_t fileBytes = kFileHeaderSize + kInfoHeaderSize + imageBytes;
     if (fileBytes > 0x7FFFFFFFu)
-        throw OrvanError(QCoreApplication::translate("BmpFile", "画像が大きすぎるため、BMP ファイルにできません。"));
+        throw OrvanError(QCoreApplication::translate(
+            "BmpFile", "画像が大きすぎるため、BMP ファイルにできません。"));
 
     QByteArray bytes(qsizetype(fileBytes), Qt::Uninitialized);
     LittleEndianWriter w(bytes.data());

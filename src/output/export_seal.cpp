@@ -38,7 +38,8 @@ QByteArray ExportBytes(const QImage& sealImage, const TSealDesign& design, TOutp
 }
 
 QString ExportTarget(const QString& fileName, const QString& wantedExtension) {
-    if (fileName.isEmpty()) throw OrvanError(QCoreApplication::translate("ExportSeal", "ファイル名がありません。"));
+    if (fileName.isEmpty())
+        throw OrvanError(QCoreApplication::translate("ExportSeal", "ファイル名がありません。"));
     return ForceExtensionTo(fileName, wantedExtension);
 }
 

@@ -19,11 +19,13 @@ constexpr char kColourTypeTruecolour = 2;
 constexpr char kColourTypeTruecolourAlpha = 6;
 
 [[noreturn]] void ThrowZlibFailure(int code) {
-    const QString reason = code == Z_MEM_ERROR
-                               ? QCoreApplication::translate("PngFile", "メモリが足りません。")
-                               : QCoreApplication::translate("PngFile", "zlib がエラー %1 を返しました。").arg(code);
+    const QString reason =
+        code == Z_MEM_ERROR
+            ? QCoreApplication::translate("PngFile", "メモリが足りません。")
+            : QCoreApplication::translate("PngFile", "zlib がエラー %1 を返しました。").arg(code);
     throw OrvanError(
-        WithReason(QCoreApplication::translate("PngFile", "画像データを圧縮できないため、PNG ファイルにできません。"),
+        WithReason(QCoreApplication::translate(
+                       "PngFile", "画像データを圧縮できないため、PNG ファイルにできません。"),
                    reason));
 }
 
@@ -167,7 +169,8 @@ std::uint32_t PixelsPerMetre(int dotsPerInch) {
 
 QByteArray PngBytes(const QImage& raster, const TPngOptions& options) {
     if (raster.isNull() || raster.width() <= 0 || raster.height() <= 0)
-        throw OrvanError(QCoreApplication::translate("PngFile", "画像の幅か高さが 0 のため、PNG ファイルにできません。"));
+        throw OrvanError(QCoreApplication::translate(
+            "PngFile", "画像の幅か高さが 0 のため、PNG ファイルにできません。"));
     const bool alpha = options.Pixels == TPngPixels::WithAlpha;
     // Whatever the raster's own depth, its pixels are read as 8 bits a channel.
     const QImage::Format format = alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32;

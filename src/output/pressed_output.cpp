@@ -62,7 +62,8 @@ bool FlatUnder(const TSealDesign& design) {
 
 QImage NewImage(QSize size, QImage::Format format) {
     if (double(size.width()) * size.height() > double(kMaxPressedPixels))
-        throw OrvanError(QCoreApplication::translate("PressedOutput", "解像度が高すぎるため、画像を作れません。"));
+        throw OrvanError(QCoreApplication::translate("PressedOutput",
+                                                     "解像度が高すぎるため、画像を作れません。"));
     QImage image(size, format);
     if (image.isNull()) throw std::bad_alloc();
     return image;
@@ -234,9 +235,13 @@ QByteArray PressedSealBytes(const TSealDesign& design, const TScreenSeal& seal,
 QString PressedVectorNote(const TPressedLook& wanted) {
     const TPressedLook look = ClampedLook(wanted);
     if (look.ChangesInk())
-        return QCoreApplication::translate("PressedOutput", "PDF・SVG では傾きはベクターのまま、かすれ・にじみのインクは %1 dpi の透過画像になります。")
+        return QCoreApplication::translate(
+                   "PressedOutput",
+                   "PDF・SVG では傾きはベクターのまま、かすれ・にじみのインクは %1 dpi の透過画像になります。")
             .arg(kPressedImageDpi);
-    if (look.Tilt != 0) return QCoreApplication::translate("PressedOutput", "PDF・SVG では傾きもベクターのまま出力します。");
+    if (look.Tilt != 0)
+        return QCoreApplication::translate("PressedOutput",
+                                           "PDF・SVG では傾きもベクターのまま出力します。");
     return QString();
 }
 

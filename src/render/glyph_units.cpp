@@ -76,8 +76,12 @@ int MeasuringFontHeight() {
 
 TGlyphUnits BuildGlyphUnits(const std::vector<std::string>& lines, const TSealDesign& design) {
     const bool mergeWords = IsHorizontal(design.Direction) && design.HalfWordUnits;
-    TMeasuringFace full(design.FullFont, QT_TRANSLATE_NOOP("GlyphUnits", "全角文字のフォントが選択されていません。"));
-    TMeasuringFace half(design.HalfFont, QT_TRANSLATE_NOOP("GlyphUnits", "半角文字のフォントが選択されていません。"));
+    TMeasuringFace full(
+        design.FullFont,
+        QT_TRANSLATE_NOOP("GlyphUnits", "全角文字のフォントが選択されていません。"));
+    TMeasuringFace half(
+        design.HalfFont,
+        QT_TRANSLATE_NOOP("GlyphUnits", "半角文字のフォントが選択されていません。"));
     TGlyphUnits units;
     units.reserve(lines.size());
     for (const std::string& line : lines) {

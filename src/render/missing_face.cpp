@@ -5,8 +5,10 @@
 namespace orvan {
 
 QString NoJapaneseFaceMessage() {
-    return QCoreApplication::translate("MissingFace", "日本語のフォントがインストールされていないため、全角文字を描けません。"
-                          "fonts-ipaexfont-mincho または fonts-noto-cjk をインストールしてください。");
+    return QCoreApplication::translate(
+        "MissingFace",
+        "日本語のフォントがインストールされていないため、全角文字を描けません。"
+        "fonts-ipaexfont-mincho または fonts-noto-cjk をインストールしてください。");
 }
 
 QString MissingFaceMessage(const QString& reason, const TFontLists& fonts) {

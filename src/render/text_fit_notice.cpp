@@ -11,11 +11,15 @@ QString TextFitNotice(const TTextFit& fit) {
     const int percent = std::min(99, int(std::lround(fit.Narrowing * 100)));
     if (fit.Shrunk)
         //: %1 is a percentage; the % after it is a literal percent sign
-        return QCoreApplication::translate("TextFitNotice", "社名が輪に収まらないため、文字の幅を %1% に狭め、さらに小さくしています")
+        return QCoreApplication::translate(
+                   "TextFitNotice",
+                   "社名が輪に収まらないため、文字の幅を %1% に狭め、さらに小さくしています")
             .arg(percent);
     if (fit.Narrowing < 1)
         //: %1 is a percentage; the % after it is a literal percent sign
-        return QCoreApplication::translate("TextFitNotice", "社名が輪に収まらないため、文字の幅を %1% に狭めています").arg(percent);
+        return QCoreApplication::translate(
+                   "TextFitNotice", "社名が輪に収まらないため、文字の幅を %1% に狭めています")
+            .arg(percent);
     return {};
 }
 

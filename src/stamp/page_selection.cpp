@@ -37,7 +37,8 @@ std::optional<TPageSelection> ParsePageSelection(const QString& text) {
 }
 
 QString NoSuchPageMessage(int page, int pageCount) {
-    return QCoreApplication::translate("PageSelection", "ページ %1 はありません（この文書は %2 ページです）。")
+    return QCoreApplication::translate("PageSelection",
+                                       "ページ %1 はありません（この文書は %2 ページです）。")
         .arg(page)
         .arg(pageCount);
 }

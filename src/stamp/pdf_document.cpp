@@ -43,7 +43,9 @@ FILE* OpenPdfFile(const QString& path) {
         const int error = S_ISDIR(st.st_mode) ? EISDIR : 0;
         std::fclose(file);
         throw OrvanError(CannotOpenPdfMessage(
-            path, error ? SystemReason(error) : QCoreApplication::translate("PdfDocument", "通常のファイルではありません。")));
+            path,
+            error ? SystemReason(error)
+                  : QCoreApplication::translate("PdfDocument", "通常のファイルではありません。")));
     }
     char head[kHeaderWindow];
     const std::size_t got = std::fread(head, 1, sizeof head, file);
@@ -54,8 +56,8 @@ FILE* OpenPdfFile(const QString& path) {
     }
     if (!QByteArray::fromRawData(head, qsizetype(got)).contains("%PDF-")) {
         std::fclose(file);
-        throw OrvanError(
-            CannotOpenPdfMessage(path, QCoreApplication::translate("PdfDocument", "PDF ファイルではありません。")));
+        throw OrvanError(CannotOpenPdfMessage(
+            path, QCoreApplication::translate("PdfDocument", "PDF ファイルではありません。")));
     }
     std::rewind(file);
     return file;
@@ -96,7 +98,9 @@ TPageView MeasuredPage(QPDF& pdf, int page) {
     const std::optional<TPdfRect> media = RectOf(helper.getAttribute("/MediaBox", false));
     if (!media)
         throw StampRefusedError(
-            QCoreApplication::translate("PdfDocument", "ページ %1 の大きさ（MediaBox）が正しくありません。").arg(page),
+            QCoreApplication::translate("PdfDocument",
+                                        "ページ %1 の大きさ（MediaBox）が正しくありません。")
+                .arg(page),
             TStampRefusal::BadPage);
     TPageView view;
     view.Box = *media;
@@ -111,7 +115,8 @@ TPageView MeasuredPage(QPDF& pdf, int page) {
                 : std::nullopt;
         if (!r)
             throw StampRefusedError(
-                QCoreApplication::translate("PdfDocument", "ページ %1 の回転（/Rotate %2）が 90 度の倍数ではありません。")
+                QCoreApplication::translate(
+                    "PdfDocument", "ページ %1 の回転（/Rotate %2）が 90 度の倍数ではありません。")
                     .arg(page)
                     .arg(degrees),
                 TStampRefusal::BadPage);
@@ -125,7 +130,9 @@ TPageView MeasuredPage(QPDF& pdf, int page) {
 }  // namespace
 
 QString CannotOpenPdfMessage(const QString& path, const QString& reason) {
-    return WithReason(QCoreApplication::translate("PdfDocument", "%1 を開けません").arg(NativePath(path)), reason);
+    return WithReason(
+        QCoreApplication::translate("PdfDocument", "%1 を開けません").arg(NativePath(path)),
+        reason);
 }
 
 TPdfDocument::TPdfDocument(const QString& path, const QString& password)
@@ -139,16 +146,18 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
     } catch (const QPDFExc& e) {
         if (e.getErrorCode() == qpdf_e_password)
             throw PdfPasswordError(CannotOpenPdfMessage(
-                path, password.isEmpty()
-                          ? QCoreApplication::translate("PdfDocument", "パスワードで保護されています。パスワードが必要です。")
-                          : QCoreApplication::translate("PdfDocument", "パスワードが違います。")));
-        throw OrvanError(
-            CannotOpenPdfMessage(path, QCoreApplication::translate("PdfDocument", "壊れていて修復できません（%1）。")
-                                           .arg(QpdfText(e.getMessageDetail()))));
+                path,
+                password.isEmpty()
+                    ? QCoreApplication::translate(
+                          "PdfDocument", "パスワードで保護されています。パスワードが必要です。")
+                    : QCoreApplication::translate("PdfDocument", "パスワードが違います。")));
+        throw OrvanError(CannotOpenPdfMessage(
+            path, QCoreApplication::translate("PdfDocument", "壊れていて修復できません（%1）。")
+                      .arg(QpdfText(e.getMessageDetail()))));
     } catch (const std::exception& e) {
-        throw OrvanError(
-            CannotOpenPdfMessage(path, QCoreApplication::translate("PdfDocument", "壊れていて修復できません（%1）。")
-                                           .arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(CannotOpenPdfMessage(
+            path, QCoreApplication::translate("PdfDocument", "壊れていて修復できません（%1）。")
+                      .arg(QString::fromLocal8Bit(e.what()))));
     }
     try {
         // The page tree is where a damaged file most often fails; find out now, not halfway
@@ -156,8 +165,8 @@ TPdfDocument::TPdfDocument(const QString& path, const QString& password)
         (void)pdf_->getAllPages();
     } catch (const std::exception& e) {
         throw OrvanError(CannotOpenPdfMessage(
-            path,
-            QCoreApplication::translate("PdfDocument", "ページを読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+            path, QCoreApplication::translate("PdfDocument", "ページを読めません（%1）。")
+                      .arg(QString::fromLocal8Bit(e.what()))));
     }
     CollectWarnings();
 }
@@ -174,9 +183,10 @@ TPageView TPdfDocument::PageView(int page) const {
     } catch (const std::exception& e) {
         throw OrvanError(
             //: %1 is a page number, %2 the PDF library's own message
-            CannotOpenPdfMessage(path_, QCoreApplication::translate("PdfDocument", "ページ %1 を読めません（%2）。")
-                                            .arg(page)
-                                            .arg(QString::fromLocal8Bit(e.what()))));
+            CannotOpenPdfMessage(
+                path_, QCoreApplication::translate("PdfDocument", "ページ %1 を読めません（%2）。")
+                           .arg(page)
+                           .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
 
@@ -196,8 +206,8 @@ bool TPdfDocument::IsSigned() const {
         return false;
     } catch (const std::exception& e) {
         throw OrvanError(CannotOpenPdfMessage(
-            path_,
-            QCoreApplication::translate("PdfDocument", "壊れていて読めません（%1）。").arg(QString::fromLocal8Bit(e.what()))));
+            path_, QCoreApplication::translate("PdfDocument", "壊れていて読めません（%1）。")
+                       .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
 

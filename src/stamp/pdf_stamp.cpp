@@ -28,7 +28,8 @@ namespace {
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
 QString CannotStampMessage(const QString& path, const QString& reason) {
-    return WithReason(QCoreApplication::translate("PdfStamp", "%1 に押印できません").arg(QDir::toNativeSeparators(path)),
+    return WithReason(QCoreApplication::translate("PdfStamp", "%1 に押印できません")
+                          .arg(QDir::toNativeSeparators(path)),
                       reason);
 }
 
@@ -176,7 +177,8 @@ void StampPages(TPdfDocument& document, const QByteArray& sealPdf, const TStampP
 
 void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
                 const TStampPlacement& placement, const std::vector<int>& pages) {
-    if (sealPdfs.empty()) throw OrvanError(QCoreApplication::translate("PdfStamp", "印影の PDF を読めません。"));
+    if (sealPdfs.empty())
+        throw OrvanError(QCoreApplication::translate("PdfStamp", "印影の PDF を読めません。"));
     QPDF seal;
     const TSealForm sealForm = SealForm(seal, sealPdfs.front());
     const double sealWidth = sealForm.Box.Width();
@@ -233,9 +235,10 @@ void StampPages(TPdfDocument& document, const std::vector<QByteArray>& sealPdfs,
     } catch (const OrvanError&) {
         throw;
     } catch (const std::exception& e) {
-        throw OrvanError(
-            CannotStampMessage(document.Path(), QCoreApplication::translate("PdfStamp", "壊れていて押印できません（%1）。")
-                                                    .arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(CannotStampMessage(
+            document.Path(),
+            QCoreApplication::translate("PdfStamp", "壊れていて押印できません（%1）。")
+                .arg(QString::fromLocal8Bit(e.what()))));
     }
     document.CollectWarnings();
 }
@@ -264,9 +267,10 @@ QByteArray PdfFileBytes(TPdfDocument& document) {
                           qsizetype(buffer->getSize()));
     } catch (const std::exception& e) {
         document.CollectWarnings();
-        throw OrvanError(
-            CannotStampMessage(document.Path(), QCoreApplication::translate("PdfStamp", "壊れていて書き出せません（%1）。")
-                                                    .arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(CannotStampMessage(
+            document.Path(),
+            QCoreApplication::translate("PdfStamp", "壊れていて書き出せません（%1）。")
+                .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
 
@@ -294,7 +298,9 @@ QByteArray Stamped(const TStampRequest& request, TStampReport& report) {
         throw StampRefusedError(
             CannotStampMessage(
                 request.Input,
-                QCoreApplication::translate("PdfStamp", "出力先 %1 は元の文書と同じファイルです。元の文書は上書きしません。")
+                QCoreApplication::translate(
+                    "PdfStamp",
+                    "出力先 %1 は元の文書と同じファイルです。元の文書は上書きしません。")
                     .arg(QDir::toNativeSeparators(request.Output))),
             TStampRefusal::SameFile);
     TPdfDocument document(request.Input, request.Password);
@@ -302,7 +308,8 @@ QByteArray Stamped(const TStampRequest& request, TStampReport& report) {
         throw StampRefusedError(
             CannotStampMessage(
                 request.Input,
-                QCoreApplication::translate("PdfStamp", "電子署名があります。押印すると署名は無効になります。")),
+                QCoreApplication::translate(
+                    "PdfStamp", "電子署名があります。押印すると署名は無効になります。")),
             TStampRefusal::Signed);
     try {
         report.Pages = SelectedPages(request.Pages, document.PageCount(), request.CurrentPage);
@@ -331,9 +338,10 @@ QByteArray StampedPdfBytes(const TStampRequest& request, TStampReport& report) {
         throw;
     } catch (const std::exception& e) {
         // qpdf meets some damage only when it reads the object.
-        throw OrvanError(
-            CannotStampMessage(request.Input, QCoreApplication::translate("PdfStamp", "壊れていて押印できません（%1）。")
-                                                  .arg(QString::fromLocal8Bit(e.what()))));
+        throw OrvanError(CannotStampMessage(
+            request.Input,
+            QCoreApplication::translate("PdfStamp", "壊れていて押印できません（%1）。")
+                .arg(QString::fromLocal8Bit(e.what()))));
     }
 }
 
@@ -352,7 +360,8 @@ QString StampedMessage(const TStampRequest& request, const TStampReport& report)
     if (!report.Repairs.isEmpty())
         message += QLatin1Char('\n') +
                    //: %1 is the input PDF, %2 what was repaired
-                   QCoreApplication::translate("PdfStamp", "%1 は壊れていたため、修復してから押印しました（%2）。")
+                   QCoreApplication::translate(
+                       "PdfStamp", "%1 は壊れていたため、修復してから押印しました（%2）。")
                        .arg(QDir::toNativeSeparators(request.Input), report.Repairs.front());
     return message;
 }

@@ -20,10 +20,14 @@ std::optional<TStampCorner> StampCornerByName(const QString& name) {
 QString StampCornerCaption(TStampCorner corner) {
     //: The corners of a page a seal's position is measured from
     switch (corner) {
-        case TStampCorner::TopRight: return QCoreApplication::translate("StampPlacement", "右上");
-        case TStampCorner::TopLeft: return QCoreApplication::translate("StampPlacement", "左上");
-        case TStampCorner::BottomRight: return QCoreApplication::translate("StampPlacement", "右下");
-        case TStampCorner::BottomLeft: return QCoreApplication::translate("StampPlacement", "左下");
+        case TStampCorner::TopRight:
+            return QCoreApplication::translate("StampPlacement", "右上");
+        case TStampCorner::TopLeft:
+            return QCoreApplication::translate("StampPlacement", "左上");
+        case TStampCorner::BottomRight:
+            return QCoreApplication::translate("StampPlacement", "右下");
+        case TStampCorner::BottomLeft:
+            return QCoreApplication::translate("StampPlacement", "左下");
     }
     return {};
 }

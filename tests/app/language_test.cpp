@@ -61,7 +61,8 @@ QString TitleOf(const QString& folder) {
 QString PrintTitle(const QString& folder) {
     MainWindow window(folder);
     QPrinter printer;
-    return PrintDialog(window.Document().SealImage(), window.Document().Design(), nullptr, &printer, folder)
+    return PrintDialog(window.Document().SealImage(), window.Document().Design(), nullptr, &printer,
+                       folder)
         .windowTitle();
 }
 
@@ -80,8 +81,8 @@ QString StampTitle(const QString& folder) {
     if (!WriteBytes(pdf, MakePdf({TestPage{}}))) return {};
     TStampSource source;
     source.Document = std::make_unique<TPdfDocument>(pdf, QString());
-    return StampDialog(std::move(source), PrepareStampSeal(NewDesign("IPAMincho", "IPAMincho"), folder),
-                       folder)
+    return StampDialog(std::move(source),
+                       PrepareStampSeal(NewDesign("IPAMincho", "IPAMincho"), folder), folder)
         .windowTitle();
 }
 
@@ -124,7 +125,8 @@ QStringList AccessKeysShownIn(const QWidget& root) {
         if (!w->isVisibleTo(&root)) continue;
         if (const auto* button = qobject_cast<const QAbstractButton*>(w)) add(button->text());
         if (const auto* group = qobject_cast<const QGroupBox*>(w)) add(group->title());
-        if (const auto* label = qobject_cast<const QLabel*>(w); label && label->buddy()) add(label->text());
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && label->buddy())
+            add(label->text());
         if (const auto* bar = qobject_cast<const QMenuBar*>(w))
             for (const QAction* a : bar->actions()) add(a->text());
     }
@@ -145,21 +147,25 @@ TEST_F(Languages, NoWindowShowsOneAccessKeyTwice) {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral("orvan_en"), QStringLiteral(":/i18n")));
     for (const bool translated : {false, true}) {
-        if (translated) ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        if (translated) {
+            ASSERT_TRUE(QCoreApplication::installTranslator(&english));
+        }
         MainWindow window(folder.path());
         window.show();
         auto* pages = Find<QTabWidget>(window, control::kPages);
         for (int page = 0; page < pages->count(); ++page) {
             pages->setCurrentIndex(page);
-            EXPECT_EQ(Repeated(AccessKeysShownIn(window)), QStringList()) << "page " << page << translated;
+            EXPECT_EQ(Repeated(AccessKeysShownIn(window)), QStringList())
+                << "page " << page << translated;
         }
         EXPECT_TRUE(AccessKeysShownIn(window).contains(QStringLiteral("Alt+F")));
         QPrinter printer;
         std::vector<std::unique_ptr<QWidget>> dialogs;
         dialogs.push_back(std::make_unique<OptionsDialog>(folder.path()));
         dialogs.push_back(std::make_unique<LibraryBrowserDialog>(folder.path()));
-        dialogs.push_back(std::make_unique<PrintDialog>(window.Document().SealImage(), window.Document().Design(),
-                                                        nullptr, &printer, folder.path()));
+        dialogs.push_back(std::make_unique<PrintDialog>(window.Document().SealImage(),
+                                                        window.Document().Design(), nullptr,
+                                                        &printer, folder.path()));
         for (const auto& dialog : dialogs) {
             dialog->show();
             EXPECT_EQ(Repeated(AccessKeysShownIn(*dialog)), QStringList())
@@ -185,7 +191,8 @@ TEST(WithoutMnemonic, DropsTheMarkAndKeepsADoubledAmpersand) {
         {"trailing&", "trailing"},           {"", ""},
     };
     for (const auto& [caption, said] : cases)
-        EXPECT_EQ(orvan::WithoutMnemonic(QString::fromUtf8(caption)).toStdString(), said) << caption;
+        EXPECT_EQ(orvan::WithoutMnemonic(QString::fromUtf8(caption)).toStdString(), said)
+            << caption;
 }
 
 }  // namespace

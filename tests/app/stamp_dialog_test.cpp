@@ -361,7 +361,9 @@ TEST(StampOpen, PasswordIsAskedAgainUntilRightAndASignatureOnlyWithConsent) {
         user.Answer(agree ? QMessageBox::Yes : QMessageBox::No);
         const std::optional<TStampSource> source = OpenStampSource(nullptr, signedPdf);
         EXPECT_EQ(bool(source), agree);
-        if (source) EXPECT_TRUE(source->AllowBreakingSignature);
+        if (source) {
+            EXPECT_TRUE(source->AllowBreakingSignature);
+        }
         EXPECT_TRUE(user.Said(0).contains(QStringLiteral("電子署名"))) << user.Said(0).toStdString();
     }
 }

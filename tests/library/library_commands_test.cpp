@@ -621,7 +621,9 @@ TEST_F(Library, SaveFindsItsRecordWhateverTheCaseOfItsNameNow) {
         state.Design = EditedDesign();
         state.Edited = true;
         TEditorState other;  // the other program
-        if (moved) ASSERT_TRUE(DeleteRecordByName(dir.path(), "r0", other));
+        if (moved) {
+            ASSERT_TRUE(DeleteRecordByName(dir.path(), "r0", other));
+        }
         WriteNamedRecord(dir.path(), other, seal, "c", true);
         const int number = moved ? 0 : 1;
         ASSERT_EQ(NameIn(Record("orvan.dat", number)), "c");

@@ -16,7 +16,8 @@ namespace {
 // text left untranslated (a null answer), as a real partial translation behaves.
 class FakeEnglish : public QTranslator {
 public:
-    explicit FakeEnglish(std::map<std::pair<QString, QString>, QString> texts) : texts_(std::move(texts)) {}
+    explicit FakeEnglish(std::map<std::pair<QString, QString>, QString> texts)
+        : texts_(std::move(texts)) {}
     QString translate(const char* context, const char* source, const char*, int) const override {
         const auto it = texts_.find({QString::fromUtf8(context), QString::fromUtf8(source)});
         return it == texts_.end() ? QString() : it->second;
@@ -61,7 +62,8 @@ TEST_F(ShownNames, CompanyTemplatesAreShownInTheLoadedLanguage) {
         {TCompanyTemplate::Bank, "Bank Seal"},
         {TCompanyTemplate::Square, "Square Company Seal"},
     };
-    for (const auto& [kind, name] : expected) EXPECT_EQ(CompanyTemplateName(kind), QString::fromUtf8(name));
+    for (const auto& [kind, name] : expected)
+        EXPECT_EQ(CompanyTemplateName(kind), QString::fromUtf8(name));
 }
 
 // With no translation the names are the Japanese ones, each for its own kind.
@@ -71,7 +73,8 @@ TEST(ShownNamesUntranslated, CompanyTemplateNamesAreJapanese) {
         {TCompanyTemplate::Bank, "銀行印"},
         {TCompanyTemplate::Square, "角印"},
     };
-    for (const auto& [kind, name] : expected) EXPECT_EQ(CompanyTemplateName(kind), QString::fromUtf8(name));
+    for (const auto& [kind, name] : expected)
+        EXPECT_EQ(CompanyTemplateName(kind), QString::fromUtf8(name));
 }
 
 }  // namespace

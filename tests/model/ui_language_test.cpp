@@ -14,18 +14,18 @@ struct LanguageCase {
 TEST(UiLanguage, TheFirstPreferredLanguageWeHaveWinsAndJapaneseKeepsTheSource) {
     const QStringList shipped{QStringLiteral("en"), QStringLiteral("pt_BR")};
     const LanguageCase cases[] = {
-        {{"en-US"}, "en"},                     // LANG=en_US.UTF-8
-        {{"en_US.UTF-8"}, "en"},               // the variable's own spelling
-        {{"en"}, "en"},                        // LANGUAGE=en
+        {{"en-US"}, "en"},        // LANG=en_US.UTF-8
+        {{"en_US.UTF-8"}, "en"},  // the variable's own spelling
+        {{"en"}, "en"},           // LANGUAGE=en
         {{"en-GB", "en"}, "en"},
-        {{"ja-JP"}, ""},                       // a Japanese desktop
-        {{"ja", "en"}, ""},                    // LANGUAGE=ja:en prefers Japanese
-        {{"de-DE", "en"}, "en"},               // German is not shipped; English is next
-        {{"de-DE", "ja", "en"}, ""},           // ...but Japanese comes before English
-        {{"de-DE"}, ""},                       // nothing we have: Japanese
-        {{"C"}, ""},                           // LANG=C
-        {{"pt-BR"}, "pt_BR"},                  // the territory's own translation
-        {{"pt-PT"}, ""},                       // no plain Portuguese shipped
+        {{"ja-JP"}, ""},              // a Japanese desktop
+        {{"ja", "en"}, ""},           // LANGUAGE=ja:en prefers Japanese
+        {{"de-DE", "en"}, "en"},      // German is not shipped; English is next
+        {{"de-DE", "ja", "en"}, ""},  // ...but Japanese comes before English
+        {{"de-DE"}, ""},              // nothing we have: Japanese
+        {{"C"}, ""},                  // LANG=C
+        {{"pt-BR"}, "pt_BR"},         // the territory's own translation
+        {{"pt-PT"}, ""},              // no plain Portuguese shipped
         {{}, ""},
         {{"", "en"}, "en"},
     };

@@ -89,7 +89,9 @@ TEST_F(PressedLookTest, InkFallsAsKasureRises) {
         std::int64_t previous = -1;
         for (const int kasure : {0, 25, 50, 75, 100}) {
             const std::int64_t ink = Coverage(PressedInkImage(d, seal, k600, {kasure, 0, 0, seed}));
-            if (previous >= 0) EXPECT_LT(ink, previous) << "seed " << seed << " かすれ " << kasure;
+            if (previous >= 0) {
+                EXPECT_LT(ink, previous) << "seed " << seed << " かすれ " << kasure;
+            }
             previous = ink;
         }
         // At full strength the voids are plain to see.

@@ -19,6 +19,10 @@ using TContentBounds = TRect;
 // (no tolerance), found by the top, bottom, left and right scans in that order. nullopt
 // when no pixel differs or the image is empty.
 std::optional<TContentBounds> FindContentBounds(const QImage& image, TColor reference);
+// The same, looking only inside within (RenderSeal's PaintedExtent): every pixel outside it
+// must hold the reference colour.
+std::optional<TContentBounds> FindContentBounds(const QImage& image, TColor reference,
+                                                const TRect& within);
 
 // A new Format_RGB32 raster holding exactly the content of sealImage (see
 // FindContentBounds with ReferenceColor(design)), at least 1 by 1 pixel.

@@ -36,7 +36,8 @@ QImage PaintRaster(const TSealDesign& design, const TScreenSeal& seal, double sc
     const double scaledWidth = ScaledLength(b.Right - b.Left, scale);
     const double scaledHeight = ScaledLength(b.Bottom - b.Top, scale);
     if (scaledWidth * scaledHeight > double(kMaxOutputPixels))
-        throw OrvanError(QCoreApplication::translate("ExportScaled", "解像度が高すぎるため、画像を作れません。"));
+        throw OrvanError(QCoreApplication::translate("ExportScaled",
+                                                     "解像度が高すぎるため、画像を作れません。"));
     const int width = int(scaledWidth);
     const int height = int(scaledHeight);
     QImage image(width, height,
@@ -102,7 +103,7 @@ TScreenSeal ScreenSeal(const TSealDesign& design, const QString& settingsFolder)
     TScreenSeal seal;
     seal.Layout = RenderSeal(raster, design, CurrentCharBoxOptions(settingsFolder));
     const std::optional<TContentBounds> bounds =
-        FindContentBounds(raster, ReferenceColor(design));
+        FindContentBounds(raster, ReferenceColor(design), seal.Layout.PaintedExtent);
     if (!bounds) throw OrvanError(NothingToOutputMessage());
     seal.Bounds = *bounds;
     return seal;

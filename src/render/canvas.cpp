@@ -58,6 +58,16 @@ void TCanvas::FillRect(const TRect& r) {
     const QRect visible = OnRaster(r, width_, height_);
     if (!painter_.isActive() || visible.isEmpty()) return;
     painter_.fillRect(visible, ToQColor(Brush.Color));
+    Painted(visible);
+}
+
+void TCanvas::Painted(const QRect& deviceRect) {
+    if (raster_) painted_ |= deviceRect.intersected(QRect(0, 0, width_, height_));
+}
+
+TRect TCanvas::PaintedExtent() const {
+    if (painted_.isEmpty()) return {};
+    return {painted_.left(), painted_.top(), painted_.right() + 1, painted_.bottom() + 1};
 }
 
 QRectF TCanvas::OutlineRect(const TRect& r) const {
@@ -77,6 +87,9 @@ void TCanvas::DrawShape(const QPainterPath& outline) {
                          Qt::RoundCap, Qt::RoundJoin));
     painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
     painter_.drawPath(outline);
+    // The pen reaches half its width beyond the outline; a pixel more for the rounding.
+    const int reach = std::clamp(Pen.Width, 1, kMaxPenWidth) / 2 + 2;
+    Painted(outline.controlPointRect().toAlignedRect().adjusted(-reach, -reach, reach, reach));
 }
 
 void TCanvas::Ellipse(const TRect& r) {
@@ -107,8 +120,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (!painter_.isActive()) return;
     const QString unicode = GlyphText(text);
     if (!Brush.Clear) {
-        painter_.fillRect(QRect(x, y, font_->TextWidth(unicode), font_->TextHeight()),
-                          ToQColor(Brush.Color));
+        const QRect cell(x, y, font_->TextWidth(unicode), font_->TextHeight());
+        painter_.fillRect(cell, ToQColor(Brush.Color));
+        Painted(cell);
     }
     if (DrawsWholePixels()) {
         QPoint offset;
@@ -116,10 +130,13 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
             font_->MonoPatch(unicode, 0xFF000000u | (ToQRgb(FontColor) & 0xFFFFFF), offset);
         if (!patch.isNull()) {
             painter_.drawImage(QPoint(x, y) + offset, patch);
+            Painted(QRect(QPoint(x, y) + offset, patch.size()));
             return;
         }
     }
-    painter_.fillPath(font_->TextPath(x, y, unicode), ToQColor(FontColor));
+    const QPainterPath path = font_->TextPath(x, y, unicode);
+    painter_.fillPath(path, ToQColor(FontColor));
+    Painted(painter_.transform().mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 void TCanvas::TextOutTurned(double x, double y, const std::string& text, double degrees,
@@ -134,8 +151,9 @@ void TCanvas::TextOutTurned(double x, double y, const std::string& text, double 
     if (!Brush.Clear) {
         painter_.save();
         turned();
-        painter_.fillRect(QRectF(0, 0, font_->TextWidth(unicode), font_->TextHeight()),
-                          ToQColor(Brush.Color));
+        const QRectF cell(0, 0, font_->TextWidth(unicode), font_->TextHeight());
+        painter_.fillRect(cell, ToQColor(Brush.Color));
+        Painted(painter_.transform().mapRect(cell).toAlignedRect().adjusted(-1, -1, 1, 1));
         painter_.restore();
     }
     if (DrawsWholePixels()) {
@@ -145,12 +163,15 @@ void TCanvas::TextOutTurned(double x, double y, const std::string& text, double 
                                    QPointF(x, y), degrees, pivot, offset);
         if (!patch.isNull()) {
             painter_.drawImage(offset, patch);
+            Painted(QRect(offset, patch.size()));
             return;
         }
     }
     painter_.save();
     turned();
-    painter_.fillPath(font_->TextPath(0, 0, unicode), ToQColor(FontColor));
+    const QPainterPath path = font_->TextPath(0, 0, unicode);
+    painter_.fillPath(path, ToQColor(FontColor));
+    Painted(painter_.transform().mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1));
     painter_.restore();
 }
 
@@ -170,6 +191,7 @@ TColor TCanvas::Pixel(int x, int y) const {
 void TCanvas::SetPixel(int x, int y, TColor color) {
     if (!painter_.isActive() || x < 0 || y < 0 || x >= width_ || y >= height_) return;
     painter_.fillRect(QRect(x, y, 1, 1), ToQColor(color));
+    Painted(QRect(x, y, 1, 1));
 }
 
 void TCanvas::Blit(const TRect& dest, const QImage& source, const TRect& sourceRect,
@@ -209,6 +231,7 @@ void TCanvas::Blit(const TRect& dest, const QImage& source, const TRect& sourceR
         }
     }
     painter_.drawImage(visible.topLeft(), patch);
+    Painted(visible);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const QImage& source, const TRect& sourceRect) {

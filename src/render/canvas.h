@@ -87,7 +87,15 @@ public:
     // Unscaled copy with the top-left corner at (x, y).
     void Draw(int x, int y, const QImage& source);
 
+    // A rectangle of the raster holding every pixel drawn since StartPaintedExtent (on a
+    // canvas of its own raster; empty through a caller's painter): each drawing adds its
+    // shape's bounds, widened by the pen, so the pixels outside it are as they were before.
+    // The crop looks for the seal's edges only inside it.
+    void StartPaintedExtent() { painted_ = QRect(); }
+    TRect PaintedExtent() const;
+
 private:
+    void Painted(const QRect& deviceRect);
     void DrawShape(const QPainterPath& outline);
     // True when the painter maps the raster's pixels one to one onto the device, aliased:
     // text is then drawn 1-bit, as on the raster itself.
@@ -102,6 +110,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::shared_ptr<const TRealFont> font_;
+    QRect painted_;
 };
 
 // Selects a font into a canvas for the life of this object and puts the previous one back.

@@ -118,6 +118,7 @@ void PaintFrame(TCanvas& canvas, const TSealDesign& design, bool inkOnly) {
     if (!inkOnly) {
         canvas.Brush = {design.BackInsideOnly ? clWhite : design.BackColor, false};
         canvas.FillRect({0, 0, kSealWidth, kSealHeight});
+        canvas.StartPaintedExtent();
     }
     canvas.Pen = {design.InkColor, design.FrameWidth};
     canvas.Brush.Color = design.Inverted ? design.InkColor : design.BackColor;
@@ -224,6 +225,7 @@ TRenderResult RenderSeal(QImage& sealImage, const TSealDesign& design,
     TRenderResult result = LayoutSeal(design, proportions);
     PaintShapeLines(canvas, design, result);
     PaintGlyphs(canvas, design, result);
+    result.PaintedExtent = canvas.PaintedExtent();
     return result;
 }
 

@@ -34,6 +34,9 @@ struct TRenderResult {
     std::vector<TInnerCircle> InnerCircles;
     // The date fields of the text that could not be read (they are drawn as typed).
     std::vector<std::string> UnreadableDateFields;
+    // RenderSeal: where on the raster it drew after filling the background (the pixels
+    // outside hold the background colour).
+    TRect PaintedExtent;
 };
 
 // The frame's rectangle (the pen width counts twice on each diameter); divisions truncate

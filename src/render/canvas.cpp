@@ -65,6 +65,15 @@ void TCanvas::Painted(const QRect& deviceRect) {
     if (raster_) painted_ |= deviceRect.intersected(QRect(0, 0, width_, height_));
 }
 
+void TCanvas::Painted(const QRectF& deviceBounds, double reach) {
+    // Clipped to the raster in floating point first: a shape of extreme coordinates has
+    // bounds beyond what an int holds.
+    if (!raster_) return;
+    const QRectF onRaster = deviceBounds.adjusted(-reach, -reach, reach, reach)
+                                .intersected(QRectF(0, 0, width_, height_));
+    if (!onRaster.isEmpty()) Painted(onRaster.toAlignedRect());
+}
+
 TRect TCanvas::PaintedExtent() const {
     if (painted_.isEmpty()) return {};
     return {painted_.left(), painted_.top(), painted_.right() + 1, painted_.bottom() + 1};
@@ -88,8 +97,7 @@ void TCanvas::DrawShape(const QPainterPath& outline) {
     painter_.setBrush(Brush.Clear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color)));
     painter_.drawPath(outline);
     // The pen reaches half its width beyond the outline; a pixel more for the rounding.
-    const int reach = std::clamp(Pen.Width, 1, kMaxPenWidth) / 2 + 2;
-    Painted(outline.controlPointRect().toAlignedRect().adjusted(-reach, -reach, reach, reach));
+    Painted(outline.controlPointRect(), std::clamp(Pen.Width, 1, kMaxPenWidth) / 2 + 2);
 }
 
 void TCanvas::Ellipse(const TRect& r) {
@@ -136,7 +144,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     }
     const QPainterPath path = font_->TextPath(x, y, unicode);
     painter_.fillPath(path, ToQColor(FontColor));
-    Painted(painter_.transform().mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    Painted(painter_.transform().mapRect(path.controlPointRect()), 1);
 }
 
 void TCanvas::TextOutTurned(double x, double y, const std::string& text, double degrees,
@@ -153,7 +161,7 @@ void TCanvas::TextOutTurned(double x, double y, const std::string& text, double 
         turned();
         const QRectF cell(0, 0, font_->TextWidth(unicode), font_->TextHeight());
         painter_.fillRect(cell, ToQColor(Brush.Color));
-        Painted(painter_.transform().mapRect(cell).toAlignedRect().adjusted(-1, -1, 1, 1));
+        Painted(painter_.transform().mapRect(cell), 1);
         painter_.restore();
     }
     if (DrawsWholePixels()) {
@@ -171,7 +179,7 @@ void TCanvas::TextOutTurned(double x, double y, const std::string& text, double 
     turned();
     const QPainterPath path = font_->TextPath(0, 0, unicode);
     painter_.fillPath(path, ToQColor(FontColor));
-    Painted(painter_.transform().mapRect(path.controlPointRect()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    Painted(painter_.transform().mapRect(path.controlPointRect()), 1);
     painter_.restore();
 }
 

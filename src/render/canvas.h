@@ -96,6 +96,8 @@ public:
 
 private:
     void Painted(const QRect& deviceRect);
+    // Bounds in raster pixels, widened by reach on every side.
+    void Painted(const QRectF& deviceBounds, double reach);
     void DrawShape(const QPainterPath& outline);
     // True when the painter maps the raster's pixels one to one onto the device, aliased:
     // text is then drawn 1-bit, as on the raster itself.

@@ -4,7 +4,9 @@
 # unfinished by the translator shows as unfinished.
 set -eu
 source_dir=$1
-LUPDATE=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
+# Qt 6's own lupdate first: a Qt 5 one on the PATH reads the sources differently.
+LUPDATE=/usr/lib/qt6/bin/lupdate
+[ -x "$LUPDATE" ] || LUPDATE=$(command -v lupdate6 || command -v lupdate || echo lupdate)
 [ -x "$LUPDATE" ] || { echo "lupdate is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -59,39 +59,11 @@ BENCHMARK(BM_Personal62)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Representative200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Personal200)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) cpu_[r.run_name.function_name] = r.GetAdjustedCPUTime();
-    }
-    void PrintRatio() const {
-        for (const auto& [name, company, personal] :
-             {std::tuple{"62 px", "BM_Representative62", "BM_Personal62"},
-              std::tuple{"200 px", "BM_Representative200", "BM_Personal200"}}) {
-            const auto c = cpu_.find(company);
-            const auto p = cpu_.find(personal);
-            if (c == cpu_.end() || p == cpu_.end()) continue;
-            std::printf("代表者印 / two-line personal seal, %s: %.2f (goal 1.5 at most)\n", name,
-                        c->second / p->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> cpu_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return orvan_bench::RunBenchmarksWithRatios<QGuiApplication>(
+        argc, argv, "代表者印 / two-line personal seal (goal 1.5 at most)",
+        {{"62 px", "BM_Representative62", "BM_Personal62"},
+         {"200 px", "BM_Representative200", "BM_Personal200"}});
 }

@@ -183,39 +183,12 @@ BENCHMARK(BM_BareQtFloorEighty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderSealTyping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareQtFloorTyping)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) cpu_[r.run_name.function_name] = r.GetAdjustedCPUTime();
-    }
-    void PrintRatio() const {
-        for (const auto& [name, seal, floor] :
-             {std::tuple{"山田", "BM_RenderSealYamada", "BM_BareQtFloor"},
-              std::tuple{"80 characters", "BM_RenderSealEighty", "BM_BareQtFloorEighty"},
-              std::tuple{"typing", "BM_RenderSealTyping", "BM_BareQtFloorTyping"}}) {
-            const auto s = cpu_.find(seal);
-            const auto f = cpu_.find(floor);
-            if (s == cpu_.end() || f == cpu_.end()) continue;
-            std::printf("RenderSeal / bare-Qt floor, %s: %.2f\n", name, s->second / f->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> cpu_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio();
-    benchmark::Shutdown();
-    return 0;
+    return orvan_bench::RunBenchmarksWithRatios<QGuiApplication>(
+        argc, argv, "RenderSeal / bare-Qt floor",
+        {{"山田", "BM_RenderSealYamada", "BM_BareQtFloor"},
+         {"80 characters", "BM_RenderSealEighty", "BM_BareQtFloorEighty"},
+         {"typing", "BM_RenderSealTyping", "BM_BareQtFloorTyping"}});
 }

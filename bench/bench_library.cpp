@@ -1,5 +1,6 @@
 // Name lookup in a library of 10,000 records: only the 101-byte name fields are read.
 // Listing the whole library (every record read and decoded) is timed beside it.
+#include "bench_support.h"
 #include "library/library_file.h"
 #include "library/record_file.h"
 #include "library/seal_record.h"
@@ -18,15 +19,7 @@ constexpr int kRecords = 10000;
 const QTemporaryDir& LibraryFolder() {
     static const std::unique_ptr<QTemporaryDir> dir = [] {
         auto d = std::make_unique<QTemporaryDir>();
-        orvan::TRecordFile file = orvan::TRecordFile::Create(orvan::LibraryPath(d->path()));
-        orvan::TSealRecord record;
-        record.Design.Lines = "seal text";
-        for (int n = 0; n < kRecords; ++n) {
-            record.Name = "Seal number " + std::to_string(n);
-            record.Thumbnail.fill(orvan::TColor(n) & 0xFFFFFF);
-            file.Write(orvan::EncodeSealRecord(record));
-        }
-        file.Close();
+        orvan_bench::WriteLibrary(orvan::LibraryPath(d->path()), kRecords);
         return d;
     }();
     return *dir;

@@ -5,10 +5,13 @@
 // process; the wall time is the benchmark's time and the children's CPU time a counter.
 // Run with random interleaving and repetitions, and compare medians:
 //
-//   bench_library_commands --benchmark_enable_random_interleaving=true \
+//   bench_library_commands --benchmark_enable_random_interleaving=true
 //       --benchmark_repetitions=7 --benchmark_report_aggregates_only=true
 //
+// (one command line).
+//
 // ORVAN_CLI names another orvan-cli to measure (an older build, say).
+#include "bench_support.h"
 #include "library/library_file.h"
 #include "library/record_file.h"
 #include "library/seal_record.h"
@@ -44,17 +47,7 @@ std::string Tool() {
 const QTemporaryDir& Folder() {
     static const std::unique_ptr<QTemporaryDir> dir = [] {
         auto d = std::make_unique<QTemporaryDir>();
-        const QString master = d->filePath("master.dat");
-        orvan::TRecordFile file = orvan::TRecordFile::Create(master);
-        orvan::TSealRecord record;
-        record.Design.Lines = "seal text";
-        for (int n = 0; n < kRecords; ++n) {
-            record.Name = "Seal number " + std::to_string(n);
-            record.Thumbnail.fill(orvan::TColor(n) & 0xFFFFFF);
-            file.Write(orvan::EncodeSealRecord(record));
-        }
-        file.Sync();
-        file.Close();
+        orvan_bench::WriteLibrary(d->filePath("master.dat"), kRecords);
         return d;
     }();
     return *dir;

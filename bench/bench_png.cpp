@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include "bench_support.h"
 #include <png.h>
 #include <zlib.h>
 
@@ -119,40 +121,25 @@ BENCHMARK(BM_Ours)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Libpng)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Collects the CPU time per run beside the console output, then prints the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) {
-                const std::string key = r.run_name.function_name + "/" + r.run_name.args;
-                cpu_[key] = r.GetAdjustedCPUTime();
-                const auto bytes = r.counters.find("bytes");
-                if (bytes != r.counters.end()) bytes_[key] = bytes->second;
-            }
+// Our encoder against libpng's: time and size of each image.
+void PrintRatios(const orvan_bench::RatioReporter& reporter) {
+    for (const char* arg : {"/0", "/1"}) {
+        const std::string ours = std::string("BM_Ours") + arg;
+        const std::string theirs = std::string("BM_Libpng") + arg;
+        if (reporter.Cpu(ours) == 0 || reporter.Cpu(theirs) == 0) continue;
+        const double oursBytes = reporter.Counter(ours, "bytes");
+        const double theirBytes = reporter.Counter(theirs, "bytes");
+        std::printf("%s: time ratio ours/libpng %.3f, size ratio %.4f (%.0f / %.0f bytes)\n",
+                    arg[1] == '0' ? "seal 428x428" : "noise 4000x4000",
+                    reporter.Cpu(ours) / reporter.Cpu(theirs), oursBytes / theirBytes, oursBytes,
+                    theirBytes);
     }
-    void PrintRatios() const {
-        for (const char* arg : {"/0", "/1"}) {
-            const std::string ours = std::string("BM_Ours") + arg;
-            const std::string theirs = std::string("BM_Libpng") + arg;
-            const auto o = cpu_.find(ours);
-            const auto t = cpu_.find(theirs);
-            if (o == cpu_.end() || t == cpu_.end()) continue;
-            std::printf("%s: time ratio ours/libpng %.3f, size ratio %.4f (%.0f / %.0f bytes)\n",
-                        arg[1] == '0' ? "seal 428x428" : "noise 4000x4000",
-                        o->second / t->second, bytes_.at(ours) / bytes_.at(theirs),
-                        bytes_.at(ours), bytes_.at(theirs));
-        }
-    }
-
-private:
-    std::map<std::string, double> cpu_;
-    std::map<std::string, double> bytes_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);  // QPainter on a QImage needs it for the seal
     benchmark::Initialize(&argc, argv);
     // Same output byte for byte, or the comparison means nothing.
@@ -165,9 +152,9 @@ int main(int argc, char** argv) {
         std::printf("%s: files %s\n", which == 0 ? "seal" : "noise",
                     same ? "identical" : "DIFFER");
     }
-    RatioReporter reporter;
+    orvan_bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios();
+    PrintRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

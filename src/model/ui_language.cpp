@@ -64,12 +64,24 @@ bool InstallQtTranslations(QObject* owner, const QString& language) {
         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
-QString TranslateWithoutApplication(const char* context, const char* source) {
+namespace {
+
+// The translation the user's languages choose, loaded into translator: its code, or an
+// empty one (Japanese) when there is none or it does not load.
+QString LoadChosenTranslation(QTranslator& translator) {
     const QString language =
         ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
+    if (language.isEmpty() ||
+        !translator.load(QStringLiteral("orvan_") + language, kTranslationFolder))
+        return {};
+    return language;
+}
+
+}  // namespace
+
+QString TranslateWithoutApplication(const char* context, const char* source) {
     QTranslator translator;
-    if (!language.isEmpty() &&
-        translator.load(QStringLiteral("orvan_") + language, kTranslationFolder)) {
+    if (!LoadChosenTranslation(translator).isEmpty()) {
         const QString translated = translator.translate(context, source);
         if (!translated.isEmpty()) return translated;
     }
@@ -77,10 +89,12 @@ QString TranslateWithoutApplication(const char* context, const char* source) {
 }
 
 QString InstallUiTranslations(QCoreApplication& app) {
-    QString language = ChooseUiLanguage(QLocale::system().uiLanguages(), ShippedTranslations());
+    auto translator = std::make_unique<QTranslator>();
+    QString language = LoadChosenTranslation(*translator);
     // A translation that does not load leaves the whole program Japanese, Qt's texts too.
-    if (!language.isEmpty() &&
-        !LoadInto(&app, QStringLiteral("orvan_") + language, kTranslationFolder))
+    if (!language.isEmpty() && QCoreApplication::installTranslator(translator.get()))
+        translator.release()->setParent(&app);
+    else
         language.clear();
     InstallQtTranslations(&app, language);
     return language;

@@ -138,22 +138,29 @@ TEST_F(ImageExportTest, WithoutADesktopItStartsInThePicturesOrTheHome) {
     }
 }
 
+namespace {
+
+// A name typed in the export dialog, the type chosen (1 based), the file written and its
+// format as Qt's reader names it.
+struct TypedExport {
+    const char* Typed;
+    int Type;
+    const char* Written;
+    const char* Format;
+};
+
+}  // namespace
+
 // Each type writes its file under the forced extension, decodable by Qt's own readers, and
 // the message names the file written.
 TEST_F(ImageExportTest, WritesEachTypeUnderItsExtension) {
-    struct Case {
-        const char* Typed;
-        int Type;
-        const char* Written;
-        const char* Format;
-    };
-    const Case cases[] = {
+    const TypedExport cases[] = {
         {"seal", 1, "seal.bmp", "bmp"},
         {"seal.Png", 2, "seal.png", "png"},
         {"clear.bmp", 3, "clear.png", "png"},
     };
     const QImage crop = *CropToContent(seal_, design_);
-    for (const Case& c : cases) {
+    for (const TypedExport& c : cases) {
         SCOPED_TRACE(c.Typed);
         ScriptedUser user;
         user.Then(AnswerFileDialog(nullptr, folder_.file(c.Typed), c.Type)).Answer(QMessageBox::Ok);
@@ -327,18 +334,12 @@ public:
 TEST_F(ImageExportTest, TranslatedTypesAreTakenByTheirPlace) {
     LooseSpacingTranslator translator;
     ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
-    struct Case {
-        const char* Typed;
-        int Type;
-        const char* Written;
-        const char* Format;
-    };
-    const Case cases[] = {
+    const TypedExport cases[] = {
         {"seal", 1, "seal.bmp", "bmp"},
         {"clear.bmp", 3, "clear.png", "png"},
     };
     QWidget window;
-    for (const Case& c : cases) {
+    for (const TypedExport& c : cases) {
         SCOPED_TRACE(c.Typed);
         DialogSeen seen;
         ScriptedUser user;

@@ -188,7 +188,7 @@ std::array<bool, 256> RemovableTable() {
 // 3-4 chamfer), one removable pixel at a time, so every piece keeps one connected core
 // reaching towards each of its ends. Returns the core's pixels as indices into alpha, in no
 // particular order: the core is thin, so its few pixels are cheaper to visit than the plane.
-std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
+[[gnu::noinline]] std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     TPlane core(width, height);
     const std::ptrdiff_t stride = core.Stride();
     std::uint8_t* bytes = core.Bytes.data();

@@ -1,0 +1,152 @@
+#include "output/ink_core.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace orvan {
+namespace {
+
+// A plane of one byte a pixel with a border of zeros one pixel wide, so neighbours need no
+// bounds checks.
+struct TPlane {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Bytes;
+    TPlane(int width, int height)
+        : Width(width), Height(height), Bytes(std::size_t(width + 2) * std::size_t(height + 2)) {}
+    std::size_t Index(int x, int y) const {
+        return std::size_t(y + 1) * std::size_t(Width + 2) + std::size_t(x + 1);
+    }
+    std::ptrdiff_t Stride() const { return Width + 2; }
+};
+
+// The eight neighbours of a pixel as bits, east first and counter-clockwise (y upwards).
+// The plane holds only 0 and 1.
+inline unsigned NeighbourBits(const std::uint8_t* p, std::ptrdiff_t stride) {
+    return unsigned(p[1]) | unsigned(p[1 - stride]) << 1 | unsigned(p[-stride]) << 2 |
+           unsigned(p[-1 - stride]) << 3 | unsigned(p[-1]) << 4 | unsigned(p[-1 + stride]) << 5 |
+           unsigned(p[stride]) << 6 | unsigned(p[1 + stride]) << 7;
+}
+
+// Whether a pixel with these neighbours can go without changing how the ink hangs
+// together (a simple point: Yokoi's 8-connectivity number is 1) and without shortening a
+// line (an end keeps its one neighbour).
+std::array<bool, 256> RemovableTable() {
+    std::array<bool, 256> table{};
+    for (unsigned bits = 0; bits < 256; ++bits) {
+        auto empty = [&](int k) { return ((bits >> (k % 8)) & 1u) == 0 ? 1 : 0; };
+        int connectivity = 0;
+        for (int k = 0; k < 8; k += 2)
+            connectivity += empty(k) - empty(k) * empty(k + 1) * empty(k + 2);
+        int neighbours = 0;
+        for (int k = 0; k < 8; ++k) neighbours += 1 - empty(k);
+        table[bits] = connectivity == 1 && neighbours >= 2;
+    }
+    return table;
+}
+
+// The first x from x on whose alpha is at least a half: eight bytes at a time over paper,
+// where a seal's rows spend most of their length.
+inline int NextInk(const std::uint8_t* row, int x, int width) {
+    for (; x + 8 <= width; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, row + x, 8);
+        if (eight & 0x8080808080808080ull) break;
+    }
+    while (x < width && row[x] < 128) ++x;
+    return x;
+}
+
+
+// The core with distances of type Distance, which must hold three times the width: a
+// distance grows by at most 3 a pixel along a row from the paper before the row's ink.
+template <typename Distance>
+std::vector<std::size_t> CoreWith(const std::vector<std::uint8_t>& alpha, int width, int height) {
+    TPlane core(width, height);
+    const std::ptrdiff_t stride = core.Stride();
+    std::uint8_t* bytes = core.Bytes.data();
+    std::vector<Distance> distance(core.Bytes.size(), 0);
+    // The ink's pixels as plane indices in raster order, found by the first sweep; the
+    // later passes visit these alone.
+    std::vector<std::uint32_t> ink;
+    ink.reserve(alpha.size() / 4);
+    // The plane and the first sweep of the distance together: a row's pixels need only the
+    // rows above, already swept, and the pixel before, carried along its run.
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* source = alpha.data() + std::size_t(y) * std::size_t(width);
+        const std::size_t first = core.Index(0, y);
+        std::uint8_t* c = bytes + first;
+        Distance* d = distance.data() + first;
+        const Distance* up = d - stride;
+        for (int x = NextInk(source, 0, width); x < width; x = NextInk(source, x, width)) {
+            std::int32_t before = 0;  // paper
+            for (; x < width && source[x] >= 128; ++x) {
+                c[x] = 1;
+                before = std::min(std::min<std::int32_t>(before, up[x]) + 3,
+                                  std::min<std::int32_t>(up[x - 1], up[x + 1]) + 4);
+                d[x] = Distance(before);
+                ink.push_back(std::uint32_t(first + std::size_t(x)));
+            }
+        }
+    }
+    if (ink.empty()) return {};
+    // The second sweep, backwards, settles each distance. The pixel after is either ink,
+    // settled just before, or paper (0): carried along rather than read back from memory
+    // just written. The settled distances are kept beside the pixels too, for the sort.
+    std::vector<Distance> settled(ink.size());
+    std::int32_t farthest = 0;
+    Distance* d = distance.data();
+    std::uint32_t after = 0;
+    std::int32_t afterDistance = 0;
+    for (std::size_t k = ink.size(); k-- > 0;) {
+        const std::uint32_t i = ink[k];
+        const std::int32_t right = after == i + 1 ? afterDistance : 0;
+        afterDistance = std::min(std::min<std::int32_t>(d[i], std::min<std::int32_t>(right, d[i + stride]) + 3),
+                                 std::min<std::int32_t>(d[i + stride + 1], d[i + stride - 1]) + 4);
+        d[i] = Distance(afterDistance);
+        settled[k] = Distance(afterDistance);
+        after = i;
+        farthest = std::max(farthest, afterDistance);
+    }
+    // Pixels in order of distance, in raster order within one distance (a counting sort).
+    std::vector<std::uint32_t> start(std::size_t(farthest) + 2, 0);
+    for (const Distance e : settled) ++start[std::size_t(e) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<std::uint32_t> order(ink.size());
+    for (std::size_t k = 0; k < ink.size(); ++k) order[start[std::size_t(settled[k])]++] = ink[k];
+    static const std::array<bool, 256> removable = RemovableTable();
+    std::vector<std::uint32_t> left;
+    for (const std::uint32_t i : order) {
+        if (removable[NeighbourBits(bytes + i, stride)])
+            bytes[i] = 0;
+        else
+            left.push_back(i);
+    }
+    // What one peeling left two pixels thick; a few sweeps over what is left settle it.
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        const std::size_t before = left.size();
+        std::erase_if(left, [&](std::uint32_t i) {
+            if (!removable[NeighbourBits(bytes + i, stride)]) return false;
+            bytes[i] = 0;
+            return true;
+        });
+        if (left.size() == before) break;
+    }
+    // What is left is the core: every pixel of the ink was either peeled or kept here.
+    std::vector<std::size_t> pixels(left.size());
+    const std::size_t planeWidth = std::size_t(stride);
+    std::transform(left.begin(), left.end(), pixels.begin(), [&](std::uint32_t i) {
+        return (i / planeWidth - 1) * std::size_t(width) + (i % planeWidth - 1);
+    });
+    return pixels;
+}
+
+}  // namespace
+
+std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
+    if (3 * (std::int64_t(width) + 1) <= 0xFFFF) return CoreWith<std::uint16_t>(alpha, width, height);
+    return CoreWith<std::int32_t>(alpha, width, height);
+}
+
+}  // namespace orvan

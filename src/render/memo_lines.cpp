@@ -21,19 +21,25 @@ constexpr int kMemoPixelSize = 12;
 const char16_t* const kPreferredFamilies[] = {u"IPAPGothic",   u"IPAexGothic",      u"VL PGothic",
                                               u"TakaoPGothic", u"Noto Sans CJK JP", u"IPAGothic"};
 
-QStringList MemoFamilies() {
-    QStringList families{QStringLiteral("ＭＳ Ｐゴシック")};
-    QStringList japanese;
-    for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
-            japanese << family;
+// The first of "ＭＳ Ｐゴシック", the preferred faces and the other Japanese faces that is
+// installed, alone. A list would serve as well for drawing, but Qt asks fontconfig to sort
+// every face for fallbacks whenever it loads a list's font at a new size, and again for a
+// first family that is missing: a dozen sorts before the window's first paint.
+QString MemoFamily() {
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive);
+    };
+    const QString named = QStringLiteral("ＭＳ Ｐゴシック");
+    if (has(named)) return named;
     for (const char16_t* name : kPreferredFamilies) {
         const QString family = QString::fromUtf16(name);
-        if (japanese.contains(family, Qt::CaseInsensitive)) families << family;
+        if (has(family) && QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+            return family;
     }
-    for (const QString& family : japanese)
-        if (!families.contains(family, Qt::CaseInsensitive)) families << family;
-    return families;
+    for (const QString& family : installed)
+        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)) return family;
+    return named;  // no Japanese face: whatever fontconfig makes of the name
 }
 
 // One line of the text between breaks, decoded, with the byte offset of every QChar (and
@@ -150,9 +156,8 @@ std::vector<std::string> LayOut(const std::string& sjisText) {
 }  // namespace
 
 QFont MemoFont() {
-    static const QStringList families = MemoFamilies();
-    QFont font;
-    font.setFamilies(families);
+    static const QString family = MemoFamily();
+    QFont font(family);
     font.setPixelSize(kMemoPixelSize);
     return font;
 }

@@ -16,8 +16,9 @@ constexpr int kMemoDocumentMargin = 3;
 constexpr int kMemoLineWidth = kMemoDocumentWidth - 2 * kMemoDocumentMargin;
 static_assert(kMemoLineWidth == 231);
 
-// The text box's font: "ＭＳ Ｐゴシック" by name first, then the installed Japanese families
-// (fontconfig alone maps that name to a family without Japanese glyphs), 12 pixels. The
+// The text box's font: "ＭＳ Ｐゴシック" where it is installed, else the first installed
+// Japanese family, preferred ones first (fontconfig alone maps that name to a family without
+// Japanese glyphs), 12 pixels. The
 // window and the command-line tool both take it from here, so that both wrap alike.
 QFont MemoFont();
 

@@ -1,5 +1,6 @@
 #include "app/about_dialog.h"
 #include "app/control_places.h"
+#include "render/memo_lines.h"
 
 #include "orvan_version.h"
 
@@ -67,7 +68,7 @@ TEST(AboutBox, TextsAndFonts) {
         QString firstFamily;
         int pixelSize;
     };
-    const QString window = QStringLiteral("ＭＳ Ｐゴシック");
+    const QString window = MemoFont().families().value(0);
     const QString mono = QStringLiteral("ＭＳ ゴシック");
     const Text texts[] = {
         {"ProductName", QStringLiteral("^Orvan$"), window, 16},

@@ -95,13 +95,20 @@ TEST(MemoLinesTest, BytesThatDoNotDecodeAreKept) {
     EXPECT_EQ(lines[1], "\x85");
 }
 
-TEST(MemoLinesTest, MemoFontIsAJapaneseFamilyAt12Pixels) {
+// One installed family, named as installed: "ＭＳ Ｐゴシック" where it is, else a Japanese
+// face. A missing first family, or a list, would cost fontconfig sorts at every size.
+TEST(MemoLinesTest, MemoFontIsOneInstalledJapaneseFamilyAt12Pixels) {
     const QFont font = MemoFont();
     EXPECT_EQ(font.pixelSize(), 12);
-    EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
-    const QString resolved = QFontInfo(font).family();
-    EXPECT_TRUE(QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Japanese))
-        << resolved.toStdString();
+    ASSERT_EQ(font.families().size(), 1);
+    const QString family = font.families().front();
+    EXPECT_TRUE(QFontDatabase::families().contains(family, Qt::CaseInsensitive)) << family.toStdString();
+    if (QFontDatabase::families().contains(QStringLiteral("ＭＳ Ｐゴシック"))) {
+        EXPECT_EQ(family, QStringLiteral("ＭＳ Ｐゴシック"));
+    }
+    EXPECT_EQ(QFontInfo(font).family().toLower(), family.toLower());
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+        << family.toStdString();
 }
 
 }  // namespace

@@ -1178,6 +1178,31 @@ Stamping the document makes the signature invalid. Continue?</translation>
     </message>
 </context>
 <context>
+    <name>StampingModule</name>
+    <message>
+        <source>PDF への押印が予期しない理由で止まりました。%1</source>
+        <translation>Stamping the PDF stopped for an unexpected reason. %1</translation>
+    </message>
+    <message>
+        <source>PDF に押印する部品が見つかりません：
+%1</source>
+        <translation>The part that stamps PDF documents was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>PDF に押印する部品 %1 を読み込めません：%2</source>
+        <translation>The part that stamps PDF documents, %1, cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>PDF に押印する部品 %1 は Orvan のものではありません。</source>
+        <translation>The part that stamps PDF documents, %1, is not Orvan's.</translation>
+    </message>
+    <message>
+        <source>PDF に押印する部品 %1 はこの Orvan とは別の版のものです（%2、この Orvan は %3）。</source>
+        <translation>The part that stamps PDF documents, %1, belongs to another version of Orvan (%2; this Orvan is %3).</translation>
+    </message>
+</context>
+<context>
     <name>SystemReason</name>
     <message>
         <source>ファイルまたはフォルダーが見つかりません。</source>

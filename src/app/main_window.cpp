@@ -15,7 +15,7 @@
 #include "app/print_dialog.h"
 #include "app/seal_clipboard.h"
 #include "app/seal_document.h"
-#include "app/stamp_open.h"
+#include "app/stamping_module.h"
 #include "app/text_page.h"
 #include "app/widget_places.h"
 #include "app/window_title.h"
@@ -292,7 +292,7 @@ void MainWindow::printSeal() {
     previewArea_->ReloadPressedLook();
 }
 
-void MainWindow::stampPdf() { StampPdf(this, document_->Design(), Folder()); }
+void MainWindow::stampPdf() { StampPdfThroughModule(this, document_->Design(), Folder()); }
 
 void MainWindow::quit() { close(); }
 

@@ -379,8 +379,11 @@ TEST(StampMenu, FileMenuOpensADocumentIntoTheStampingDialog) {
     EXPECT_EQ(action->text(), QStringLiteral("PD&Fに押印…"));
     EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     ScriptedUser user;
+    // The dialog comes from the stamping module, with its own copy of the class: known by
+    // its class name, not by a cast.
     user.Then(ChooseFile(path)).Then([](QWidget* w) {
-        auto* dialog = qobject_cast<StampDialog*>(w);
+        EXPECT_STREQ(w->metaObject()->className(), "orvan::StampDialog");
+        auto* dialog = qobject_cast<QDialog*>(w);
         ASSERT_TRUE(dialog) << w->metaObject()->className();
         EXPECT_EQ(Find<QSpinBox>(*dialog, control::stamp::kPageEdit)->maximum(), 3);
         dialog->reject();

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The installed window, started from a prefix it may not write with a fresh home, saves a
 # design through its own menu and browser, closes with the remember flag on, and shows
-# the design again at the next start. It runs under a private Xvfb display, driven by
-# xdotool as a user would drive it.
+# the design again at the next start, where it opens the PDF stamping. It runs under a
+# private Xvfb display, driven by xdotool as a user would drive it.
 . "$(dirname "$0")/common.sh"
 need Xvfb xdotool
 install_staged
@@ -91,8 +91,18 @@ grep -qi '^EditingNr=0' "$config/orvan.ini" || fail "no record number in $config
 expect_equal "library" "$(printf '0\tfirst')" "$("$root/usr/bin/orvan-cli" list)"
 expect_equal "last state" "Lines=Orvan" "$("$root/usr/bin/orvan-cli" show --last | grep '^Lines=')"
 
-# The next start shows the stored design under its name, unchanged.
+# The next start shows the stored design under its name, unchanged; PDF stamping comes
+# from its module, which the installed window finds from its own folder and loads only
+# then (the window itself needs no PDF library).
+if command -v objdump >/dev/null 2>&1; then
+    needed=$(objdump -p "$root/usr/bin/orvan" | sed -n 's/^ *NEEDED *//p')
+    case "$needed" in *Pdf* | *qpdf*) fail "the window needs a PDF library at start: $needed" ;; esac
+fi
 start
+wait_window '^first - Orvan$' >/dev/null
+xdotool key ctrl+shift+p
+wait_window '^PDFに押印$' >/dev/null
+xdotool key Escape
 wait_window '^first - Orvan$' >/dev/null
 quit
 root_untouched

@@ -46,8 +46,18 @@ constexpr const char* kDirectionNames[4] = {
 
 }  // namespace
 
-LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
+LayoutPage::LayoutPage(SealDocument& document, TBuild build, QWidget* parent)
     : QWidget(parent), document_(document) {
+    if (build == TBuild::Now) EnsureBuilt();
+}
+
+void LayoutPage::EnsureBuilt() {
+    if (built_) return;
+    built_ = true;
+    // Made while the page shows (its tab chosen before the window's first paint was over):
+    // children made under a visible widget stay hidden until shown. Refresh below hides
+    // those the design does not use.
+    const bool showing = isVisible();
     directionGroup_ = Placed(new QGroupBox(tr("文字配置方向"), this), control::kDirectionGroup);
     directionButtonGroup_ = new QButtonGroup(this);
     directionButtonGroup_->setExclusive(true);
@@ -119,6 +129,14 @@ LayoutPage::LayoutPage(SealDocument& document, QWidget* parent)
                                  &TSealDesign::BackInsideOnly);
     invertedBox_ =
         FlagBox(colourGroup_, control::kInvertedBox, tr("凹凸を反転"), &TSealDesign::Inverted);
+    if (showing)
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->show();
+    Refresh();
+}
+
+void LayoutPage::showEvent(QShowEvent* event) {
+    EnsureBuilt();
+    QWidget::showEvent(event);
 }
 
 SpinField* LayoutPage::NumberBox(QWidget* parent, const ControlPlace& place, const QString& caption,
@@ -237,6 +255,7 @@ void LayoutPage::chooseColor(ColorPanel* panel) {
 }
 
 void LayoutPage::Refresh() {
+    if (!built_) return;  // EnsureBuilt refreshes
     const TSealDesign& d = document_.Design();
     const TControlStates states = ControlStates(d);
     if (QAbstractButton* button = directionButtonGroup_->button(d.Direction)) {

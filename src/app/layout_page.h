@@ -20,14 +20,22 @@ class ColorPanel;
 class SpinField;
 
 // The page "レイアウト": direction, frame and colours. Each control edits the document;
-// Refresh mirrors the document into the controls without their signals.
+// Refresh mirrors the document into the controls without their signals. The window's start
+// makes the page empty and its controls after the first paint (the page is not shown then),
+// or when it is first shown, whichever comes first.
 class LayoutPage : public QWidget {
     Q_OBJECT
 
 public:
-    LayoutPage(SealDocument& document, QWidget* parent = nullptr);
+    enum class TBuild { Now, WhenNeeded };
+    LayoutPage(SealDocument& document, TBuild build, QWidget* parent = nullptr);
 
+    // Makes the controls, once, and shows the document in them.
+    void EnsureBuilt();
     void Refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // A number box with its caption above it, editing one field of the design.
@@ -46,7 +54,8 @@ private:
     void RefreshSizeList(const TSealDesign& d, int dotsPerInch);
 
     SealDocument& document_;
-    QGroupBox* directionGroup_;
+    bool built_ = false;
+    QGroupBox* directionGroup_ = nullptr;
     std::array<QToolButton*, 4> directionButtons_;
     QButtonGroup* directionButtonGroup_;
     QCheckBox* halfWordUnitsBox_;

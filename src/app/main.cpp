@@ -14,6 +14,7 @@
 #include <QSaveFile>
 
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -134,14 +135,14 @@ int main(int argc, char** argv) {
     }
     // Files named by bare name land in the data folder, not wherever the program was started.
     QDir::setCurrent(folder);
-    orvan::MainWindow window(folder);
+    const std::unique_ptr<orvan::MainWindow> window = orvan::MainWindow::ForProgramStart(folder);
     const QString probe = qEnvironmentVariable("ORVAN_STARTUP_PROBE");
     if (!probe.isEmpty()) {
         const auto* preview =
-            window.findChild<orvan::SealPreview*>(QLatin1String(orvan::control::kPreview.Name));
+            window->findChild<orvan::SealPreview*>(QLatin1String(orvan::control::kPreview.Name));
         QObject::connect(preview, &orvan::SealPreview::firstSealPainted,
                          [probe] { WriteStartupProbe(probe); });
     }
-    window.show();
+    window->show();
     return QApplication::exec();
 }

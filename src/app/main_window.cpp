@@ -59,6 +59,14 @@ MainWindow::MainWindow(const QString& folder, QWidget* parent)
     : MainWindow(folder, BuildFontLists(), parent) {}
 
 MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
+    : MainWindow(folder, std::move(fonts), false, parent) {}
+
+std::unique_ptr<MainWindow> MainWindow::ForProgramStart(const QString& folder) {
+    return std::unique_ptr<MainWindow>(new MainWindow(folder, BuildFontLists(), true, nullptr));
+}
+
+MainWindow::MainWindow(const QString& folder, TFontLists fonts, bool layoutAfterFirstPaint,
+                       QWidget* parent)
     : QMainWindow(parent), document_(new SealDocument(folder, std::move(fonts), this)) {
     setWindowTitle(WindowTitleFor(QString()));
     setFont(WindowFont());
@@ -72,7 +80,8 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, QWidget* parent)
     pages_->setAccessibleName(tr("文字列とレイアウトの設定"));
     textPage_ = new TextPage(*document_);
     textPage_->setObjectName(QLatin1String(control::kTextPage));
-    layoutPage_ = new LayoutPage(*document_);
+    layoutPage_ = new LayoutPage(*document_, layoutAfterFirstPaint ? LayoutPage::TBuild::WhenNeeded
+                                                                  : LayoutPage::TBuild::Now);
     layoutPage_->setObjectName(QLatin1String(control::kLayoutPage));
     pages_->addTab(textPage_, tr("文字列"));
     pages_->addTab(layoutPage_, tr("レイアウト"));
@@ -244,6 +253,7 @@ void MainWindow::StartWithLastDesign() {
 }
 
 void MainWindow::finishStart() {
+    layoutPage_->EnsureBuilt();
     textPage_->SetOwnFacesShown(true);
     setWindowIcon(ProgramIcon());
 }

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QTabWidget;
 
 namespace orvan {
@@ -23,6 +25,9 @@ public:
     explicit MainWindow(const QString& folder, QWidget* parent = nullptr);
     // The same with the two font lists given instead of the installed faces.
     MainWindow(const QString& folder, TFontLists fonts, QWidget* parent = nullptr);
+    // The program's own start: the layout page, not shown at first, gets its controls just
+    // after the first paint (or when it is chosen), which comes sooner for it.
+    static std::unique_ptr<MainWindow> ForProgramStart(const QString& folder);
     ~MainWindow() override;
 
     SealDocument& Document() { return *document_; }
@@ -59,6 +64,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    MainWindow(const QString& folder, TFontLists fonts, bool layoutAfterFirstPaint, QWidget* parent);
     void CreateMenu();
     void refreshControls();
     // The caption: the record's name and the edited mark, as they are now.

@@ -6,11 +6,15 @@
 #include "find_control.h"
 #include "support/temp_folder.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QTabWidget>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace orvan;
 
@@ -76,4 +80,30 @@ TEST(FirstPaint, ListsShowTheirOwnFacesAndTheWindowItsIconOnceTheSealIsPainted) 
     EXPECT_FALSE(fullShown == ItemDrawn(full, fullRect, mincho, full.font(), true));
     EXPECT_TRUE(ItemShown(half, 0) == ItemDrawn(half, half.visualItemRect(half.item(0)), serif, OwnFace(serif), true));
     EXPECT_TRUE(ItemShown(half, 1) == ItemDrawn(half, half.visualItemRect(half.item(1)), mincho, OwnFace(mincho), false));
+}
+
+// The program's start makes the hidden layout page's controls after the first paint, or
+// when the page is chosen first; either way they follow the design and are all there, as
+// after a start that made them at once.
+TEST(FirstPaint, TheLayoutPageIsMadeAfterThePaintOrWhenChosen) {
+    for (const bool chosenAtOnce : {false, true}) {
+        TempFolder folder;
+        const std::unique_ptr<MainWindow> window = MainWindow::ForProgramStart(folder.path());
+        window->show();
+        if (chosenAtOnce) Find<QTabWidget>(*window, control::kPages)->setCurrentIndex(1);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(!window->windowIcon().isNull());  // the start is over
+        window->Document().Edit([](TSealDesign& d) { d.FrameShape = FrameRectangle; });
+        auto* shapes = Find<QComboBox>(*window, control::kShapeList);
+        ASSERT_NE(shapes, nullptr) << chosenAtOnce;
+        EXPECT_EQ(shapes->currentIndex(), FrameRectangle) << chosenAtOnce;
+        EXPECT_EQ(shapes->isVisible(), chosenAtOnce);
+        // Every control a start that made the page at once has.
+        MainWindow complete(folder.path());
+        for (const QWidget* w : complete.findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty()) continue;
+            EXPECT_NE(window->findChild<QWidget*>(w->objectName()), nullptr)
+                << w->objectName().toStdString() << " " << chosenAtOnce;
+        }
+    }
 }

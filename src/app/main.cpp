@@ -1,6 +1,7 @@
 #include "app/control_places.h"
 #include "app/main_window.h"
 #include "app/seal_preview.h"
+#include "app/window_style.h"
 #include "model/data_folder.h"
 #include "model/orvan_error.h"
 #include "model/qt_message_filter.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     platformStarting = true;
     QApplication app(argc, argv);
     platformStarting = false;
+    QApplication::setStyle(new orvan::WindowStyle(QApplication::style()->name()));
     SetIdentity();
     QApplication::setApplicationDisplayName(QStringLiteral("Orvan"));
     // The launcher entry's name: Wayland desktops find the window's icon through it.

@@ -78,10 +78,14 @@ MainWindow::MainWindow(const QString& folder, TFontLists fonts, bool layoutAfter
 
     pages_ = Placed(new QTabWidget(clientArea_), control::kPages);
     pages_->setAccessibleName(tr("文字列とレイアウトの設定"));
-    textPage_ = new TextPage(*document_);
+    // Made inside the tabs, so that their labels take their sizes in the window's font: a
+    // page without a parent measured them in Qt's default font first, which made Qt ask
+    // fontconfig for that font's fallbacks before the first paint.
+    textPage_ = new TextPage(*document_, pages_);
     textPage_->setObjectName(QLatin1String(control::kTextPage));
     layoutPage_ = new LayoutPage(*document_, layoutAfterFirstPaint ? LayoutPage::TBuild::WhenNeeded
-                                                                  : LayoutPage::TBuild::Now);
+                                                                  : LayoutPage::TBuild::Now,
+                                 pages_);
     layoutPage_->setObjectName(QLatin1String(control::kLayoutPage));
     pages_->addTab(textPage_, tr("文字列"));
     pages_->addTab(layoutPage_, tr("レイアウト"));

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 
 #include <memory>
+#include <vector>
 
 namespace orvan {
 namespace {
@@ -41,7 +42,9 @@ TStampingModule LoadStampingModule(const QStringList& folders) {
         for (const QString& folder : folders) tried << QDir::toNativeSeparators(QDir(folder).filePath(QLatin1String(kModuleFile)));
         return {nullptr, QCoreApplication::translate("StampingModule", "PDF に押印する部品が見つかりません：\n%1").arg(tried.join(QLatin1Char('\n')))};
     }
-    // Never unloaded: Qt keeps the module's types and their tables once its dialog ran.
+    // Never unloaded, and kept to the end of the process: Qt keeps the module's types and
+    // their tables once its dialog ran.
+    static std::vector<std::unique_ptr<QLibrary>> loaded;
     auto library = std::make_unique<QLibrary>(path);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     const QString shown = QDir::toNativeSeparators(path);
@@ -55,7 +58,7 @@ TStampingModule LoadStampingModule(const QStringList& folders) {
     if (QByteArray(build()) != StampingModuleBuild())
         return {nullptr, QCoreApplication::translate("StampingModule", "PDF に押印する部品 %1 はこの Orvan とは別の版のものです（%2、この Orvan は %3）。")
                              .arg(shown, QString::fromLatin1(build()), QString::fromLatin1(StampingModuleBuild()))};
-    library.release();  // kept loaded for the rest of the process, as above
+    loaded.push_back(std::move(library));
     return {run, {}};
 }
 

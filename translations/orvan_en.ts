@@ -1195,10 +1195,11 @@ Stamping the document makes the signature invalid. Continue?</translation>
     </message>
     <message>
         <source>PDF に押印する部品 %1 は Orvan のものではありません。</source>
-        <translation>The part that stamps PDF documents, %1, is not Orvan's.</translation>
+        <translation>The part that stamps PDF documents, %1, is not Orvan&apos;s.</translation>
     </message>
     <message>
         <source>PDF に押印する部品 %1 はこの Orvan とは別の版のものです（%2、この Orvan は %3）。</source>
+        <extracomment>%2 and %3 are versions with the size of a design, &quot;1.4.0/1234&quot;.</extracomment>
         <translation>The part that stamps PDF documents, %1, belongs to another version of Orvan (%2; this Orvan is %3).</translation>
     </message>
 </context>

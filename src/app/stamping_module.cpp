@@ -17,6 +17,8 @@ namespace {
 
 const char kModuleFile[] = "liborvan_stamping.so";
 
+QString Said(const char* text) { return QCoreApplication::translate("StampingModule", text); }
+
 }  // namespace
 
 QByteArray StampingModuleBuild() {
@@ -29,19 +31,19 @@ QStringList StampingModuleFolders() {
 }
 
 TStampingModule LoadStampingModule(const QStringList& folders) {
+    QStringList tried;
     QString path;
     for (const QString& folder : folders) {
         const QString candidate = QDir(folder).filePath(QLatin1String(kModuleFile));
+        tried << QDir::toNativeSeparators(candidate);
         if (QFileInfo::exists(candidate)) {
             path = candidate;
             break;
         }
     }
-    if (path.isEmpty()) {
-        QStringList tried;
-        for (const QString& folder : folders) tried << QDir::toNativeSeparators(QDir(folder).filePath(QLatin1String(kModuleFile)));
-        return {nullptr, QCoreApplication::translate("StampingModule", "PDF に押印する部品が見つかりません：\n%1").arg(tried.join(QLatin1Char('\n')))};
-    }
+    if (path.isEmpty())
+        return {nullptr, Said(QT_TRANSLATE_NOOP("StampingModule", "PDF に押印する部品が見つかりません：\n%1"))
+                             .arg(tried.join(QLatin1Char('\n')))};
     // Never unloaded, and kept to the end of the process: Qt keeps the module's types and
     // their tables once its dialog ran.
     static std::vector<std::unique_ptr<QLibrary>> loaded;
@@ -49,26 +51,39 @@ TStampingModule LoadStampingModule(const QStringList& folders) {
     library->setLoadHints(QLibrary::PreventUnloadHint);
     const QString shown = QDir::toNativeSeparators(path);
     if (!library->load())
-        return {nullptr, QCoreApplication::translate("StampingModule", "PDF に押印する部品 %1 を読み込めません：%2").arg(shown, library->errorString())};
+        return {nullptr, Said(QT_TRANSLATE_NOOP("StampingModule", "PDF に押印する部品 %1 を読み込めません：%2"))
+                             .arg(shown, library->errorString())};
     using TBuild = const char* (*)();
     const auto build = reinterpret_cast<TBuild>(library->resolve("orvan_stamping_build"));
     const auto run = reinterpret_cast<TStampingRun>(library->resolve("orvan_stamping_run"));
     if (!build || !run)
-        return {nullptr, QCoreApplication::translate("StampingModule", "PDF に押印する部品 %1 は Orvan のものではありません。").arg(shown)};
-    if (QByteArray(build()) != StampingModuleBuild())
-        return {nullptr, QCoreApplication::translate("StampingModule", "PDF に押印する部品 %1 はこの Orvan とは別の版のものです（%2、この Orvan は %3）。")
-                             .arg(shown, QString::fromLatin1(build()), QString::fromLatin1(StampingModuleBuild()))};
+        return {nullptr,
+                Said(QT_TRANSLATE_NOOP("StampingModule", "PDF に押印する部品 %1 は Orvan のものではありません。"))
+                    .arg(shown)};
+    const QByteArray theirs(build());
+    if (theirs != StampingModuleBuild())
+        //: %2 and %3 are versions with the size of a design, "1.4.0/1234".
+        return {nullptr, Said(QT_TRANSLATE_NOOP("StampingModule",
+                                                "PDF に押印する部品 %1 はこの Orvan とは別の版のものです"
+                                                "（%2、この Orvan は %3）。"))
+                             .arg(shown, QString::fromLatin1(theirs),
+                                  QString::fromLatin1(StampingModuleBuild()))};
     loaded.push_back(std::move(library));
     return {run, {}};
 }
 
 void StampPdfThroughModule(QWidget* parent, const TSealDesign& design, const QString& folder) {
-    static const TStampingModule module = LoadStampingModule(StampingModuleFolders());
-    if (!module.Run) {
-        QMessageBox::critical(parent, QStringLiteral("Orvan"), module.Error);
-        return;
+    // Looked for again after a failure: the user may have put the module in place since.
+    static TStampingRun run = nullptr;
+    if (!run) {
+        const TStampingModule module = LoadStampingModule(StampingModuleFolders());
+        if (!module.Run) {
+            QMessageBox::critical(parent, QStringLiteral("Orvan"), module.Error);
+            return;
+        }
+        run = module.Run;
     }
-    module.Run(parent, &design, &folder);
+    run(parent, &design, &folder);
 }
 
 }  // namespace orvan

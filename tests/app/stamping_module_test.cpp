@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QLibraryInfo>
 
 #include "support/temp_folder.h"
 
@@ -17,11 +15,12 @@ namespace {
 
 TEST(StampingModule, TheFirstFolderHoldingItWinsAndOthersAreRefusedWithTheReason) {
     const QString built = QStringLiteral(ORVAN_TEST_STAMPING_DIR);
-    TempFolder empty, damaged, foreign;
+    const QString fakes = QStringLiteral(ORVAN_TEST_FAKE_MODULES);
+    const QString foreign = fakes + QStringLiteral("/fake_foreign");
+    const QString otherBuild = fakes + QStringLiteral("/fake_other_build");
+    TempFolder empty, damaged;
     damaged.write(QStringLiteral("liborvan_stamping.so"), QByteArrayLiteral("\x7f" "ELF but no more"));
-    // A real library that is not ours: Qt's core.
-    const QString qtCore = QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
-    ASSERT_TRUE(QFile::copy(qtCore, foreign.file(QStringLiteral("liborvan_stamping.so")))) << qtCore.toStdString();
+    const auto in = [](const QString& folder) { return QDir(folder).filePath(QStringLiteral("liborvan_stamping.so")); };
 
     struct TCase {
         const char* Name;
@@ -32,9 +31,10 @@ TEST(StampingModule, TheFirstFolderHoldingItWinsAndOthersAreRefusedWithTheReason
     const TCase cases[] = {
         {"built", {built}, "", {}},
         {"after a folder without it", {empty.path(), built}, "", {}},
-        {"missing", {empty.path()}, "見つかりません", empty.file(QStringLiteral("liborvan_stamping.so"))},
-        {"damaged", {damaged.path(), built}, "読み込めません", damaged.file(QStringLiteral("liborvan_stamping.so"))},
-        {"foreign", {foreign.path()}, "Orvan のものではありません", foreign.file(QStringLiteral("liborvan_stamping.so"))},
+        {"missing", {empty.path()}, "見つかりません", in(empty.path())},
+        {"damaged", {damaged.path(), built}, "読み込めません", in(damaged.path())},
+        {"foreign", {foreign, built}, "Orvan のものではありません", in(foreign)},
+        {"other build", {otherBuild, built}, "別の版", in(otherBuild)},
     };
     for (const TCase& c : cases) {
         const TStampingModule module = LoadStampingModule(c.Folders);
@@ -47,6 +47,10 @@ TEST(StampingModule, TheFirstFolderHoldingItWinsAndOthersAreRefusedWithTheReason
         EXPECT_TRUE(module.Error.contains(QString::fromUtf8(c.Said))) << c.Name << ": " << module.Error.toStdString();
         EXPECT_TRUE(module.Error.contains(QDir::toNativeSeparators(c.Named))) << c.Name << ": " << module.Error.toStdString();
     }
+    // The other build's message names both builds.
+    const QString said = LoadStampingModule({otherBuild}).Error;
+    EXPECT_TRUE(said.contains(QStringLiteral("0.0.1/8")) && said.contains(QString::fromLatin1(StampingModuleBuild())))
+        << said.toStdString();
 }
 
 TEST(StampingModule, TheInstalledPlaceIsFoundFromTheProgramsFolder) {

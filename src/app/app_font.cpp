@@ -1,5 +1,6 @@
 #include "app/app_font.h"
 
+#include "render/font_enumeration.h"
 #include "render/memo_lines.h"
 
 #include <QFontDatabase>
@@ -15,7 +16,7 @@ QFont MonoGothicFont(int pixelSize) {
                                                  u"Noto Sans Mono CJK JP", u"IPAexGothic"};
     QStringList japanese;
     for (const QString& family : QFontDatabase::families())
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+        if (SupportsJapanese(family))
             japanese << family;
 
     QStringList families{QStringLiteral("ＭＳ ゴシック")};

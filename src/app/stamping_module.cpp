@@ -17,8 +17,6 @@ namespace {
 
 const char kModuleFile[] = "liborvan_stamping.so";
 
-QString Said(const char* text) { return QCoreApplication::translate("StampingModule", text); }
-
 }  // namespace
 
 QByteArray StampingModuleBuild() {
@@ -41,33 +39,38 @@ TStampingModule LoadStampingModule(const QStringList& folders) {
             break;
         }
     }
-    if (path.isEmpty())
-        return {nullptr, Said(QT_TRANSLATE_NOOP("StampingModule", "PDF に押印する部品が見つかりません：\n%1"))
-                             .arg(tried.join(QLatin1Char('\n')))};
+    if (path.isEmpty()) {
+        const QString text =
+            QCoreApplication::translate("StampingModule", "PDF に押印する部品が見つかりません：\n%1");
+        return {nullptr, text.arg(tried.join(QLatin1Char('\n')))};
+    }
     // Never unloaded, and kept to the end of the process: Qt keeps the module's types and
     // their tables once its dialog ran.
     static std::vector<std::unique_ptr<QLibrary>> loaded;
     auto library = std::make_unique<QLibrary>(path);
     library->setLoadHints(QLibrary::PreventUnloadHint);
     const QString shown = QDir::toNativeSeparators(path);
-    if (!library->load())
-        return {nullptr, Said(QT_TRANSLATE_NOOP("StampingModule", "PDF に押印する部品 %1 を読み込めません：%2"))
-                             .arg(shown, library->errorString())};
+    if (!library->load()) {
+        const QString text =
+            QCoreApplication::translate("StampingModule", "PDF に押印する部品 %1 を読み込めません：%2");
+        return {nullptr, text.arg(shown, library->errorString())};
+    }
     using TBuild = const char* (*)();
     const auto build = reinterpret_cast<TBuild>(library->resolve("orvan_stamping_build"));
     const auto run = reinterpret_cast<TStampingRun>(library->resolve("orvan_stamping_run"));
-    if (!build || !run)
-        return {nullptr,
-                Said(QT_TRANSLATE_NOOP("StampingModule", "PDF に押印する部品 %1 は Orvan のものではありません。"))
-                    .arg(shown)};
+    if (!build || !run) {
+        const QString text = QCoreApplication::translate(
+            "StampingModule", "PDF に押印する部品 %1 は Orvan のものではありません。");
+        return {nullptr, text.arg(shown)};
+    }
     const QByteArray theirs(build());
-    if (theirs != StampingModuleBuild())
+    const QByteArray ours = StampingModuleBuild();
+    if (theirs != ours) {
         //: %2 and %3 are versions with the size of a design, "1.4.0/1234".
-        return {nullptr, Said(QT_TRANSLATE_NOOP("StampingModule",
-                                                "PDF に押印する部品 %1 はこの Orvan とは別の版のものです"
-                                                "（%2、この Orvan は %3）。"))
-                             .arg(shown, QString::fromLatin1(theirs),
-                                  QString::fromLatin1(StampingModuleBuild()))};
+        const QString text = QCoreApplication::translate(
+            "StampingModule", "PDF に押印する部品 %1 はこの Orvan とは別の版のものです（%2、この Orvan は %3）。");
+        return {nullptr, text.arg(shown, QString::fromLatin1(theirs), QString::fromLatin1(ours))};
+    }
     loaded.push_back(std::move(library));
     return {run, {}};
 }

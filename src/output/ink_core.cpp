@@ -1,8 +1,9 @@
 #include "output/ink_core.h"
 
+#include "output/byte_scan.h"
+
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace orvan {
 namespace {
@@ -46,19 +47,6 @@ std::array<bool, 256> RemovableTable() {
     return table;
 }
 
-// The first x from x on whose alpha is at least a half: eight bytes at a time over paper,
-// where a seal's rows spend most of their length.
-inline int NextInk(const std::uint8_t* row, int x, int width) {
-    for (; x + 8 <= width; x += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, row + x, 8);
-        if (eight & 0x8080808080808080ull) break;
-    }
-    while (x < width && row[x] < 128) ++x;
-    return x;
-}
-
-
 // The core with distances of type Distance, which must hold three times the width: a
 // distance grows by at most 3 a pixel along a row from the paper before the row's ink.
 template <typename Distance>
@@ -79,7 +67,8 @@ std::vector<std::size_t> CoreWith(const std::vector<std::uint8_t>& alpha, int wi
         std::uint8_t* c = bytes + first;
         Distance* d = distance.data() + first;
         const Distance* up = d - stride;
-        for (int x = NextInk(source, 0, width); x < width; x = NextInk(source, x, width)) {
+        for (int x = NextByteWith(source, 0, width, 0x80); x < width;
+             x = NextByteWith(source, x, width, 0x80)) {
             std::int32_t before = 0;  // paper
             for (; x < width && source[x] >= 128; ++x) {
                 c[x] = 1;

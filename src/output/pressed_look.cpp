@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <vector>
 
 #include <unistd.h>
 
 #include "output/box_blur.h"
+#include "output/byte_scan.h"
 #include "output/ink_core.h"
 #include "output/press_noise.h"
 
@@ -52,17 +52,6 @@ int CoreFloor(int kasure) {
 
 std::int32_t Scaled(std::int32_t alpha, std::int64_t keep65536) {
     return std::int32_t(std::clamp<std::int64_t>((alpha * keep65536 + 32768) >> 16, 0, 255));
-}
-
-// The first x from x whose byte is not zero: eight bytes at a time over paper.
-int NextNonZero(const std::uint8_t* row, int x, int width) {
-    for (; x + 8 <= width; x += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, row + x, 8);
-        if (eight) break;
-    }
-    while (x < width && !row[x]) ++x;
-    return x;
 }
 
 }  // namespace
@@ -139,7 +128,7 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
     std::vector<std::int32_t> densityRow(w), voidRow(w);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = alpha.data() + std::size_t(y) * w;
-        const int first = NextNonZero(row, 0, width);
+        const int first = NextByteWith(row, 0, width, 0xFF);
         if (first == width) continue;
         int end = width;
         while (!row[end - 1]) --end;
@@ -148,7 +137,7 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
             density->StartRow(y, first, end);
         }
         if (voids) voids->StartRow(y, first, end);
-        for (int from = first; from < width; from = NextNonZero(row, from, width)) {
+        for (int from = first; from < width; from = NextByteWith(row, from, width, 0xFF)) {
             int to = from;
             while (to < width && row[to]) ++to;
             if (density) density->Run(from, to, densityRow.data());

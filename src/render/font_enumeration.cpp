@@ -62,11 +62,14 @@ TFontLists FontListsOf(const QList<TFontFamily>& families) {
     return lists;
 }
 
+bool SupportsJapanese(const QString& family) {
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
+}
+
 TFontLists BuildFontLists() {
     QList<TFontFamily> families;
     for (const QString& family : QFontDatabase::families())
-        families.push_back(
-            {family, QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)});
+        families.push_back({family, SupportsJapanese(family)});
     return FontListsOf(families);
 }
 

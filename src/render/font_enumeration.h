@@ -26,6 +26,10 @@ struct TFontFamily {
 // drops "@" vertical variants.
 TFontLists FontListsOf(const QList<TFontFamily>& families);
 
+// Whether an installed family supports the Japanese writing system, as the font database
+// says.
+bool SupportsJapanese(const QString& family);
+
 // FontListsOf the installed families.
 TFontLists BuildFontLists();
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "model/sjis.h"
+#include "render/font_enumeration.h"
 
 namespace orvan {
 namespace {
@@ -34,11 +35,11 @@ QString MemoFamily() {
     if (has(named)) return named;
     for (const char16_t* name : kPreferredFamilies) {
         const QString family = QString::fromUtf16(name);
-        if (has(family) && QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
+        if (has(family) && SupportsJapanese(family))
             return family;
     }
     for (const QString& family : installed)
-        if (QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)) return family;
+        if (SupportsJapanese(family)) return family;
     return named;  // no Japanese face: whatever fontconfig makes of the name
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+namespace orvan {
+
+// The first x from x on, below width, whose byte has a bit of mask set (width when there is
+// none): eight bytes at a time over the rest, where a seal's rows spend most of their
+// length. A mask of 0xFF finds any ink; 0x80 finds alpha of at least a half.
+inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t mask) {
+    const std::uint64_t masks = mask * 0x0101010101010101ull;
+    for (; x + 8 <= width; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, row + x, 8);
+        if (eight & masks) break;
+    }
+    while (x < width && !(row[x] & mask)) ++x;
+    return x;
+}
+
+}  // namespace orvan

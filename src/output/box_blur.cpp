@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "output/byte_scan.h"
+
 namespace orvan {
 namespace {
 
@@ -17,9 +23,25 @@ struct TMultipliedMean {
     explicit TMultipliedMean(int span)
         : Half(Sum(span / 2)), Factor(Sum(((1u << Shift) + unsigned(span) - 1) / unsigned(span))) {}
     static bool Fits(int span) { return 256ll * span * span <= (1ll << Shift); }
-    std::uint8_t operator()(Sum sum) const {
+    // The means of n sums into out. The factors are copied out first: out's bytes may alias
+    // anything, so members would be read again at every store and the loop not vectorised.
+    void operator()(const Sum* sums, std::uint8_t* out, std::size_t n) const {
+        const Sum half = Half, factor = Factor;
+        std::size_t x = 0;
+#if defined(__SSE2__)
+        // GCC does not find the high-half multiply in the loop below; eight at a time here.
+        if constexpr (sizeof(Sum) == 2 && Shift == 16) {
+            const __m128i h = _mm_set1_epi16(std::int16_t(half)), f = _mm_set1_epi16(std::int16_t(factor));
+            for (; x + 8 <= n; x += 8) {
+                const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sums + x));
+                const __m128i m = _mm_mulhi_epu16(_mm_add_epi16(s, h), f);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(m, m));
+            }
+        }
+#endif
         // Below 2³² in both widths: the sum is under 256·span and the factor about 2^k / span.
-        return std::uint8_t((std::uint32_t(Sum(sum + Half)) * Factor) >> Shift);
+        for (; x < n; ++x)
+            out[x] = std::uint8_t(((std::uint32_t(sums[x]) + half) * std::uint32_t(factor)) >> Shift);
     }
 };
 using TMean16 = TMultipliedMean<std::uint16_t, 16>;
@@ -32,12 +54,12 @@ struct TTabledMean {
     explicit TTabledMean(int span) : Means(std::size_t(255 * span + 1)) {
         for (int sum = 0; sum <= 255 * span; ++sum) Means[std::size_t(sum)] = std::uint8_t((sum + span / 2) / span);
     }
-    std::uint8_t operator()(std::uint32_t sum) const { return Means[sum]; }
+    void operator()(const std::uint32_t* sums, std::uint8_t* out, std::size_t n) const {
+        for (std::size_t x = 0; x < n; ++x) out[x] = Means[sums[x]];
+    }
 };
 
-bool Blank(const std::uint8_t* row, int width) {
-    return std::all_of(row, row + width, [](std::uint8_t a) { return a == 0; });
-}
+bool Blank(const std::uint8_t* row, int width) { return NextByteWith(row, 0, width, 0xFF) == width; }
 
 template <typename Mean>
 void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, const Mean& mean) {
@@ -56,32 +78,43 @@ void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, c
         lastInk = y;
         std::copy(row, row + width, line.begin() + radius);
         std::fill(sums.begin(), sums.end(), 0);
+        typename Mean::TSum* __restrict sum = sums.data();
         for (int k = 0; k < span; ++k) {
-            const std::uint8_t* shifted = line.data() + k;
-            for (std::size_t x = 0; x < w; ++x) sums[x] += shifted[x];
+            const std::uint8_t* __restrict shifted = line.data() + k;
+            for (std::size_t x = 0; x < w; ++x) sum[x] += shifted[x];
         }
-        for (std::size_t x = 0; x < w; ++x) row[x] = mean(sums[x]);
+        mean(sums.data(), row, w);
     }
     if (lastInk < 0) return;
     // Down the columns all at once, a row at a time: the same sums as one column after
     // another, read along the rows the memory holds. Rows farther than the radius from
     // any ink stay blank.
-    const std::vector<std::uint8_t> across = plane;
-    auto add = [&](int y, bool adding) {
-        const std::uint8_t* row = across.data() + std::size_t(y) * w;
-        if (adding)
-            for (std::size_t x = 0; x < w; ++x) sums[x] += row[x];
-        else
-            for (std::size_t x = 0; x < w; ++x) sums[x] -= row[x];
-    };
+    // Each row is overwritten once the sums have passed it; the rows still to be taken off
+    // the sums are kept across in a ring of radius + 1 rows (a copy of the whole plane
+    // would cost more than the blur).
     const int from = std::max(0, firstInk - radius), to = std::min(height, lastInk + radius + 1);
+    const std::size_t ringRows = std::size_t(radius) + 1;
+    std::vector<std::uint8_t> ring(ringRows * w);
+    typename Mean::TSum* __restrict sum = sums.data();
+    auto add = [&](const std::uint8_t* __restrict row) {
+        for (std::size_t x = 0; x < w; ++x) sum[x] += row[x];
+    };
+    auto take = [&](const std::uint8_t* __restrict row) {
+        for (std::size_t x = 0; x < w; ++x) sum[x] -= row[x];
+    };
     std::fill(sums.begin(), sums.end(), 0);
-    for (int y = std::max(0, from - radius); y < std::min(height, from + radius); ++y) add(y, true);
+    for (int y = std::max(0, from - radius); y < std::min(height, from + radius); ++y)
+        add(plane.data() + std::size_t(y) * w);
     for (int y = from; y < to; ++y) {
-        if (y + radius < height) add(y + radius, true);
-        if (y - radius - 1 >= 0) add(y - radius - 1, false);
+        if (y + radius < height) add(plane.data() + std::size_t(y + radius) * w);
+        const int leaving = y - radius - 1;
+        if (leaving >= from)
+            take(ring.data() + std::size_t(leaving - from) % ringRows * w);
+        else if (leaving >= 0)
+            take(plane.data() + std::size_t(leaving) * w);
         std::uint8_t* row = plane.data() + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x) row[x] = mean(sums[x]);
+        std::copy(row, row + width, ring.begin() + std::ptrdiff_t(std::size_t(y - from) % ringRows * w));
+        mean(sums.data(), row, w);
     }
 }
 

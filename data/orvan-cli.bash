@@ -77,7 +77,7 @@ _orvan_cli()
             mapfile -t COMPREPLY < <(compgen -W 'one each' -- "$cur")
             return ;;
         --effect)
-            mapfile -t COMPREPLY < <(compgen -W 'kasure= tilt= nijimi= seed=' -- "$cur")
+            mapfile -t COMPREPLY < <(compgen -W 'kasure= tilt= nijimi= seed= version=' -- "$cur")
             compopt -o nospace 2>/dev/null
             return ;;
         --page)

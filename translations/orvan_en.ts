@@ -781,9 +781,13 @@ number) or {name} (the original name)</translation>
         <translation>seed is a whole number from 0 to 4294967295: %1</translation>
     </message>
     <message>
-        <source>押印風の項目は kasure, tilt, nijimi, seed です: %1</source>
-        <extracomment>押印風 is the pressed look; kasure, tilt, nijimi and seed are option keys and stay as they are</extracomment>
-        <translation>The items of the pressed look are kasure, tilt, nijimi and seed: %1</translation>
+        <source>version は %1 から %2 の整数です: %3</source>
+        <translation>version is a whole number from %1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>押印風の項目は kasure, tilt, nijimi, seed, version です: %1</source>
+        <extracomment>押印風 is the pressed look; kasure, tilt, nijimi, seed and version are option keys and stay as they are</extracomment>
+        <translation>The items of the pressed look are kasure, tilt, nijimi, seed and version: %1</translation>
     </message>
 </context>
 <context>

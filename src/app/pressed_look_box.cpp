@@ -81,6 +81,7 @@ void PressedLookBox::SetSettings(const TPressedSettings& settings) {
         tiltEdit_->setValue(look.Tilt);
         seedEdit_->setText(QString::number(look.Seed));
     }
+    version_ = look.Version;
 }
 
 TPressedSettings PressedLookBox::Settings() const {
@@ -92,6 +93,7 @@ TPressedSettings PressedLookBox::Settings() const {
     bool ok = false;
     const qulonglong seed = seedEdit_->text().toULongLong(&ok);
     s.Look.Seed = ok && seed <= 0xFFFFFFFFull ? std::uint32_t(seed) : 0xFFFFFFFFu;
+    s.Look.Version = version_;
     return s;
 }
 
@@ -104,6 +106,7 @@ void PressedLookBox::drawNewPattern() {
     std::uint32_t seed = NewPressSeed();
     // A new pattern is a different one, also when the clock repeats itself.
     if (seed == Settings().Look.Seed) seed ^= 1u;
+    version_ = kPressVersion;
     seedEdit_->setText(QString::number(seed));
 }
 

@@ -35,6 +35,8 @@ private:
     QLineEdit* seedEdit_;
     QPushButton* newPatternButton_;
     QLabel* note_;
+    // How the seed makes its pattern: the kept seed's, until a new one is drawn.
+    int version_ = kPressVersion;
 };
 
 }  // namespace orvan

@@ -18,4 +18,17 @@ inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t 
     return x;
 }
 
+// The first x from x on, below width, whose byte is zero (width when there is none): the
+// end of a run of ink, eight bytes at a time.
+inline int NextZeroByte(const std::uint8_t* row, int x, int width) {
+    for (; x + 8 <= width; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, row + x, 8);
+        // A byte of zero sets its high bit here; no other byte does before the first zero.
+        if ((eight - 0x0101010101010101ull) & ~eight & 0x8080808080808080ull) break;
+    }
+    while (x < width && row[x]) ++x;
+    return x;
+}
+
 }  // namespace orvan

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace orvan {
 namespace {
@@ -32,8 +33,9 @@ inline unsigned NeighbourBits(const std::uint8_t* p, std::ptrdiff_t stride) {
 
 // Whether a pixel with these neighbours can go without changing how the ink hangs
 // together (a simple point: Yokoi's 8-connectivity number is 1) and without shortening a
-// line (an end keeps its one neighbour).
-std::array<bool, 256> RemovableTable() {
+// line (an end keeps its one neighbour). With inner, a pixel inside the ink can go too: it
+// opens a hole but cuts nothing.
+std::array<bool, 256> RemovableTable(bool inner) {
     std::array<bool, 256> table{};
     for (unsigned bits = 0; bits < 256; ++bits) {
         auto empty = [&](int k) { return ((bits >> (k % 8)) & 1u) == 0 ? 1 : 0; };
@@ -42,9 +44,49 @@ std::array<bool, 256> RemovableTable() {
             connectivity += empty(k) - empty(k) * empty(k + 1) * empty(k + 2);
         int neighbours = 0;
         for (int k = 0; k < 8; ++k) neighbours += 1 - empty(k);
-        table[bits] = connectivity == 1 && neighbours >= 2;
+        table[bits] = (connectivity == 1 && neighbours >= 2) || (inner && neighbours == 8);
     }
     return table;
+}
+
+// Peels the pixels ink (plane indices in raster order, with their distances) in the order
+// of their distance, in raster order within one distance (a counting sort), one removable
+// pixel at a time; returns the pixels of ink that stay, as indices into the image.
+template <typename Distance>
+std::vector<std::size_t> Peeled(TPlane& core, const std::vector<std::uint32_t>& ink,
+                                const std::vector<Distance>& settled, std::int32_t farthest,
+                                const std::array<bool, 256>& removable) {
+    const std::ptrdiff_t stride = core.Stride();
+    std::uint8_t* bytes = core.Bytes.data();
+    std::vector<std::uint32_t> start(std::size_t(farthest) + 2, 0);
+    for (const Distance e : settled) ++start[std::size_t(e) + 1];
+    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+    std::vector<std::uint32_t> order(ink.size());
+    for (std::size_t k = 0; k < ink.size(); ++k) order[start[std::size_t(settled[k])]++] = ink[k];
+    std::vector<std::uint32_t> left;
+    for (const std::uint32_t i : order) {
+        if (removable[NeighbourBits(bytes + i, stride)])
+            bytes[i] = 0;
+        else
+            left.push_back(i);
+    }
+    // What one peeling left two pixels thick; a few sweeps over what is left settle it.
+    for (int sweep = 0; sweep < 4; ++sweep) {
+        const std::size_t before = left.size();
+        std::erase_if(left, [&](std::uint32_t i) {
+            if (!removable[NeighbourBits(bytes + i, stride)]) return false;
+            bytes[i] = 0;
+            return true;
+        });
+        if (left.size() == before) break;
+    }
+    // What is left stays: every pixel of ink was either peeled or kept here.
+    std::vector<std::size_t> pixels(left.size());
+    const std::size_t planeWidth = std::size_t(stride);
+    std::transform(left.begin(), left.end(), pixels.begin(), [&](std::uint32_t i) {
+        return (i / planeWidth - 1) * std::size_t(core.Width) + (i % planeWidth - 1);
+    });
+    return pixels;
 }
 
 // The core with distances of type Distance, which must hold three times the width: a
@@ -98,37 +140,67 @@ std::vector<std::size_t> CoreWith(const std::vector<std::uint8_t>& alpha, int wi
         after = i;
         farthest = std::max(farthest, afterDistance);
     }
-    // Pixels in order of distance, in raster order within one distance (a counting sort).
-    std::vector<std::uint32_t> start(std::size_t(farthest) + 2, 0);
-    for (const Distance e : settled) ++start[std::size_t(e) + 1];
-    for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-    std::vector<std::uint32_t> order(ink.size());
-    for (std::size_t k = 0; k < ink.size(); ++k) order[start[std::size_t(settled[k])]++] = ink[k];
-    static const std::array<bool, 256> removable = RemovableTable();
-    std::vector<std::uint32_t> left;
-    for (const std::uint32_t i : order) {
-        if (removable[NeighbourBits(bytes + i, stride)])
-            bytes[i] = 0;
-        else
-            left.push_back(i);
+    static const std::array<bool, 256> removable = RemovableTable(false);
+    return Peeled(core, ink, settled, farthest, removable);
+}
+
+// The same peeling of only the pixels in may, the rest of the ink staying as it is. The
+// distance is through those pixels to the paper; the ink that stays is as far as can be.
+template <typename Distance>
+std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, int width, int height,
+                                        const std::vector<std::uint32_t>& may) {
+    constexpr std::int32_t kFar = std::int32_t(std::min<std::int64_t>(std::numeric_limits<Distance>::max(), 1 << 30));
+    TPlane core(width, height);
+    const std::ptrdiff_t stride = core.Stride();
+    std::uint8_t* bytes = core.Bytes.data();
+    std::vector<Distance> distance(core.Bytes.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* source = alpha.data() + std::size_t(y) * std::size_t(width);
+        const std::size_t first = core.Index(0, y);
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t ink = source[x] >> 7;
+            bytes[first + std::size_t(x)] = ink;
+            distance[first + std::size_t(x)] = Distance(ink ? kFar : 0);
+        }
     }
-    // What one peeling left two pixels thick; a few sweeps over what is left settle it.
-    for (int sweep = 0; sweep < 4; ++sweep) {
-        const std::size_t before = left.size();
-        std::erase_if(left, [&](std::uint32_t i) {
-            if (!removable[NeighbourBits(bytes + i, stride)]) return false;
-            bytes[i] = 0;
-            return true;
-        });
-        if (left.size() == before) break;
+    std::vector<std::uint32_t> ink(may.size());
+    {
+        // Raster order: each pixel's row follows from the one before without a division.
+        std::uint32_t rowStart = 0, row = 0;
+        for (std::size_t k = 0; k < may.size(); ++k) {
+            while (may[k] >= rowStart + std::uint32_t(width)) rowStart += std::uint32_t(width), ++row;
+            ink[k] = std::uint32_t(core.Index(int(may[k] - rowStart), int(row)));
+        }
     }
-    // What is left is the core: every pixel of the ink was either peeled or kept here.
-    std::vector<std::size_t> pixels(left.size());
-    const std::size_t planeWidth = std::size_t(stride);
-    std::transform(left.begin(), left.end(), pixels.begin(), [&](std::uint32_t i) {
-        return (i / planeWidth - 1) * std::size_t(width) + (i % planeWidth - 1);
-    });
-    return pixels;
+    // The two sweeps carry the pixel beside along a run, as the full core's do, rather than
+    // read back what was just written.
+    Distance* d = distance.data();
+    std::uint32_t beside = 0;
+    std::int32_t besideDistance = 0;
+    for (const std::uint32_t i : ink) {
+        const std::int32_t left = beside + 1 == i ? besideDistance : d[i - 1];
+        besideDistance = std::min({std::int32_t(d[i]), std::min<std::int32_t>(left, d[i - stride]) + 3,
+                                   std::min<std::int32_t>(d[i - stride - 1], d[i - stride + 1]) + 4, kFar});
+        d[i] = Distance(besideDistance);
+        beside = i;
+    }
+    std::vector<Distance> settled(ink.size());
+    std::int32_t farthest = 0;
+    beside = 0;
+    for (std::size_t k = ink.size(); k-- > 0;) {
+        const std::uint32_t i = ink[k];
+        const std::int32_t right = beside == i + 1 ? besideDistance : d[i + 1];
+        besideDistance = std::min({std::int32_t(d[i]), std::min<std::int32_t>(right, d[i + stride]) + 3,
+                                   std::min<std::int32_t>(d[i + stride - 1], d[i + stride + 1]) + 4});
+        d[i] = Distance(besideDistance);
+        settled[k] = Distance(besideDistance);
+        beside = i;
+        if (besideDistance < kFar) farthest = std::max(farthest, besideDistance);
+    }
+    // Pixels with no way to the paper through the others go last.
+    for (Distance& e : settled) e = Distance(std::min<std::int32_t>(e, farthest + 1));
+    static const std::array<bool, 256> removable = RemovableTable(true);
+    return Peeled(core, ink, settled, farthest + 1, removable);
 }
 
 }  // namespace
@@ -136,6 +208,17 @@ std::vector<std::size_t> CoreWith(const std::vector<std::uint8_t>& alpha, int wi
 std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height) {
     if (3 * (std::int64_t(width) + 1) <= 0xFFFF) return CoreWith<std::uint16_t>(alpha, width, height);
     return CoreWith<std::int32_t>(alpha, width, height);
+}
+
+}  // namespace orvan
+
+namespace orvan {
+
+std::vector<std::size_t> InkCoreWithin(const std::vector<std::uint8_t>& alpha, int width, int height,
+                                       const std::vector<std::uint32_t>& may) {
+    if (may.empty()) return {};
+    if (3 * (std::int64_t(width) + 1) < 0xFFFF) return CoreWithinWith<std::uint16_t>(alpha, width, height, may);
+    return CoreWithinWith<std::int32_t>(alpha, width, height, may);
 }
 
 }  // namespace orvan

@@ -14,4 +14,11 @@ namespace orvan {
 // and the pressed patterns users keep depend on it.
 std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int width, int height);
 
+// The same peeling over only the pixels of may (indices into alpha, in raster order, each of
+// ink): the rest of the ink stays whole. Returns the pixels of may that must stay for the ink
+// to keep its connections; holes may open (a pixel with ink all round can go). Peeled from
+// the paper inwards, so what stays runs along the middle of the stroke.
+std::vector<std::size_t> InkCoreWithin(const std::vector<std::uint8_t>& alpha, int width, int height,
+                                       const std::vector<std::uint32_t>& may);
+
 }  // namespace orvan

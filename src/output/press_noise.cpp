@@ -17,14 +17,6 @@ std::int64_t Fade(std::int64_t t) {
     return (t2 * (3 * 65536 - 2 * t)) >> 16;
 }
 
-// from + ⌊(to − from)·fraction / 65536⌋ in 32 bits: the fraction split into its high and
-// low bytes keeps every product within an int (|to − from| < 2¹⁶), and the floor of the
-// two parts' sum is the floor of the whole, so the loops that use it vectorise.
-inline std::int32_t Blend(std::int32_t from, std::int32_t to, std::int32_t fraction) {
-    const std::int32_t d = to - from;
-    return from + ((d * (fraction >> 8) + ((d * (fraction & 255)) >> 8)) >> 8);
-}
-
 }  // namespace
 
 std::uint64_t PressMix(std::uint64_t z) {
@@ -34,12 +26,13 @@ std::uint64_t PressMix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-TNoiseLayer::TAxis TNoiseLayer::AxisOf(int length, std::int64_t cellQ) {
+TNoiseLayer::TAxis TNoiseLayer::AxisOf(int pixels, std::int64_t cellQ, int step) {
     TAxis axis;
+    const int length = step <= 0 || pixels <= 0 ? pixels : (pixels - 1) / step + 2;
     axis.Cell.resize(std::size_t(length));
     axis.Fraction.resize(std::size_t(length));
     for (int i = 0; i < length; ++i) {
-        const std::int64_t at = (2 * std::int64_t(i) + 1 - length) * 128;
+        const std::int64_t at = (2 * std::int64_t(i) * std::max(1, step) + 1 - pixels) * 128;
         const std::int64_t cell = FloorDiv(at, cellQ);
         const std::int64_t fraction = ((at - cell * cellQ) << 16) / cellQ;
         axis.Cell[std::size_t(i)] = std::int32_t(cell);
@@ -48,15 +41,16 @@ TNoiseLayer::TAxis TNoiseLayer::AxisOf(int length, std::int64_t cellQ) {
     axis.First = length > 0 ? axis.Cell.front() : 0;
     axis.Count = length > 0 ? axis.Cell.back() - axis.First + 2 : 0;
     for (std::int32_t& cell : axis.Cell) cell -= axis.First;
-    // A pixel is at least one cell wide (cellQ ≥ 256), so no cell is skipped.
+    // Read at every pixel, a cell is at least a pixel wide (cellQ ≥ 256), so no cell is
+    // skipped; on a coarser grid a skipped cell's end is never asked for.
     axis.CellEnd.assign(std::size_t(axis.Count), length);
     for (int i = 0; i < length; ++i) axis.CellEnd[std::size_t(axis.Cell[std::size_t(i)])] = i + 1;
     return axis;
 }
 
 TNoiseLayer::TNoiseLayer(std::uint32_t seed, std::uint32_t layer, std::int64_t cellQ, int width,
-                         int height)
-    : x_(AxisOf(width, cellQ)), y_(AxisOf(height, cellQ)) {
+                         int height, int step)
+    : x_(AxisOf(width, cellQ, step)), y_(AxisOf(height, cellQ, step)) {
     // A lattice point's value is the top 16 bits of Mix(Mix(Mix(seed·2³² | layer) ^ ix) ^
     // iy·2³²): the first two steps are shared by a layer and by a column.
     const std::uint64_t ofLayer = PressMix((std::uint64_t(seed) << 32) | layer);
@@ -81,12 +75,7 @@ void TNoiseLayer::StartRow(int y, int from, int to) {
     const std::int32_t* bottom = top + x_.Count;
     const std::size_t last = std::size_t(x_.Cell[std::size_t(to - 1)]) + 1;
     for (std::size_t i = std::size_t(x_.Cell[std::size_t(from)]); i <= last; ++i)
-        column_[i] = Blend(top[i], bottom[i], fy);
-}
-
-std::int32_t TNoiseLayer::At(int x) const {
-    const std::int32_t* at = column_.data() + x_.Cell[std::size_t(x)];
-    return Blend(at[0], at[1], x_.Fraction[std::size_t(x)]);
+        column_[i] = NoiseBlend(top[i], bottom[i], fy);
 }
 
 void TNoiseLayer::AddRun(int from, int to, std::int32_t weight, std::int32_t* sum) const {
@@ -95,17 +84,18 @@ void TNoiseLayer::AddRun(int from, int to, std::int32_t weight, std::int32_t* su
         const std::int32_t cell = x_.Cell[std::size_t(x)];
         const int end = std::min(to, x_.CellEnd[std::size_t(cell)]);
         const std::int32_t left = column_[std::size_t(cell)], right = column_[std::size_t(cell) + 1];
-        for (; x < end; ++x) sum[x] += weight * Blend(left, right, fraction[x]);
+        for (; x < end; ++x) sum[x] += weight * NoiseBlend(left, right, fraction[x]);
     }
 }
 
 TNoiseField::TNoiseField(std::uint32_t seed, std::uint32_t firstLayer,
-                         std::initializer_list<TLayer> layers, int contrast16, int width, int height)
+                         std::initializer_list<TLayer> layers, int contrast16, int width, int height,
+                         int step)
     : contrast16_(contrast16) {
     std::uint32_t id = firstLayer;
     for (const TLayer& l : layers) {
         const std::int64_t cellQ = std::max<std::int64_t>(256, std::llround(l.CellPixels * 256));
-        layers_.emplace_back(seed, id++, cellQ, width, height);
+        layers_.emplace_back(seed, id++, cellQ, width, height, step);
         weights_.push_back(l.Weight);
     }
 }

@@ -14,19 +14,34 @@ namespace orvan {
 // are derived here.
 std::uint64_t PressMix(std::uint64_t z);
 
+// from + ⌊(to − from)·fraction / 65536⌋ in 32 bits: the fraction split into its high and
+// low bytes keeps every product within an int (|to − from| < 2¹⁶), and the floor of the
+// two parts' sum is the floor of the whole, so the loops that use it vectorise.
+inline std::int32_t NoiseBlend(std::int32_t from, std::int32_t to, std::int32_t fraction) {
+    const std::int32_t d = to - from;
+    return from + ((d * (fraction >> 8) + ((d * (fraction & 255)) >> 8)) >> 8);
+}
+
 // One layer: random values 0 to 65535 on a lattice whose cells are cellQ/256 pixels wide,
 // with its origin at the image's centre (the pattern stays on the seal whatever margin the
 // image has), blended smoothly between the lattice points.
 class TNoiseLayer {
 public:
-    TNoiseLayer(std::uint32_t seed, std::uint32_t layer, std::int64_t cellQ, int width, int height);
+    // Read at every pixel of the width × height image; or, with a step of 1 or more, at
+    // every step-th pixel, on a grid reaching one point past the last pixel: point (i, j)
+    // is pixel (i·step, j·step).
+    TNoiseLayer(std::uint32_t seed, std::uint32_t layer, std::int64_t cellQ, int width, int height,
+                int step = 0);
 
     // Blends the lattice's columns down to row y, for the pixels from to to of it; the
     // reads below are along that row and within those pixels.
     void StartRow(int y, int from, int to);
 
     // The layer's value at x on the row last started.
-    std::int32_t At(int x) const;
+    std::int32_t At(int x) const {
+        const std::int32_t* at = column_.data() + x_.Cell[std::size_t(x)];
+        return NoiseBlend(at[0], at[1], x_.Fraction[std::size_t(x)]);
+    }
 
     // Adds weight times the layer's value at each x of [from, to) to sum[x].
     void AddRun(int from, int to, std::int32_t weight, std::int32_t* sum) const;
@@ -39,7 +54,7 @@ private:
         std::int32_t First = 0;
         std::int32_t Count = 0;
     };
-    static TAxis AxisOf(int length, std::int64_t cellQ);
+    static TAxis AxisOf(int length, std::int64_t cellQ, int step);
 
     TAxis x_;
     TAxis y_;
@@ -57,7 +72,7 @@ public:
         int Weight;
     };
     TNoiseField(std::uint32_t seed, std::uint32_t firstLayer, std::initializer_list<TLayer> layers,
-                int contrast16, int width, int height);
+                int contrast16, int width, int height, int step = 0);
 
     void StartRow(int y, int from, int to);
 

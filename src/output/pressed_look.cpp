@@ -14,21 +14,10 @@
 #include "output/byte_scan.h"
 #include "output/ink_core.h"
 #include "output/press_noise.h"
+#include "output/press_parts.h"
 
 namespace orvan {
 namespace {
-
-// Noise layers, one number each, so the patterns of the effects are independent.
-enum : std::uint32_t { kVoidLayers = 0x100, kDensityLayers = 0x200, kEdgeLayers = 0x300 };
-
-// The share of the seal's side a void cluster takes.
-constexpr double kVoidCluster = 0.07;
-constexpr double kDensityCluster = 0.22;
-constexpr double kEdgeCluster = 0.012;
-// How far ink bleeds at full にじみ.
-constexpr double kBleedMm = 0.08;
-// What the core of a stroke keeps at least, up to かすれ 50.
-constexpr int kCoreFloor = 176;
 
 // How much of the ink a void takes, 0 to 65536, for a void field value and a strength: a
 // thin patch where the field nears the threshold, a void beyond it. Rises with the
@@ -46,14 +35,6 @@ std::int64_t VoidShare(std::int64_t field, int strength) {
     return kThinShare + d * (65536 - kThinShare) / kEdge;
 }
 
-int CoreFloor(int kasure) {
-    return kasure <= 50 ? kCoreFloor : kCoreFloor * (100 - kasure) / 50;
-}
-
-std::int32_t Scaled(std::int32_t alpha, std::int64_t keep65536) {
-    return std::int32_t(std::clamp<std::int64_t>((alpha * keep65536 + 32768) >> 16, 0, 255));
-}
-
 }  // namespace
 
 TPressedLook ClampedLook(TPressedLook look) {
@@ -61,6 +42,7 @@ TPressedLook ClampedLook(TPressedLook look) {
     look.Nijimi = std::clamp(look.Nijimi, 0, kMaxPressStrength);
     look.Tilt = std::isfinite(look.Tilt) ? std::clamp(look.Tilt, -kMaxTiltDegrees, kMaxTiltDegrees)
                                          : 0.0;
+    look.Version = std::clamp(look.Version, kFirstPressVersion, kPressVersion);
     return look;
 }
 
@@ -78,24 +60,18 @@ std::uint32_t NthPressSeed(std::uint32_t seed, int n) {
 void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale) {
     const TPressedLook look = ClampedLook(wanted);
     if (!look.ChangesInk() || ink.format() != QImage::Format_ARGB32 || ink.isNull()) return;
+    if (look.Version == 1)
+        PressFirstVersion(ink, look, scale);
+    else
+        PressSecondVersion(ink, look, scale);
+}
+
+void PressFirstVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale) {
     const int width = ink.width();
     const int height = ink.height();
     const std::size_t w = std::size_t(width);
-
-    std::vector<std::uint8_t> original(w * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        std::uint8_t* out = original.data() + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x) out[x] = std::uint8_t(row[x] >> 24);
-    }
-    // The ink's colour: that of its first pixel with ink whose colour is not black.
-    QRgb colour = 0;
-    for (int y = 0; y < height && !colour; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        const std::uint8_t* a = original.data() + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w && !colour; ++x)
-            if (a[x]) colour = row[x] & 0xFFFFFFu;
-    }
+    const TInkAlpha read = ReadInkAlpha(ink);
+    const std::vector<std::uint8_t>& original = read.Alpha;
     std::vector<std::uint8_t> alpha = original;
     const double sealPixels = std::max(1.0, scale.SealMm * scale.PixelsPerMm);
 
@@ -105,8 +81,7 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
     std::optional<TNoiseField> edge, density, voids;
     std::int32_t roughness = 0, fading = 0;
     if (look.Nijimi > 0) {
-        const int radius = std::max(1, int(std::lround(look.Nijimi * kBleedMm * scale.PixelsPerMm / 100)));
-        BoxBlur(alpha, width, height, radius);
+        BoxBlur(alpha, width, height, BleedRadius(look.Nijimi, scale));
         edge.emplace(look.Seed, kEdgeLayers,
                      std::initializer_list<TNoiseField::TLayer>{{sealPixels * kEdgeCluster, 10},
                                                                 {sealPixels * kEdgeCluster / 2.3, 6}},
@@ -138,8 +113,7 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
         }
         if (voids) voids->StartRow(y, first, end);
         for (int from = first; from < width; from = NextByteWith(row, from, width, 0xFF)) {
-            int to = from;
-            while (to < width && row[to]) ++to;
+            const int to = NextZeroByte(row, from, width);
             if (density) density->Run(from, to, densityRow.data());
             if (voids) voids->Run(from, to, voidRow.data());
             for (int x = from; x < to; ++x) {
@@ -161,12 +135,7 @@ void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale)
             alpha[i] = std::max(alpha[i], std::min(original[i], std::uint8_t(floor)));
     }
 
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));
-        const std::uint8_t* a = alpha.data() + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x)
-            row[x] = (unsigned(a[x]) << 24) | (colour & (0u - unsigned(a[x] != 0)));
-    }
+    WriteInkAlpha(ink, alpha, read.Colour);
 }
 
 }  // namespace orvan

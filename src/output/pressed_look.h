@@ -5,6 +5,10 @@
 
 namespace orvan {
 
+// The ways a seed makes its pattern: 1 until 2026-12, 2 since (faster, the same effects).
+constexpr int kFirstPressVersion = 1;
+constexpr int kPressVersion = 2;  // the newest
+
 // How a seal pressed by hand looks: voids in the ink, a slight tilt, uneven ink and soft,
 // rough edges. Everything is off by default; one seed decides the whole pattern, so the
 // same design, settings and seed give the same picture on every run.
@@ -13,6 +17,9 @@ struct TPressedLook {
     int Nijimi = 0;   // uneven density and soft, rough edges, 0 (off) to 100
     double Tilt = 0;  // degrees about the seal's centre, -5 to +5; positive turns clockwise
     std::uint32_t Seed = 0;
+    // Which way the seed makes its pattern. A seed keeps its picture in its version; newer
+    // versions are faster, and new seeds take the newest.
+    int Version = kPressVersion;
 
     // Whether the ink itself changes (what vector outputs cannot express).
     bool ChangesInk() const { return Kasure > 0 || Nijimi > 0; }
@@ -46,7 +53,9 @@ struct TPressScale {
 // to Kasure 50: a thin connected core of every piece of ink (alpha of at least a half) keeps
 // its ink, so no void cuts a stroke through; above 50 that core fades too. Uses integer
 // arithmetic only, so the result is the same on every machine. Images of another format are
-// left alone.
+// left alone. Version 1 reads every noise layer at every pixel and keeps a core of all the
+// ink; version 2 reads the voids and the density on a grid of about 0.2 mm, and keeps a core
+// only through the ink the effects take.
 void PressInk(QImage& ink, const TPressedLook& look, const TPressScale& scale);
 
 }  // namespace orvan

@@ -56,13 +56,21 @@ std::optional<TPressedLook> ParsePressedLook(const QString& text, QString* why) 
                                                      "seed は 0 から 4294967295 の整数です: %1")
                              .arg(value));
             look.Seed = std::uint32_t(seed);
+        } else if (key == QLatin1String("version")) {
+            const int version = value.toInt(&ok);
+            if (!ok || version < kFirstPressVersion || version > kPressVersion)
+                return Refuse(why, QCoreApplication::translate("PressedLookText",
+                                                               "version は %1 から %2 の整数です: %3")
+                                       .arg(QString::number(kFirstPressVersion),
+                                            QString::number(kPressVersion), value));
+            look.Version = version;
         } else {
-            //: 押印風 is the pressed look; kasure, tilt, nijimi and seed are option keys and stay
-            //: as they are
-            return Refuse(
-                why, QCoreApplication::translate(
-                         "PressedLookText", "押印風の項目は kasure, tilt, nijimi, seed です: %1")
-                         .arg(key));
+            //: 押印風 is the pressed look; kasure, tilt, nijimi, seed and version are option keys
+            //: and stay as they are
+            return Refuse(why, QCoreApplication::translate(
+                                   "PressedLookText",
+                                   "押印風の項目は kasure, tilt, nijimi, seed, version です: %1")
+                                   .arg(key));
         }
     }
     return look;

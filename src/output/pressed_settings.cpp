@@ -21,11 +21,14 @@ TPressedSettings ReadPressedSettings(const QString& folder) {
     s.Look.Nijimi = IniReadInteger(path, kSection, "nijimi", 0);
     s.Look.Tilt = IniReadInteger(path, kSection, "katamuki", 0) / 10.0;
     // A seed takes all 32 bits, beyond what the ini integers hold.
-    if (const std::optional<std::string> seed = IniReadString(path, kSection, "seed")) {
+    const std::optional<std::string> seed = IniReadString(path, kSection, "seed");
+    if (seed) {
         bool ok = false;
         const qulonglong value = QString::fromStdString(*seed).toULongLong(&ok);
         if (ok && value <= 0xFFFFFFFFull) s.Look.Seed = std::uint32_t(value);
     }
+    // A seed kept before versions were written down was made in the first.
+    s.Look.Version = IniReadInteger(path, kSection, "version", seed ? kFirstPressVersion : kPressVersion);
     s.Look = ClampedLook(s.Look);
     return s;
 }
@@ -37,7 +40,8 @@ void WritePressedSettings(const QString& folder, const TPressedSettings& setting
                      {"kasure", std::to_string(look.Kasure)},
                      {"katamuki", std::to_string(std::lround(look.Tilt * 10))},
                      {"nijimi", std::to_string(look.Nijimi)},
-                     {"seed", std::to_string(look.Seed)}});
+                     {"seed", std::to_string(look.Seed)},
+                     {"version", std::to_string(look.Version)}});
 }
 
 TPressedLook EffectiveLook(const TPressedSettings& settings) {

@@ -7,8 +7,9 @@ namespace orvan {
 
 // The pressed look the export and print dialogs last used, and whether it is on: section
 // "Press" of the settings file, keys "on", "kasure", "katamuki" (the tilt in tenths of a
-// degree), "nijimi" and "seed". Missing or unreadable values are off (seed 0); values out of
-// range are brought into it.
+// degree), "nijimi", "seed" and "version" (how the seed makes its pattern). Missing or
+// unreadable values are off (seed 0); a seed without a version was kept before there were
+// versions, so it is of the first; values out of range are brought into it.
 struct TPressedSettings {
     bool On = false;
     TPressedLook Look;

@@ -75,7 +75,7 @@ TEST_F(PressedLookTest, OneSeedOnePicture) {
     // Users keep their seeds: a seed's pattern is the same on every machine and in every
     // later version. Pinned on a block drawn without fonts.
     QImage block = InkBlock();
-    PressInk(block, {50, 30, 0, 12345}, {600 / 25.4, 15});
+    PressInk(block, {50, 30, 0, 12345, 1}, {600 / 25.4, 15});
     const QByteArray digest = QCryptographicHash::hash(
         QByteArray(reinterpret_cast<const char*>(block.constBits()), int(block.sizeInBytes())),
         QCryptographicHash::Sha256);
@@ -104,37 +104,41 @@ QImage SoftInk(int width, int height) {
     return ink;
 }
 
-// Users keep their seeds, so every pattern is pinned, not only one: sizes odd and even and
-// down to one pixel, ink touching the border, bleeds from one pixel to eight, every
-// strength band of かすれ and にじみ.
+// Users keep their seeds, so every pattern is pinned, not only one, in both versions: sizes
+// odd and even and down to one pixel, ink touching the border, bleeds from one pixel to
+// eight, grids of one to sixteen pixels, every strength band of かすれ and にじみ.
 TEST_F(PressedLookTest, PatternsStayAsPinned) {
     struct TCase {
         int Width, Height;
         TPressedLook Look;
         TPressScale Scale;
-        const char* Digest;
+        const char* Digests[2];  // version 1, version 2
     };
     const TCase cases[] = {
-        {211, 173, {40, 20, 0, 7}, {600 / 25.4, 18}, "9b09f2af6f9602e1"},
-        {211, 173, {100, 100, 0, 1}, {1200 / 25.4, 9}, "cf3bec4f92aebc6d"},
-        {97, 131, {50, 0, 0, 4000000000u}, {300 / 25.4, 12}, "5d9f071fba7d8622"},
-        {97, 131, {0, 60, 0, 3}, {600 / 25.4, 12}, "2b2c3d66a8c5e210"},
-        {64, 64, {75, 35, 0, 99}, {96 / 25.4, 12}, "22d003e8ea065e50"},
-        {150, 120, {100, 100, 0, 11}, {2400 / 25.4, 6}, "0c6719cccdaaf83e"},
-        {120, 150, {25, 100, 0, 0}, {600 / 25.4, 21}, "842289c9f07f79ba"},
-        {1, 1, {60, 60, 0, 5}, {600 / 25.4, 12}, "cc22fe3371a2edab"},
-        {2, 3, {60, 60, 0, 5}, {600 / 25.4, 12}, "2c41e40e480278d0"},
+        {211, 173, {40, 20, 0, 7}, {600 / 25.4, 18}, {"9b09f2af6f9602e1", "304c8a2906e5e11b"}},
+        {211, 173, {100, 100, 0, 1}, {1200 / 25.4, 9}, {"cf3bec4f92aebc6d", "674f554a6c1d7315"}},
+        {97, 131, {50, 0, 0, 4000000000u}, {300 / 25.4, 12}, {"5d9f071fba7d8622", "d2f48d2fb310c263"}},
+        {97, 131, {0, 60, 0, 3}, {600 / 25.4, 12}, {"2b2c3d66a8c5e210", "903aa6f6f9ef1c67"}},
+        {64, 64, {75, 35, 0, 99}, {96 / 25.4, 12}, {"22d003e8ea065e50", "1755b8e2b6b010a3"}},
+        {150, 120, {100, 100, 0, 11}, {2400 / 25.4, 6}, {"0c6719cccdaaf83e", "fc975857e0403514"}},
+        {120, 150, {25, 100, 0, 0}, {600 / 25.4, 21}, {"842289c9f07f79ba", "7b81060b28d30d97"}},
+        {1, 1, {60, 60, 0, 5}, {600 / 25.4, 12}, {"cc22fe3371a2edab", "cc22fe3371a2edab"}},
+        {2, 3, {60, 60, 0, 5}, {600 / 25.4, 12}, {"2c41e40e480278d0", "08aaa837fade22f2"}},
     };
-    for (const TCase& c : cases) {
-        QImage ink = SoftInk(c.Width, c.Height);
-        if (c.Width < 4) ink.fill(0xFFC00000u);
-        PressInk(ink, c.Look, c.Scale);
-        const QByteArray digest = QCryptographicHash::hash(
-            QByteArray(reinterpret_cast<const char*>(ink.constBits()), int(ink.sizeInBytes())),
-            QCryptographicHash::Sha256);
-        EXPECT_EQ(digest.toHex().left(16).toStdString(), c.Digest)
-            << c.Width << "x" << c.Height << " かすれ " << c.Look.Kasure << " にじみ " << c.Look.Nijimi;
-    }
+    for (const TCase& c : cases)
+        for (const int version : {1, 2}) {
+            QImage ink = SoftInk(c.Width, c.Height);
+            if (c.Width < 4) ink.fill(0xFFC00000u);
+            TPressedLook look = c.Look;
+            look.Version = version;
+            PressInk(ink, look, c.Scale);
+            const QByteArray digest = QCryptographicHash::hash(
+                QByteArray(reinterpret_cast<const char*>(ink.constBits()), int(ink.sizeInBytes())),
+                QCryptographicHash::Sha256);
+            EXPECT_EQ(digest.toHex().left(16).toStdString(), c.Digests[version - 1])
+                << "version " << version << ", " << c.Width << "x" << c.Height << " かすれ "
+                << c.Look.Kasure << " にじみ " << c.Look.Nijimi;
+        }
 }
 
 TEST_F(PressedLookTest, InkFallsAsKasureRises) {

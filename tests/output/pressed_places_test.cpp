@@ -39,6 +39,9 @@ TEST(PressedLookTextTest, KeysInAnyOrderAndTheirRanges) {
         {"kasure=101", std::nullopt},  {"tilt=-5.01", std::nullopt}, {"tilt=inf", std::nullopt},
         {"seed=4294967296", std::nullopt}, {"nijimi=20,mura=20", std::nullopt},
         {"kasure=4O", std::nullopt},   {"=3", std::nullopt},         {"ink=3", std::nullopt},
+        // The version: the newest unless asked; 1 gives the pictures seeds had before.
+        {"seed=7,version=1", TPressedLook{0, 0, 0, 7, 1}}, {"version=2", TPressedLook{}},
+        {"version=0", std::nullopt},   {"version=3", std::nullopt},  {"version=1.5", std::nullopt},
     };
     for (const TCase& c : cases) {
         QString why;
@@ -52,6 +55,7 @@ TEST(PressedSettingsTest, TheDialogsLookIsKept) {
     const TempFolder folder;
     EXPECT_EQ(ReadPressedSettings(folder.path()), TPressedSettings{});
     for (const TPressedSettings s : {TPressedSettings{true, {40, 20, -2.5, 4294967295u}},
+                                     TPressedSettings{true, {40, 20, -2.5, 7, 1}},
                                      TPressedSettings{false, {100, 0, 5, 0}},
                                      TPressedSettings{true, {0, 100, -5, 7}}}) {
         WritePressedSettings(folder.path(), s);
@@ -61,7 +65,13 @@ TEST(PressedSettingsTest, TheDialogsLookIsKept) {
     // A hand-edited file: values brought into range, a seed that is no number is 0.
     folder.write(QStringLiteral("orvan.ini"),
                  "[Press]\r\non=1\r\nkasure=500\r\nnijimi=-3\r\nkatamuki=-99\r\nseed=99999999999\r\n");
-    EXPECT_EQ(ReadPressedSettings(folder.path()), (TPressedSettings{true, {100, 0, -5, 0}}));
+    // It names a seed but no version, so it was written before versions were: the first.
+    EXPECT_EQ(ReadPressedSettings(folder.path()), (TPressedSettings{true, {100, 0, -5, 0, 1}}));
+    folder.write(QStringLiteral("orvan.ini"), "[Press]\r\non=1\r\nkasure=40\r\nseed=7\r\n");
+    EXPECT_EQ(ReadPressedSettings(folder.path()), (TPressedSettings{true, {40, 0, 0, 7, 1}}));
+    // A version from a later program is drawn in the newest this one has.
+    folder.write(QStringLiteral("orvan.ini"), "[Press]\r\nseed=7\r\nversion=9\r\n");
+    EXPECT_EQ(ReadPressedSettings(folder.path()).Look, (TPressedLook{0, 0, 0, 7, kPressVersion}));
 }
 
 QPointF CentreOf(const TPrintPatch& p) {

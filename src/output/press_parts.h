@@ -1,0 +1,52 @@
+#pragma once
+// What the pressed look's versions share: the ink's alpha as a plane, the noise layers'
+// numbers and sizes, and the floor that keeps strokes whole.
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+#include "output/pressed_look.h"
+
+namespace orvan {
+
+// Noise layers, one number each, so the patterns of the effects are independent.
+enum : std::uint32_t { kVoidLayers = 0x100, kDensityLayers = 0x200, kEdgeLayers = 0x300 };
+
+// The share of the seal's side a void cluster takes.
+constexpr double kVoidCluster = 0.07;
+constexpr double kDensityCluster = 0.22;
+constexpr double kEdgeCluster = 0.012;
+// What the core of a stroke keeps at least, up to かすれ 50.
+constexpr int kCoreFloor = 176;
+
+// The least alpha the core keeps for a かすれ strength: kCoreFloor up to 50, then fading to
+// nothing at 100.
+int CoreFloor(int kasure);
+
+// How far the ink bleeds, in pixels, for a にじみ strength above 0 (at least 1).
+int BleedRadius(int nijimi, const TPressScale& scale);
+
+// The ink's alpha, a byte a pixel, and the colour of its first pixel with ink (its colour
+// channels: the ink is one colour).
+struct TInkAlpha {
+    std::vector<std::uint8_t> Alpha;
+    QRgb Colour = 0;
+};
+TInkAlpha ReadInkAlpha(const QImage& ink);
+
+// Writes alpha back as the ink's, in colour where there is ink and transparent black where
+// there is none (no colour left at alpha 0).
+void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha, QRgb colour);
+
+// alpha scaled by keep / 65536, rounded, within 0 to 255.
+inline std::int32_t Scaled(std::int32_t alpha, std::int64_t keep65536) {
+    const std::int64_t v = (alpha * keep65536 + 32768) >> 16;
+    return std::int32_t(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// The two versions. Their numbers are the users': a seed keeps its picture in its version.
+void PressFirstVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale);
+void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale);
+
+}  // namespace orvan

@@ -51,7 +51,8 @@ void BM_DrawInk600(benchmark::State& state) {
     }
 }
 
-// The effects alone, on the drawn ink (a fresh copy each time, made outside the timing).
+// The effects alone, on the drawn ink (a fresh copy each time, made outside the timing), in
+// the newest version and in the first.
 void BM_EffectsOnInk600(benchmark::State& state) {
     const TSealDesign design = Seal18();
     const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
@@ -61,7 +62,7 @@ void BM_EffectsOnInk600(benchmark::State& state) {
         state.PauseTiming();
         QImage ink = drawn.copy();
         state.ResumeTiming();
-        PressInk(ink, {int(state.range(0)), int(state.range(1)), 0, 7}, scale);
+        PressInk(ink, {int(state.range(0)), int(state.range(1)), 0, 7, int(state.range(2))}, scale);
         benchmark::DoNotOptimize(ink.constBits());
     }
 }
@@ -92,7 +93,10 @@ void BM_PdfPressed(benchmark::State& s) { RunBytes(s, {TOutputKind::Pdf, 0, fals
 
 BENCHMARK(BM_DrawSeal600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawInk600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EffectsOnInk600)->Args({40, 0})->Args({0, 20})->Args({40, 20})->Args({100, 100})
+// Arguments: かすれ, にじみ, the pattern's version.
+BENCHMARK(BM_EffectsOnInk600)
+    ->Args({40, 0, 2})->Args({0, 20, 2})->Args({40, 20, 2})->Args({100, 100, 2})
+    ->Args({40, 0, 1})->Args({0, 20, 1})->Args({40, 20, 1})->Args({100, 100, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressedInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaPng600Plain)->Unit(benchmark::kMillisecond);

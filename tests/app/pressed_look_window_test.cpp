@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(PressedLookWindowTest, ExportDialogOffersKeepsAndAppliesTheLook) {
-    WritePressedSettings(folder.path(), {true, {60, 0, -1.5, 11}});
+    // A seed kept from the first version of the pattern.
+    WritePressedSettings(folder.path(), {true, {60, 0, -1.5, 11, 1}});
     ScriptedUser user;
     QString firstSeed;
     user.Then([&](QWidget* w) {
@@ -77,6 +78,7 @@ TEST_F(PressedLookWindowTest, ExportDialogOffersKeepsAndAppliesTheLook) {
     EXPECT_TRUE(kept.On);
     EXPECT_EQ(kept.Look.Kasure, 70);
     EXPECT_EQ(QString::number(kept.Look.Seed), firstSeed);
+    EXPECT_EQ(kept.Look.Version, kPressVersion) << "a new seed takes the newest version";
     // The offered type, the transparent PNG, with the look at the screen's pixels.
     QFile written(folder.file(QStringLiteral("seal.png")));
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));

@@ -18,6 +18,19 @@ inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t 
     return x;
 }
 
+// The first x from x on, below width, whose byte is below full (width when there is none):
+// eight bytes at a time over runs of full.
+inline int NextByteBelow(const std::uint8_t* row, int x, int width, std::uint8_t full) {
+    const std::uint64_t fulls = full * 0x0101010101010101ull;
+    for (; x + 8 <= width; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, row + x, 8);
+        if (eight != fulls) break;
+    }
+    while (x < width && row[x] >= full) ++x;
+    return x;
+}
+
 // The first x from x on, below width, whose byte is zero (width when there is none): the
 // end of a run of ink, eight bytes at a time.
 inline int NextZeroByte(const std::uint8_t* row, int x, int width) {

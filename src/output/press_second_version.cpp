@@ -131,6 +131,7 @@ void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale
     const int floor = CoreFloor(look.Kasure);
     std::vector<std::uint32_t> taken;
     taken.reserve(alpha.size() / 4);
+    std::vector<std::uint8_t> marks(w);
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = alpha.data() + std::size_t(y) * w;
         const std::uint8_t* before = original.data() + std::size_t(y) * w;
@@ -143,25 +144,25 @@ void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale
         for (int from = first; from < width; from = NextByteWith(row, from, width, 0xFF)) {
             const int to = NextZeroByte(row, from, width);
             if (edge) {
+                // The edge: the pixels below full ink, mostly a few at each end of the run.
                 // Contrast 40/16 about the middle, as the first version's edge field.
-                for (int x = from; x < to; ++x)
-                    if (row[x] < 255) {
-                        const std::int32_t e = std::clamp(32768 + (((edge->At(x) - 32768) * 40) >> 4), 0, 65535);
-                        row[x] = std::uint8_t(std::clamp(row[x] + (((e - 32768) * roughness) >> 15), 0, 255));
-                    }
+                for (int x = NextByteBelow(row, from, to, 255); x < to; x = NextByteBelow(row, x + 1, to, 255)) {
+                    const std::int32_t e = std::clamp(32768 + (((edge->At(x) - 32768) * 40) >> 4), 0, 65535);
+                    row[x] = std::uint8_t(std::clamp(row[x] + (((e - 32768) * roughness) >> 15), 0, 255));
+                }
             }
             keep.Apply(from, to, row);
             if (floor > 0) {
-                // Without a branch a pixel: the taken ink comes in patches.
-                const std::size_t had = taken.size();
-                taken.resize(had + std::size_t(to - from));
-                std::uint32_t* out = taken.data() + had;
+                // Marked a byte a pixel first, which vectorises; the taken ink comes in
+                // patches, found eight bytes at a time.
+                const std::uint8_t low = std::uint8_t(floor);
+                for (int x = from; x < to; ++x)
+                    marks[std::size_t(x)] = std::uint8_t(
+                        (before[x] >= 128) & (row[x] < std::min(before[x], low)));
                 const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
-                for (int x = from; x < to; ++x) {
-                    *out = start + std::uint32_t(x);
-                    out += before[x] >= 128 && row[x] < std::min<int>(before[x], floor);
-                }
-                taken.resize(std::size_t(out - taken.data()));
+                for (int x = NextByteWith(marks.data(), from, to, 1); x < to;
+                     x = NextByteWith(marks.data(), x + 1, to, 1))
+                    taken.push_back(start + std::uint32_t(x));
             }
             from = to;
         }

@@ -120,7 +120,7 @@ void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, c
 
 }  // namespace
 
-void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
+__attribute__((target_clones("avx2", "default"), flatten)) void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
     if (radius <= 0 || width <= 0 || height <= 0) return;
     const int span = 2 * radius + 1;
     if (TMean16::Fits(span))

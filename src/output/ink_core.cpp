@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 
 namespace orvan {
 namespace {
@@ -63,13 +64,16 @@ std::vector<std::size_t> Peeled(TPlane& core, const std::vector<std::uint32_t>& 
     for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
     std::vector<std::uint32_t> order(ink.size());
     for (std::size_t k = 0; k < ink.size(); ++k) order[start[std::size_t(settled[k])]++] = ink[k];
-    std::vector<std::uint32_t> left;
+    // Without a branch a pixel: whether one goes is as good as a coin toss.
+    std::vector<std::uint32_t> left(order.size());
+    std::size_t kept = 0;
     for (const std::uint32_t i : order) {
-        if (removable[NeighbourBits(bytes + i, stride)])
-            bytes[i] = 0;
-        else
-            left.push_back(i);
+        const bool goes = removable[NeighbourBits(bytes + i, stride)];
+        bytes[i] = std::uint8_t(!goes);
+        left[kept] = i;
+        kept += !goes;
     }
+    left.resize(kept);
     // What one peeling left two pixels thick; a few sweeps over what is left settle it.
     for (int sweep = 0; sweep < 4; ++sweep) {
         const std::size_t before = left.size();
@@ -153,10 +157,15 @@ std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, 
     TPlane core(width, height);
     const std::ptrdiff_t stride = core.Stride();
     std::uint8_t* bytes = core.Bytes.data();
-    std::vector<Distance> distance(core.Bytes.size(), 0);
+    // Every distance is written here once, the border's as paper: not zeroed first as well.
+    const auto distanceOwner = std::make_unique_for_overwrite<Distance[]>(core.Bytes.size());
+    Distance* const distance = distanceOwner.get();
+    std::fill(distance, distance + stride, Distance(0));
+    std::fill(distance + core.Index(-1, height), distance + core.Bytes.size(), Distance(0));
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* source = alpha.data() + std::size_t(y) * std::size_t(width);
         const std::size_t first = core.Index(0, y);
+        distance[first - 1] = distance[first + std::size_t(width)] = 0;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t ink = source[x] >> 7;
             bytes[first + std::size_t(x)] = ink;
@@ -174,7 +183,7 @@ std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, 
     }
     // The two sweeps carry the pixel beside along a run, as the full core's do, rather than
     // read back what was just written.
-    Distance* d = distance.data();
+    Distance* d = distance;
     std::uint32_t beside = 0;
     std::int32_t besideDistance = 0;
     for (const std::uint32_t i : ink) {

@@ -19,7 +19,7 @@ int BleedRadius(int nijimi, const TPressScale& scale) {
     return std::max(1, int(std::lround(nijimi * kBleedMm * scale.PixelsPerMm / 100)));
 }
 
-TInkAlpha ReadInkAlpha(const QImage& ink) {
+__attribute__((target_clones("avx2", "default"))) TInkAlpha ReadInkAlpha(const QImage& ink) {
     const int width = ink.width(), height = ink.height();
     const std::size_t w = std::size_t(width);
     TInkAlpha read;
@@ -39,7 +39,7 @@ TInkAlpha ReadInkAlpha(const QImage& ink) {
     return read;
 }
 
-void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha, QRgb colour) {
+__attribute__((target_clones("avx2", "default"))) void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha, QRgb colour) {
     const std::size_t w = std::size_t(ink.width());
     for (int y = 0; y < ink.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));

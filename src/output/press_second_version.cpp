@@ -5,8 +5,10 @@
 #include "output/press_parts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 
 #include "output/box_blur.h"
 #include "output/byte_scan.h"
@@ -36,64 +38,144 @@ std::int32_t VoidShare(std::int32_t field, std::int32_t threshold) {
     return ((thin * 30000) >> 13) + ((edge * 35536) >> 11);
 }
 
+// A layer's cell in 256ths of a pixel, at least a pixel, as the noise fields take it.
+std::int64_t CellQ(double cellPixels) { return std::max<std::int64_t>(256, std::llround(cellPixels * 256)); }
+
+// Layers' weighted sum (weights summing to 16) spread about the middle by a contrast in
+// sixteenths, 0 to 65535, as the noise fields do.
+std::int32_t Spread(std::int32_t weighted, std::int32_t contrast16) {
+    return std::clamp(32768 + ((((weighted >> 4) - 32768) * contrast16) >> 4), 0, 65535);
+}
+
 // What the voids and the density leave of the ink, 0 to 32768, on the grid, blended
 // linearly down to a row and along it.
 class TKeepGrid {
 public:
-    TKeepGrid(const TPressedLook& look, double sealPixels, int width, int height, int shift)
-        : shift_(shift), columns_(std::size_t((width - 1) >> shift) + 2) {
-        const std::size_t rows = std::size_t((height - 1) >> shift) + 2;
+    // The grid's columns and rows for an image.
+    static std::size_t Columns(int width, int shift) { return std::size_t((width - 1) >> shift) + 2; }
+    static std::size_t Rows(int height, int shift) { return std::size_t((height - 1) >> shift) + 2; }
+
+    // Only the points set in needed (Columns × Rows, a byte a point) are read: those the
+    // ink's runs will blend, for most of a seal is paper.
+    TKeepGrid(const TPressedLook& look, double sealPixels, int width, int height, int shift,
+              const std::vector<std::uint8_t>& needed)
+        : shift_(shift), columns_(Columns(width, shift)) {
+        const std::size_t rows = Rows(height, shift);
         keep_.assign(columns_ * rows, 32768);
-        std::vector<std::int32_t> field(columns_);
-        auto apply = [&](TNoiseField& noise, auto&& keepOf) {
-            for (std::size_t j = 0; j < rows; ++j) {
-                noise.StartRow(int(j), 0, int(columns_));
-                noise.Run(0, int(columns_), field.data());
-                std::int32_t* keep = keep_.data() + j * columns_;
-                for (std::size_t i = 0; i < columns_; ++i) keep[i] = (keep[i] * keepOf(field[i])) >> 15;
+        // The layers with cells of more than some four points of this grid are read on one
+        // four times as coarse and blended to this one: the density's, and the voids' but
+        // their finest.
+        const int coarse = shift + 2;
+        const std::size_t coarseColumns = Columns(width, coarse), coarseRows = Rows(height, coarse);
+        auto coarseSums = [&](std::uint32_t firstLayer, std::initializer_list<TNoiseField::TLayer> layers) {
+            std::vector<std::int32_t> sums(coarseColumns * coarseRows, 0);
+            std::uint32_t id = firstLayer;
+            for (const TNoiseField::TLayer& l : layers) {
+                TNoiseLayer layer(look.Seed, id++, CellQ(l.CellPixels), width, height, 1 << coarse);
+                for (std::size_t r = 0; r < coarseRows; ++r) {
+                    layer.StartRow(int(r), 0, int(coarseColumns));
+                    layer.AddRun(0, int(coarseColumns), l.Weight, sums.data() + r * coarseColumns);
+                }
+            }
+            return sums;
+        };
+        std::vector<std::int32_t> down(coarseColumns), field(columns_);
+        // Adds the coarse sums blended to the needed points of grid row j into field.
+        auto blendCoarse = [&](const std::vector<std::int32_t>& sums, std::size_t j, int from, int to) {
+            // This grid's points reach a point past the image; the coarse one's last row and
+            // column stand for what lies beyond them.
+            const int mask = (1 << coarse) - 1;
+            const int y = int(j) << shift;
+            const std::size_t top = std::min(std::size_t(y >> coarse), coarseRows - 2);
+            const std::int32_t fy = std::min(y - (int(top) << coarse), mask);
+            const std::size_t c0 = std::min(std::size_t((from << shift) >> coarse), coarseColumns - 2);
+            const std::size_t c1 = std::min(std::size_t(((to - 1) << shift) >> coarse), coarseColumns - 2) + 1;
+            for (std::size_t c = c0; c <= c1; ++c) {
+                const std::int32_t a = sums[top * coarseColumns + c], b = sums[(top + 1) * coarseColumns + c];
+                down[c] = a + (((b - a) * fy) >> coarse);
+            }
+            for (int i = from; i < to; ++i) {
+                const int x = i << shift;
+                const std::size_t left = std::min(std::size_t(x >> coarse), coarseColumns - 2);
+                const std::int32_t fx = std::min(x - (int(left) << coarse), mask);
+                field[std::size_t(i)] += down[left] + (((down[left + 1] - down[left]) * fx) >> coarse);
             }
         };
-        const int step = 1 << shift;
+        // Calls each(j, from, to) for the spans of needed points, row by row.
+        auto spans = [&](auto&& each) {
+            const int n = int(columns_);
+            for (std::size_t j = 0; j < rows; ++j) {
+                const std::uint8_t* row = needed.data() + j * columns_;
+                for (int from = NextByteWith(row, 0, n, 1); from < n; from = NextByteWith(row, from, n, 1)) {
+                    const int to = NextZeroByte(row, from, n);
+                    each(j, from, to);
+                    from = to;
+                }
+            }
+        };
         if (look.Nijimi > 0) {
-            TNoiseField density(look.Seed, kDensityLayers,
-                                {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}},
-                                40, width, height, step);
+            const std::vector<std::int32_t> density =
+                coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}});
             const std::int32_t fading = look.Nijimi * 26214 / 100;  // 0.4 at 100
-            apply(density, [&](std::int32_t v) { return 32768 - ((v * fading) >> 17); });
+            spans([&](std::size_t j, int from, int to) {
+                std::fill(field.begin() + from, field.begin() + to, 0);
+                blendCoarse(density, j, from, to);
+                std::int32_t* keep = keep_.data() + j * columns_;
+                for (int i = from; i < to; ++i)
+                    keep[i] = (keep[i] * (32768 - ((Spread(field[std::size_t(i)], 40) * fading) >> 17))) >> 15;
+            });
         }
         if (look.Kasure > 0) {
-            TNoiseField voids(look.Seed, kVoidLayers,
-                              {{sealPixels * kVoidCluster, 8},
-                               {sealPixels * kVoidCluster / 2.1, 5},
-                               {sealPixels * kVoidCluster / 4.3, 3}},
-                              44, width, height, step);
+            const std::vector<std::int32_t> voids =
+                coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8}, {sealPixels * kVoidCluster / 2.1, 5}});
+            TNoiseLayer finest(look.Seed, kVoidLayers + 2, CellQ(sealPixels * kVoidCluster / 4.3), width, height, 1 << shift);
             const std::int32_t threshold = 75366 - look.Kasure * 49152 / 100;
-            apply(voids, [&](std::int32_t v) { return 32768 - (VoidShare(v, threshold) >> 1); });
+            std::size_t started = rows;
+            spans([&](std::size_t j, int from, int to) {
+                if (j != started) {
+                    const std::uint8_t* row = needed.data() + j * columns_;
+                    int last = int(columns_);
+                    while (!row[last - 1]) --last;
+                    finest.StartRow(int(j), from, last);
+                    started = j;
+                }
+                std::fill(field.begin() + from, field.begin() + to, 0);
+                blendCoarse(voids, j, from, to);
+                finest.AddRun(from, to, 3, field.data());
+                std::int32_t* keep = keep_.data() + j * columns_;
+                for (int i = from; i < to; ++i)
+                    keep[i] = (keep[i] * (32768 - (VoidShare(Spread(field[std::size_t(i)], 44), threshold) >> 1))) >> 15;
+            });
         }
-        row_.resize(columns_);
     }
 
-    // Blends the grid's rows around pixel row y, for the pixels from to to of it.
-    void StartRow(int y, int from, int to) {
-        const std::int32_t* top = keep_.data() + std::size_t(y >> shift_) * columns_;
+    // Takes pixel row y: the grid's rows around it are blended down to it cell by cell, as
+    // the runs reach them (a whole row's would cost as much as the ink's pixels).
+    void StartRow(int y) {
+        top_ = keep_.data() + std::size_t(y >> shift_) * columns_;
+        fy_ = y & ((1 << shift_) - 1);
+    }
+
+    // What is kept at pixels from to to of the row last started, 0 to 32768, into keep[x].
+    // The members are read into locals first: keep's stores could alias them otherwise, and
+    // every pixel would read them again.
+    void Expand(int from, int to, std::int32_t* __restrict keep) const {
+        const int shift = shift_;
+        const std::int32_t fy = fy_;
+        const std::int32_t* top = top_;
         const std::int32_t* bottom = top + columns_;
-        const std::int32_t fy = y & ((1 << shift_) - 1);
-        const std::size_t last = std::size_t((to - 1) >> shift_) + 1;
-        for (std::size_t i = std::size_t(from >> shift_); i <= last; ++i)
-            row_[i] = top[i] + (((bottom[i] - top[i]) * fy) >> shift_);
-    }
-
-    // Scales the alpha of pixels from to to of the row last started by what is kept there.
-    void Apply(int from, int to, std::uint8_t* alpha) const {
-        const int mask = (1 << shift_) - 1;
-        for (int x = from; x < to;) {
-            const std::size_t i = std::size_t(x >> shift_);
-            const std::int32_t left = row_[i], d = row_[i + 1] - left;
-            const int end = std::min(to, int(i + 1) << shift_);
-            for (; x < end; ++x) {
-                const std::int32_t keep = left + ((d * (x & mask)) >> shift_);
-                alpha[x] = std::uint8_t((alpha[x] * keep + 16384) >> 15);
-            }
+        auto down = [&](std::size_t i) { return top[i] + (((bottom[i] - top[i]) * fy) >> shift); };
+        std::size_t i = std::size_t(from >> shift);
+        std::int32_t right = down(i);
+        for (int x = from; x < to; ++i) {
+            const std::int32_t left = right;
+            right = down(i + 1);
+            // left + ⌊d·f / 2^shift⌋ for the pixel's place f in the cell, stepped by d.
+            const std::int32_t d = right - left;
+            const std::int32_t scaled = (left << shift) + d * (x & ((1 << shift) - 1));
+            const int end = std::min(to, int(i + 1) << shift);
+            for (int k = 0; k < end - x; ++k) keep[x + k] = (scaled + d * k) >> shift;
+            x = end;
         }
     }
 
@@ -101,12 +183,25 @@ private:
     int shift_;
     std::size_t columns_;
     std::vector<std::int32_t> keep_;
-    std::vector<std::int32_t> row_;
+    const std::int32_t* top_ = nullptr;
+    std::int32_t fy_ = 0;
 };
+
+// The edge's noise at a pixel, 0 to 65535: a 32-bit hash of the row's key and the pixel's
+// place from the centre (a mix of multiplies and shifts, vectorised across a run).
+inline std::uint32_t EdgeNoise(std::uint32_t rowKey, std::uint32_t x) {
+    std::uint32_t h = rowKey ^ (x * 0x9E3779B1u);
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
+    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
+    return h >> 16;
+}
 
 }  // namespace
 
-void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale) {
+__attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale) {
     const int width = ink.width();
     const int height = ink.height();
     const std::size_t w = std::size_t(width);
@@ -117,54 +212,79 @@ void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale
     const int shift = GridShift(scale.PixelsPerMm);
 
 
-    // にじみ: the ink bleeds, and the bled edge is moved in and out by a fine noise.
-    std::optional<TNoiseLayer> edge;
+    // にじみ: the ink bleeds, and the bled edge is moved in and out by a noise of one pixel.
     std::int32_t roughness = 0;
     if (look.Nijimi > 0) {
         BoxBlur(alpha, width, height, BleedRadius(look.Nijimi, scale));
-        const std::int64_t cellQ = std::max<std::int64_t>(256, std::llround(sealPixels * kEdgeCluster * 256));
-        edge.emplace(look.Seed, kEdgeLayers, cellQ, width, height);
         roughness = look.Nijimi * 120 / 100;
     }
+    const std::uint64_t edgeKey = PressMix((std::uint64_t(look.Seed) << 32) | kEdgeLayers);
+    // The runs of ink, row by row, and the grid's points they blend.
+    struct TRun {
+        int Y, From, To;
+    };
+    std::vector<TRun> runs;
+    const std::size_t gridColumns = TKeepGrid::Columns(width, shift);
+    std::vector<std::uint8_t> needed(gridColumns * TKeepGrid::Rows(height, shift), 0);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = alpha.data() + std::size_t(y) * w;
+        for (int from = NextByteWith(row, 0, width, 0xFF); from < width; from = NextByteWith(row, from, width, 0xFF)) {
+            const int to = NextZeroByte(row, from, width);
+            runs.push_back({y, from, to});
+            for (const std::size_t j : {std::size_t(y >> shift), std::size_t(y >> shift) + 1}) {
+                std::uint8_t* points = needed.data() + j * gridColumns;
+                std::fill(points + (from >> shift), points + ((to - 1) >> shift) + 2, std::uint8_t(1));
+            }
+            from = to;
+        }
+    }
     // The density and the voids, then the core through what they take.
-    TKeepGrid keep(look, sealPixels, width, height, shift);
+    TKeepGrid keep(look, sealPixels, width, height, shift, needed);
     const int floor = CoreFloor(look.Kasure);
     std::vector<std::uint32_t> taken;
     taken.reserve(alpha.size() / 4);
     std::vector<std::uint8_t> marks(w);
-    for (int y = 0; y < height; ++y) {
+    std::vector<std::int32_t> keepRow(w);
+    // Ink is taken where it falls below a half (or the floor, if lower): what stays above
+    // joins up as the drawing's ink did, so only the taken ink needs a core, and the core
+    // raised to the floor joins it all again.
+    const std::int32_t low = std::min(std::max(floor, 0), 128);
+    std::uint32_t rowKey = 0;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const int y = runs[r].Y, from = runs[r].From, to = runs[r].To;
         std::uint8_t* row = alpha.data() + std::size_t(y) * w;
         const std::uint8_t* before = original.data() + std::size_t(y) * w;
-        const int first = NextByteWith(row, 0, width, 0xFF);
-        if (first == width) continue;
-        int end = width;
-        while (!row[end - 1]) --end;
-        if (edge) edge->StartRow(y, first, end);
-        keep.StartRow(y, first, end);
-        for (int from = first; from < width; from = NextByteWith(row, from, width, 0xFF)) {
-            const int to = NextZeroByte(row, from, width);
-            if (edge) {
-                // The edge: the pixels below full ink, mostly a few at each end of the run.
-                // Contrast 40/16 about the middle, as the first version's edge field.
-                for (int x = NextByteBelow(row, from, to, 255); x < to; x = NextByteBelow(row, x + 1, to, 255)) {
-                    const std::int32_t e = std::clamp(32768 + (((edge->At(x) - 32768) * 40) >> 4), 0, 65535);
-                    row[x] = std::uint8_t(std::clamp(row[x] + (((e - 32768) * roughness) >> 15), 0, 255));
+        if (r == 0 || runs[r - 1].Y != y) {
+            keep.StartRow(y);
+            rowKey = std::uint32_t(PressMix(edgeKey ^ std::uint32_t(2 * y + 1 - height)));
+        }
+        keep.Expand(from, to, keepRow.data());
+        // One pass a pixel, without branches: the edge (ink below full) moved by the noise,
+        // the density and the voids, and whether the ink is taken.
+        const std::int32_t* k = keepRow.data();
+        std::uint8_t* m = marks.data();
+        auto press = [&](auto withEdge) {
+            for (int x = from; x < to; ++x) {
+                std::int32_t v = row[x];
+                if constexpr (withEdge) {
+                    const std::int32_t noise = std::int32_t(EdgeNoise(rowKey, std::uint32_t(2 * x + 1 - width)));
+                    const std::int32_t moved = std::clamp(v + (((noise - 32768) * roughness) >> 15), 0, 255);
+                    v = v < 255 ? moved : v;
                 }
+                const std::int32_t kept = (v * k[x] + 16384) >> 15;
+                row[x] = std::uint8_t(kept);
+                m[x] = std::uint8_t((before[x] >= 128) & (kept < low));
             }
-            keep.Apply(from, to, row);
-            if (floor > 0) {
-                // Marked a byte a pixel first, which vectorises; the taken ink comes in
-                // patches, found eight bytes at a time.
-                const std::uint8_t low = std::uint8_t(floor);
-                for (int x = from; x < to; ++x)
-                    marks[std::size_t(x)] = std::uint8_t(
-                        (before[x] >= 128) & (row[x] < std::min(before[x], low)));
-                const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
-                for (int x = NextByteWith(marks.data(), from, to, 1); x < to;
-                     x = NextByteWith(marks.data(), x + 1, to, 1))
-                    taken.push_back(start + std::uint32_t(x));
-            }
-            from = to;
+        };
+        if (roughness > 0)
+            press(std::true_type{});
+        else
+            press(std::false_type{});
+        if (floor > 0) {
+            // The taken ink comes in patches, found eight bytes at a time.
+            const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
+            for (int x = NextByteWith(m, from, to, 1); x < to; x = NextByteWith(m, x + 1, to, 1))
+                taken.push_back(start + std::uint32_t(x));
         }
     }
     // What must stay of the taken ink keeps the floor, as in the first version's core.

@@ -149,33 +149,27 @@ public:
         }
     }
 
-    // Takes pixel row y: the grid's rows around it are blended down to it cell by cell, as
-    // the runs reach them (a whole row's would cost as much as the ink's pixels).
-    void StartRow(int y) {
-        top_ = keep_.data() + std::size_t(y >> shift_) * columns_;
-        fy_ = y & ((1 << shift_) - 1);
+    // Takes pixel row y, whose runs lie within from to to: the grid's rows around it are
+    // blended down to it.
+    void StartRow(int y, int from, int to) {
+        const std::int32_t* __restrict top = keep_.data() + std::size_t(y >> shift_) * columns_;
+        const std::int32_t* __restrict bottom = top + columns_;
+        std::int32_t* __restrict row = row_.data();
+        const int shift = shift_;
+        const std::int32_t fy = y & ((1 << shift) - 1);
+        const std::size_t last = std::size_t((to - 1) >> shift) + 1;
+        for (std::size_t i = std::size_t(from >> shift); i <= last; ++i)
+            row[i] = top[i] + (((bottom[i] - top[i]) * fy) >> shift);
     }
 
-    // What is kept at pixels from to to of the row last started, 0 to 32768, into keep[x].
-    // The members are read into locals first: keep's stores could alias them otherwise, and
-    // every pixel would read them again.
+    // What is kept at pixels from to to of the row last started, 0 to 32768, into keep[x]:
+    // left + ⌊d·f / 2^shift⌋ for the pixel's place f in its cell.
     void Expand(int from, int to, std::int32_t* __restrict keep) const {
-        const int shift = shift_;
-        const std::int32_t fy = fy_;
-        const std::int32_t* top = top_;
-        const std::int32_t* bottom = top + columns_;
-        auto down = [&](std::size_t i) { return top[i] + (((bottom[i] - top[i]) * fy) >> shift); };
-        std::size_t i = std::size_t(from >> shift);
-        std::int32_t right = down(i);
-        for (int x = from; x < to; ++i) {
-            const std::int32_t left = right;
-            right = down(i + 1);
-            // left + ⌊d·f / 2^shift⌋ for the pixel's place f in the cell, stepped by d.
-            const std::int32_t d = right - left;
-            const std::int32_t scaled = (left << shift) + d * (x & ((1 << shift) - 1));
-            const int end = std::min(to, int(i + 1) << shift);
-            for (int k = 0; k < end - x; ++k) keep[x + k] = (scaled + d * k) >> shift;
-            x = end;
+        const std::int32_t* __restrict row = row_.data();
+        const int shift = shift_, mask = (1 << shift_) - 1;
+        for (int x = from; x < to; ++x) {
+            const std::int32_t left = row[x >> shift], right = row[(x >> shift) + 1];
+            keep[x] = left + (((right - left) * (x & mask)) >> shift);
         }
     }
 
@@ -183,8 +177,7 @@ private:
     int shift_;
     std::size_t columns_;
     std::vector<std::int32_t> keep_;
-    const std::int32_t* top_ = nullptr;
-    std::int32_t fy_ = 0;
+    std::vector<std::int32_t> row_ = std::vector<std::int32_t>(columns_);
 };
 
 // The edge's noise at a pixel, 0 to 65535: a 32-bit hash of the row's key and the pixel's
@@ -255,7 +248,9 @@ __attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage
         std::uint8_t* row = alpha.data() + std::size_t(y) * w;
         const std::uint8_t* before = original.data() + std::size_t(y) * w;
         if (r == 0 || runs[r - 1].Y != y) {
-            keep.StartRow(y);
+            std::size_t last = r;
+            while (last + 1 < runs.size() && runs[last + 1].Y == y) ++last;
+            keep.StartRow(y, from, runs[last].To);
             rowKey = std::uint32_t(PressMix(edgeKey ^ std::uint32_t(2 * y + 1 - height)));
         }
         keep.Expand(from, to, keepRow.data());

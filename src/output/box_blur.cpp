@@ -6,6 +6,7 @@
 #include <emmintrin.h>
 #endif
 
+
 #include "output/byte_scan.h"
 
 namespace orvan {
@@ -61,6 +62,23 @@ struct TTabledMean {
 
 bool Blank(const std::uint8_t* row, int width) { return NextByteWith(row, 0, width, 0xFF) == width; }
 
+// The sums of span bytes from line[x] on, for each x below n: in one pass for the spans the
+// usual bleeds take (Span known), else as span shifted copies added in turn.
+template <int Span, typename Sum>
+void SpanSums(const std::uint8_t* __restrict line, Sum* __restrict sum, std::size_t n, int span) {
+    if constexpr (Span > 0) {
+        for (std::size_t x = 0; x < n; ++x) {
+            Sum s = 0;
+            for (int k = 0; k < Span; ++k) s = Sum(s + line[x + std::size_t(k)]);
+            sum[x] = s;
+        }
+    } else {
+        std::fill(sum, sum + n, Sum(0));
+        for (int k = 0; k < span; ++k)
+            for (std::size_t x = 0; x < n; ++x) sum[x] = Sum(sum[x] + line[x + std::size_t(k)]);
+    }
+}
+
 template <typename Mean>
 void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, const Mean& mean) {
     const int span = 2 * radius + 1;
@@ -77,11 +95,13 @@ void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, c
         firstInk = std::min(firstInk, y);
         lastInk = y;
         std::copy(row, row + width, line.begin() + radius);
-        std::fill(sums.begin(), sums.end(), 0);
-        typename Mean::TSum* __restrict sum = sums.data();
-        for (int k = 0; k < span; ++k) {
-            const std::uint8_t* __restrict shifted = line.data() + k;
-            for (std::size_t x = 0; x < w; ++x) sum[x] += shifted[x];
+        using TSum = typename Mean::TSum;
+        switch (span) {
+            case 3: SpanSums<3, TSum>(line.data(), sums.data(), w, span); break;
+            case 5: SpanSums<5, TSum>(line.data(), sums.data(), w, span); break;
+            case 7: SpanSums<7, TSum>(line.data(), sums.data(), w, span); break;
+            case 9: SpanSums<9, TSum>(line.data(), sums.data(), w, span); break;
+            default: SpanSums<0, TSum>(line.data(), sums.data(), w, span); break;
         }
         mean(sums.data(), row, w);
     }
@@ -106,12 +126,18 @@ void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, c
     for (int y = std::max(0, from - radius); y < std::min(height, from + radius); ++y)
         add(plane.data() + std::size_t(y) * w);
     for (int y = from; y < to; ++y) {
-        if (y + radius < height) add(plane.data() + std::size_t(y + radius) * w);
         const int leaving = y - radius - 1;
-        if (leaving >= from)
-            take(ring.data() + std::size_t(leaving - from) % ringRows * w);
-        else if (leaving >= 0)
-            take(plane.data() + std::size_t(leaving) * w);
+        const std::uint8_t* gone = leaving >= from ? ring.data() + std::size_t(leaving - from) % ringRows * w
+                                   : leaving >= 0  ? plane.data() + std::size_t(leaving) * w
+                                                   : nullptr;
+        if (y + radius < height && gone) {
+            // Both in one pass; the sums wrap in between but end in range.
+            const std::uint8_t* __restrict coming = plane.data() + std::size_t(y + radius) * w;
+            for (std::size_t x = 0; x < w; ++x) sum[x] = typename Mean::TSum(sum[x] + coming[x] - gone[x]);
+        } else {
+            if (y + radius < height) add(plane.data() + std::size_t(y + radius) * w);
+            if (gone) take(gone);
+        }
         std::uint8_t* row = plane.data() + std::size_t(y) * w;
         std::copy(row, row + width, ring.begin() + std::ptrdiff_t(std::size_t(y - from) % ringRows * w));
         mean(sums.data(), row, w);

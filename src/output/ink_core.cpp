@@ -157,19 +157,24 @@ std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, 
     TPlane core(width, height);
     const std::ptrdiff_t stride = core.Stride();
     std::uint8_t* bytes = core.Bytes.data();
-    // Every distance is written here once, the border's as paper: not zeroed first as well.
+    // Distances are written below only where they are read: not zeroed first as well.
     const auto distanceOwner = std::make_unique_for_overwrite<Distance[]>(core.Bytes.size());
     Distance* const distance = distanceOwner.get();
     std::fill(distance, distance + stride, Distance(0));
     std::fill(distance + core.Index(-1, height), distance + core.Bytes.size(), Distance(0));
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* source = alpha.data() + std::size_t(y) * std::size_t(width);
+    // Only the rows of may and those next to them are read; the rest stay paper.
+    const int top = std::max(0, int(may.front() / std::uint32_t(width)) - 1);
+    const int bottom = std::min(height, int(may.back() / std::uint32_t(width)) + 2);
+    for (int y = top; y < bottom; ++y) {
+        const std::uint8_t* __restrict source = alpha.data() + std::size_t(y) * std::size_t(width);
         const std::size_t first = core.Index(0, y);
-        distance[first - 1] = distance[first + std::size_t(width)] = 0;
+        std::uint8_t* __restrict plane = bytes + first;
+        Distance* __restrict far = distance + first;
+        far[-1] = far[width] = 0;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t ink = source[x] >> 7;
-            bytes[first + std::size_t(x)] = ink;
-            distance[first + std::size_t(x)] = Distance(ink ? kFar : 0);
+            plane[x] = ink;
+            far[x] = Distance(Distance(0 - Distance(ink)) & Distance(kFar));
         }
     }
     std::vector<std::uint32_t> ink(may.size());
@@ -223,8 +228,8 @@ std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int wid
 
 namespace orvan {
 
-std::vector<std::size_t> InkCoreWithin(const std::vector<std::uint8_t>& alpha, int width, int height,
-                                       const std::vector<std::uint32_t>& may) {
+__attribute__((target_clones("avx2", "default"), flatten)) std::vector<std::size_t> InkCoreWithin(
+    const std::vector<std::uint8_t>& alpha, int width, int height, const std::vector<std::uint32_t>& may) {
     if (may.empty()) return {};
     if (3 * (std::int64_t(width) + 1) < 0xFFFF) return CoreWithinWith<std::uint16_t>(alpha, width, height, may);
     return CoreWithinWith<std::int32_t>(alpha, width, height, may);

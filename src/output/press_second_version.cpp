@@ -60,6 +60,16 @@ public:
     TKeepGrid(const TPressedLook& look, double sealPixels, int width, int height, int shift,
               const std::vector<std::uint8_t>& needed)
         : shift_(shift), columns_(Columns(width, shift)) {
+        Fill(look, sealPixels, width, height, needed);
+    }
+
+private:
+    // The grid's points, in the processor's widest vectors where it has them: the noise
+    // and the shares are a few multiplies a point.
+    __attribute__((target_clones("avx2", "default"))) void Fill(const TPressedLook& look, double sealPixels,
+                                                                int width, int height,
+                                                                const std::vector<std::uint8_t>& needed) {
+        const int shift = shift_;
         const std::size_t rows = Rows(height, shift);
         keep_.assign(columns_ * rows, 32768);
         // The layers with cells of more than some four points of this grid are read on one
@@ -79,76 +89,74 @@ public:
             }
             return sums;
         };
-        std::vector<std::int32_t> down(coarseColumns), field(columns_);
-        // Adds the coarse sums blended to the needed points of grid row j into field.
-        auto blendCoarse = [&](const std::vector<std::int32_t>& sums, std::size_t j, int from, int to) {
-            // This grid's points reach a point past the image; the coarse one's last row and
-            // column stand for what lies beyond them.
-            const int mask = (1 << coarse) - 1;
-            const int y = int(j) << shift;
-            const std::size_t top = std::min(std::size_t(y >> coarse), coarseRows - 2);
-            const std::int32_t fy = std::min(y - (int(top) << coarse), mask);
-            const std::size_t c0 = std::min(std::size_t((from << shift) >> coarse), coarseColumns - 2);
-            const std::size_t c1 = std::min(std::size_t(((to - 1) << shift) >> coarse), coarseColumns - 2) + 1;
-            for (std::size_t c = c0; c <= c1; ++c) {
-                const std::int32_t a = sums[top * coarseColumns + c], b = sums[(top + 1) * coarseColumns + c];
-                down[c] = a + (((b - a) * fy) >> coarse);
+        // The coarse sums at every point of this grid, blended along the rows, then down.
+        // This grid's points reach a point past the image; the coarse one's last row and
+        // column stand for what lies beyond them.
+        const int mask = (1 << coarse) - 1;
+        std::vector<std::size_t> left(columns_);
+        std::vector<std::int32_t> fx(columns_);
+        for (std::size_t i = 0; i < columns_; ++i) {
+            const int x = int(i) << shift;
+            left[i] = std::min(std::size_t(x >> coarse), coarseColumns - 2);
+            fx[i] = std::min(x - (int(left[i]) << coarse), mask);
+        }
+        auto finer = [&](const std::vector<std::int32_t>& sums) {
+            std::vector<std::int32_t> across(coarseRows * columns_), out(rows * columns_);
+            for (std::size_t r = 0; r < coarseRows; ++r) {
+                const std::int32_t* from = sums.data() + r * coarseColumns;
+                std::int32_t* to = across.data() + r * columns_;
+                for (std::size_t i = 0; i < columns_; ++i) {
+                    const std::int32_t a = from[left[i]], b = from[left[i] + 1];
+                    to[i] = a + (((b - a) * fx[i]) >> coarse);
+                }
             }
-            for (int i = from; i < to; ++i) {
-                const int x = i << shift;
-                const std::size_t left = std::min(std::size_t(x >> coarse), coarseColumns - 2);
-                const std::int32_t fx = std::min(x - (int(left) << coarse), mask);
-                field[std::size_t(i)] += down[left] + (((down[left + 1] - down[left]) * fx) >> coarse);
+            for (std::size_t j = 0; j < rows; ++j) {
+                const int y = int(j) << shift;
+                const std::size_t top = std::min(std::size_t(y >> coarse), coarseRows - 2);
+                const std::int32_t fy = std::min(y - (int(top) << coarse), mask);
+                const std::int32_t* __restrict a = across.data() + top * columns_;
+                const std::int32_t* __restrict b = a + columns_;
+                std::int32_t* __restrict to = out.data() + j * columns_;
+                for (std::size_t i = 0; i < columns_; ++i) to[i] = a[i] + (((b[i] - a[i]) * fy) >> coarse);
             }
+            return out;
         };
-        // Calls each(j, from, to) for the spans of needed points, row by row.
-        auto spans = [&](auto&& each) {
+        std::int32_t* __restrict keep = keep_.data();
+        const std::size_t points = keep_.size();
+        if (look.Nijimi > 0) {
+            const std::vector<std::int32_t> density = finer(
+                coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}}));
+            const std::int32_t fading = look.Nijimi * 26214 / 100;  // 0.4 at 100
+            for (std::size_t k = 0; k < points; ++k)
+                keep[k] = (keep[k] * (32768 - ((Spread(density[k], 40) * fading) >> 17))) >> 15;
+        }
+        if (look.Kasure > 0) {
+            std::vector<std::int32_t> voids =
+                finer(coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8}, {sealPixels * kVoidCluster / 2.1, 5}}));
+            // The finest layer at the points the ink needs alone: it is most of the cost.
+            TNoiseLayer finest(look.Seed, kVoidLayers + 2, CellQ(sealPixels * kVoidCluster / 4.3), width, height, 1 << shift);
             const int n = int(columns_);
             for (std::size_t j = 0; j < rows; ++j) {
                 const std::uint8_t* row = needed.data() + j * columns_;
-                for (int from = NextByteWith(row, 0, n, 1); from < n; from = NextByteWith(row, from, n, 1)) {
+                const int first = NextByteWith(row, 0, n, 1);
+                if (first == n) continue;
+                int last = n;
+                while (!row[last - 1]) --last;
+                finest.StartRow(int(j), first, last);
+                for (int from = first; from < n; from = NextByteWith(row, from, n, 1)) {
                     const int to = NextZeroByte(row, from, n);
-                    each(j, from, to);
+                    finest.AddRun(from, to, 3, voids.data() + j * columns_);
                     from = to;
                 }
             }
-        };
-        if (look.Nijimi > 0) {
-            const std::vector<std::int32_t> density =
-                coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}});
-            const std::int32_t fading = look.Nijimi * 26214 / 100;  // 0.4 at 100
-            spans([&](std::size_t j, int from, int to) {
-                std::fill(field.begin() + from, field.begin() + to, 0);
-                blendCoarse(density, j, from, to);
-                std::int32_t* keep = keep_.data() + j * columns_;
-                for (int i = from; i < to; ++i)
-                    keep[i] = (keep[i] * (32768 - ((Spread(field[std::size_t(i)], 40) * fading) >> 17))) >> 15;
-            });
-        }
-        if (look.Kasure > 0) {
-            const std::vector<std::int32_t> voids =
-                coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8}, {sealPixels * kVoidCluster / 2.1, 5}});
-            TNoiseLayer finest(look.Seed, kVoidLayers + 2, CellQ(sealPixels * kVoidCluster / 4.3), width, height, 1 << shift);
             const std::int32_t threshold = 75366 - look.Kasure * 49152 / 100;
-            std::size_t started = rows;
-            spans([&](std::size_t j, int from, int to) {
-                if (j != started) {
-                    const std::uint8_t* row = needed.data() + j * columns_;
-                    int last = int(columns_);
-                    while (!row[last - 1]) --last;
-                    finest.StartRow(int(j), from, last);
-                    started = j;
-                }
-                std::fill(field.begin() + from, field.begin() + to, 0);
-                blendCoarse(voids, j, from, to);
-                finest.AddRun(from, to, 3, field.data());
-                std::int32_t* keep = keep_.data() + j * columns_;
-                for (int i = from; i < to; ++i)
-                    keep[i] = (keep[i] * (32768 - (VoidShare(Spread(field[std::size_t(i)], 44), threshold) >> 1))) >> 15;
-            });
+            for (std::size_t k = 0; k < points; ++k)
+                keep[k] = (keep[k] * (32768 - (VoidShare(Spread(voids[k], 44), threshold) >> 1))) >> 15;
         }
     }
 
+
+public:
     // Takes pixel row y, whose runs lie within from to to: the grid's rows around it are
     // blended down to it.
     void StartRow(int y, int from, int to) {

@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace orvan {
 
 namespace byte_scan {
@@ -18,6 +22,15 @@ inline int FirstFlagged(std::uint64_t flags) {
 // none): eight bytes at a time, where a seal's rows spend most of their length. A mask of
 // 0xFF finds any ink; 0x80 finds alpha of at least a half.
 inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t mask) {
+#if defined(__SSE2__)
+    // Sixteen at a time: a byte with none of mask's bits compares equal to zero after the and.
+    const __m128i bits = _mm_set1_epi8(char(mask)), zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const unsigned empty = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(sixteen, bits), zero)));
+        if (empty != 0xFFFFu) return x + std::countr_zero(~empty & 0xFFFFu);
+    }
+#endif
     const std::uint64_t masks = mask * 0x0101010101010101ull;
     for (; x + 8 <= width; x += 8) {
         std::uint64_t eight;
@@ -28,9 +41,36 @@ inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t 
     return x;
 }
 
+// Calls each(x) for every x from from to below to whose byte is 1 (the others being 0), in
+// order: eight bytes at a time, a bit for each mark.
+template <typename Each>
+inline void ForEachMarked(const std::uint8_t* marks, int from, int to, Each&& each) {
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, marks + x, 8);
+        if constexpr (std::endian::native == std::endian::little) {
+            for (std::uint64_t bits = eight; bits; bits &= bits - 1) each(x + std::countr_zero(bits) / 8);
+        } else {
+            for (int k = 0; eight && k < 8; ++k)
+                if (marks[x + k]) each(x + k);
+        }
+    }
+    for (; x < to; ++x)
+        if (marks[x]) each(x);
+}
+
 // The first x from x on, below width, whose byte is zero (width when there is none): the
 // end of a run of ink, eight bytes at a time.
 inline int NextZeroByte(const std::uint8_t* row, int x, int width) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 16 <= width; x += 16) {
+        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        if (const unsigned zeros = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, zero))))
+            return x + std::countr_zero(zeros);
+    }
+#endif
     for (; x + 8 <= width; x += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, row + x, 8);

@@ -284,10 +284,9 @@ __attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage
         else
             press(std::false_type{});
         if (floor > 0) {
-            // The taken ink comes in patches, found eight bytes at a time.
+            // Eight marks at a time, and their pixels in order.
             const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
-            for (int x = NextByteWith(m, from, to, 1); x < to; x = NextByteWith(m, x + 1, to, 1))
-                taken.push_back(start + std::uint32_t(x));
+            ForEachMarked(m, from, to, [&](int x) { taken.push_back(start + std::uint32_t(x)); });
         }
     }
     // What must stay of the taken ink keeps the floor, as in the first version's core.

@@ -192,11 +192,8 @@ private:
 // place from the centre (a mix of multiplies and shifts, vectorised across a run).
 inline std::uint32_t EdgeNoise(std::uint32_t rowKey, std::uint32_t x) {
     std::uint32_t h = rowKey ^ (x * 0x9E3779B1u);
-    h ^= h >> 16;
-    h *= 0x7FEB352Du;
     h ^= h >> 15;
     h *= 0x846CA68Bu;
-    h ^= h >> 16;
     return h >> 16;
 }
 
@@ -225,6 +222,7 @@ __attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage
         int Y, From, To;
     };
     std::vector<TRun> runs;
+    runs.reserve(std::size_t(height) * 4);
     const std::size_t gridColumns = TKeepGrid::Columns(width, shift);
     std::vector<std::uint8_t> needed(gridColumns * TKeepGrid::Rows(height, shift), 0);
     for (int y = 0; y < height; ++y) {
@@ -232,10 +230,8 @@ __attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage
         for (int from = NextByteWith(row, 0, width, 0xFF); from < width; from = NextByteWith(row, from, width, 0xFF)) {
             const int to = NextZeroByte(row, from, width);
             runs.push_back({y, from, to});
-            for (const std::size_t j : {std::size_t(y >> shift), std::size_t(y >> shift) + 1}) {
-                std::uint8_t* points = needed.data() + j * gridColumns;
-                std::fill(points + (from >> shift), points + ((to - 1) >> shift) + 2, std::uint8_t(1));
-            }
+            std::uint8_t* points = needed.data() + std::size_t(y >> shift) * gridColumns;
+            for (int i = from >> shift; i <= ((to - 1) >> shift) + 1; ++i) points[i] = points[std::size_t(i) + gridColumns] = 1;
             from = to;
         }
     }

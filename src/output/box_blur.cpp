@@ -1,4 +1,5 @@
 #include "output/box_blur.h"
+#include "output/wide_vectors.h"
 
 #include <algorithm>
 
@@ -146,7 +147,8 @@ void Blur(std::vector<std::uint8_t>& plane, int width, int height, int radius, c
 
 }  // namespace
 
-__attribute__((target_clones("avx2", "default"), flatten)) void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height, int radius) {
+ORVAN_WIDE_VECTORS_INLINING void BoxBlur(std::vector<std::uint8_t>& plane, int width, int height,
+                                         int radius) {
     if (radius <= 0 || width <= 0 || height <= 0) return;
     const int span = 2 * radius + 1;
     if (TMean16::Fits(span))

@@ -1,4 +1,5 @@
 #include "output/ink_core.h"
+#include "output/wide_vectors.h"
 
 #include "output/byte_scan.h"
 
@@ -153,7 +154,8 @@ std::vector<std::size_t> CoreWith(const std::vector<std::uint8_t>& alpha, int wi
 template <typename Distance>
 std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, int width, int height,
                                         const std::vector<std::uint32_t>& may) {
-    constexpr std::int32_t kFar = std::int32_t(std::min<std::int64_t>(std::numeric_limits<Distance>::max(), 1 << 30));
+    constexpr std::int32_t kFar =
+        std::int32_t(std::min<std::int64_t>(std::numeric_limits<Distance>::max(), 1 << 30));
     TPlane core(width, height);
     const std::ptrdiff_t stride = core.Stride();
     std::uint8_t* bytes = core.Bytes.data();
@@ -228,7 +230,7 @@ std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int wid
 
 namespace orvan {
 
-__attribute__((target_clones("avx2", "default"), flatten)) std::vector<std::size_t> InkCoreWithin(
+ORVAN_WIDE_VECTORS_INLINING std::vector<std::size_t> InkCoreWithin(
     const std::vector<std::uint8_t>& alpha, int width, int height, const std::vector<std::uint32_t>& may) {
     if (may.empty()) return {};
     if (3 * (std::int64_t(width) + 1) < 0xFFFF) return CoreWithinWith<std::uint16_t>(alpha, width, height, may);

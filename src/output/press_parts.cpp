@@ -1,4 +1,5 @@
 #include "output/press_parts.h"
+#include "output/wide_vectors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,7 @@ int BleedRadius(int nijimi, const TPressScale& scale) {
     return std::max(1, int(std::lround(nijimi * kBleedMm * scale.PixelsPerMm / 100)));
 }
 
-__attribute__((target_clones("avx2", "default"))) TInkAlpha ReadInkAlpha(const QImage& ink) {
+ORVAN_WIDE_VECTORS TInkAlpha ReadInkAlpha(const QImage& ink) {
     const int width = ink.width(), height = ink.height();
     const std::size_t w = std::size_t(width);
     TInkAlpha read;
@@ -39,7 +40,8 @@ __attribute__((target_clones("avx2", "default"))) TInkAlpha ReadInkAlpha(const Q
     return read;
 }
 
-__attribute__((target_clones("avx2", "default"))) void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha, QRgb colour) {
+ORVAN_WIDE_VECTORS void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha,
+                                      QRgb colour) {
     const std::size_t w = std::size_t(ink.width());
     for (int y = 0; y < ink.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(ink.scanLine(y));

@@ -1,13 +1,15 @@
 // The pressed look's second version: the first's voids, density and rough edges at a
-// fraction of its cost. The voids and the density are smooth at the scale of a grid of about 0.2 mm, so
-// they are read there and blended along the rows; the edges take one fine layer; and the
-// core that keeps strokes whole is peeled only through the ink the effects take.
+// fraction of its cost. The voids and the density are smooth at the scale of a grid of
+// about 0.2 mm, so they are read there (their coarser layers on a grid four times as coarse)
+// and blended along the rows; the edge's roughness is a noise of one pixel, a hash; and the
+// core that keeps strokes whole is peeled only through the ink the effects take below a
+// half.
 #include "output/press_parts.h"
+#include "output/wide_vectors.h"
 
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 #include <type_traits>
 
 #include "output/box_blur.h"
@@ -66,7 +68,7 @@ public:
 private:
     // The grid's points, in the processor's widest vectors where it has them: the noise
     // and the shares are a few multiplies a point.
-    __attribute__((target_clones("avx2", "default"))) void Fill(const TPressedLook& look, double sealPixels,
+    ORVAN_WIDE_VECTORS void Fill(const TPressedLook& look, double sealPixels,
                                                                 int width, int height,
                                                                 const std::vector<std::uint8_t>& needed) {
         const int shift = shift_;
@@ -125,16 +127,19 @@ private:
         const std::size_t points = keep_.size();
         if (look.Nijimi > 0) {
             const std::vector<std::int32_t> density = finer(
-                coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11}, {sealPixels * kDensityCluster / 2.7, 5}}));
+                coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11},
+                                            {sealPixels * kDensityCluster / 2.7, 5}}));
             const std::int32_t fading = look.Nijimi * 26214 / 100;  // 0.4 at 100
             for (std::size_t k = 0; k < points; ++k)
                 keep[k] = (keep[k] * (32768 - ((Spread(density[k], 40) * fading) >> 17))) >> 15;
         }
         if (look.Kasure > 0) {
             std::vector<std::int32_t> voids =
-                finer(coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8}, {sealPixels * kVoidCluster / 2.1, 5}}));
+                finer(coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8},
+                                               {sealPixels * kVoidCluster / 2.1, 5}}));
             // The finest layer at the points the ink needs alone: it is most of the cost.
-            TNoiseLayer finest(look.Seed, kVoidLayers + 2, CellQ(sealPixels * kVoidCluster / 4.3), width, height, 1 << shift);
+            TNoiseLayer finest(look.Seed, kVoidLayers + 2, CellQ(sealPixels * kVoidCluster / 4.3),
+                               width, height, 1 << shift);
             const int n = int(columns_);
             for (std::size_t j = 0; j < rows; ++j) {
                 const std::uint8_t* row = needed.data() + j * columns_;
@@ -199,7 +204,8 @@ inline std::uint32_t EdgeNoise(std::uint32_t rowKey, std::uint32_t x) {
 
 }  // namespace
 
-__attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale) {
+ORVAN_WIDE_VECTORS void PressSecondVersion(QImage& ink, const TPressedLook& look,
+                                           const TPressScale& scale) {
     const int width = ink.width();
     const int height = ink.height();
     const std::size_t w = std::size_t(width);
@@ -208,7 +214,6 @@ __attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage
     std::vector<std::uint8_t> alpha = original;
     const double sealPixels = std::max(1.0, scale.SealMm * scale.PixelsPerMm);
     const int shift = GridShift(scale.PixelsPerMm);
-
 
     // にじみ: the ink bleeds, and the bled edge is moved in and out by a noise of one pixel.
     std::int32_t roughness = 0;
@@ -227,11 +232,13 @@ __attribute__((target_clones("avx2", "default"))) void PressSecondVersion(QImage
     std::vector<std::uint8_t> needed(gridColumns * TKeepGrid::Rows(height, shift), 0);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = alpha.data() + std::size_t(y) * w;
-        for (int from = NextByteWith(row, 0, width, 0xFF); from < width; from = NextByteWith(row, from, width, 0xFF)) {
+        for (int from = NextByteWith(row, 0, width, 0xFF); from < width;
+             from = NextByteWith(row, from, width, 0xFF)) {
             const int to = NextZeroByte(row, from, width);
             runs.push_back({y, from, to});
             std::uint8_t* points = needed.data() + std::size_t(y >> shift) * gridColumns;
-            for (int i = from >> shift; i <= ((to - 1) >> shift) + 1; ++i) points[i] = points[std::size_t(i) + gridColumns] = 1;
+            for (int i = from >> shift; i <= ((to - 1) >> shift) + 1; ++i)
+                points[i] = points[std::size_t(i) + gridColumns] = 1;
             from = to;
         }
     }

@@ -54,8 +54,9 @@ struct TPressScale {
 // its ink, so no void cuts a stroke through; above 50 that core fades too. Uses integer
 // arithmetic only, so the result is the same on every machine. Images of another format are
 // left alone. Version 1 reads every noise layer at every pixel and keeps a core of all the
-// ink; version 2 reads the voids and the density on a grid of about 0.2 mm, and keeps a core
-// only through the ink the effects take.
+// ink; version 2 reads the voids and the density on a grid of about 0.2 mm, roughens the
+// edge with a noise of one pixel, and keeps a core only through the ink the effects take
+// below a half.
 void PressInk(QImage& ink, const TPressedLook& look, const TPressScale& scale);
 
 }  // namespace orvan

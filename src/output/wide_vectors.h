@@ -1,0 +1,12 @@
+#pragma once
+// ORVAN_WIDE_VECTORS before a function builds it twice, for the baseline processor and for
+// one with AVX2, and picks one as the program loads: the pressed look's passes run over
+// every pixel of a 600-dpi seal, and their integer loops take twice the pixels a step in the
+// wider vectors. Both give the same numbers. Elsewhere than on x86-64 it is nothing.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORVAN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#define ORVAN_WIDE_VECTORS_INLINING __attribute__((target_clones("avx2", "default"), flatten))
+#else
+#define ORVAN_WIDE_VECTORS
+#define ORVAN_WIDE_VECTORS_INLINING
+#endif

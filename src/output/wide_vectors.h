@@ -3,7 +3,12 @@
 // one with AVX2, and picks one as the program loads: the pressed look's passes run over
 // every pixel of a 600-dpi seal, and their integer loops take twice the pixels a step in the
 // wider vectors. Both give the same numbers. Elsewhere than on x86-64 it is nothing.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// ORVAN_WIDE_VECTORS_INLINING also builds what the function calls into both (GCC's
+// flatten); Clang cannot combine the two, so there it is the plain form.
+#if defined(__x86_64__) && defined(__clang__)
+#define ORVAN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#define ORVAN_WIDE_VECTORS_INLINING ORVAN_WIDE_VECTORS
+#elif defined(__x86_64__) && defined(__GNUC__)
 #define ORVAN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #define ORVAN_WIDE_VECTORS_INLINING __attribute__((target_clones("avx2", "default"), flatten))
 #else

@@ -19,8 +19,9 @@ inline int FirstFlagged(std::uint64_t flags) {
 }  // namespace byte_scan
 
 // The first x from x on, below width, whose byte has a bit of mask set (width when there is
-// none): eight bytes at a time, where a seal's rows spend most of their length. A mask of
-// 0xFF finds any ink; 0x80 finds alpha of at least a half.
+// none): sixteen bytes at a time where the processor has SSE2, else eight, over the paper
+// where a seal's rows spend most of their length. A mask of 0xFF finds any ink; 0x80 finds
+// alpha of at least a half.
 inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t mask) {
 #if defined(__SSE2__)
     // Sixteen at a time: a byte with none of mask's bits compares equal to zero after the and.
@@ -61,7 +62,7 @@ inline void ForEachMarked(const std::uint8_t* marks, int from, int to, Each&& ea
 }
 
 // The first x from x on, below width, whose byte is zero (width when there is none): the
-// end of a run of ink, eight bytes at a time.
+// end of a run of ink, sixteen or eight bytes at a time as above.
 inline int NextZeroByte(const std::uint8_t* row, int x, int width) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();

@@ -17,6 +17,14 @@ std::int64_t Fade(std::int64_t t) {
     return (t2 * (3 * 65536 - 2 * t)) >> 16;
 }
 
+// from + ⌊(to − from)·fraction / 65536⌋ in 32 bits: the fraction split into its high and
+// low bytes keeps every product within an int (|to − from| < 2¹⁶), and the floor of the
+// two parts' sum is the floor of the whole, so the loops that use it vectorise.
+inline std::int32_t NoiseBlend(std::int32_t from, std::int32_t to, std::int32_t fraction) {
+    const std::int32_t d = to - from;
+    return from + ((d * (fraction >> 8) + ((d * (fraction & 255)) >> 8)) >> 8);
+}
+
 }  // namespace
 
 std::uint64_t PressMix(std::uint64_t z) {
@@ -24,6 +32,10 @@ std::uint64_t PressMix(std::uint64_t z) {
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
+}
+
+std::int64_t NoiseCellQ(double cellPixels) {
+    return std::max<std::int64_t>(256, std::llround(cellPixels * 256));
 }
 
 TNoiseLayer::TAxis TNoiseLayer::AxisOf(int pixels, std::int64_t cellQ, int step) {
@@ -78,6 +90,11 @@ void TNoiseLayer::StartRow(int y, int from, int to) {
         column_[i] = NoiseBlend(top[i], bottom[i], fy);
 }
 
+std::int32_t TNoiseLayer::At(int x) const {
+    const std::int32_t* at = column_.data() + x_.Cell[std::size_t(x)];
+    return NoiseBlend(at[0], at[1], x_.Fraction[std::size_t(x)]);
+}
+
 void TNoiseLayer::AddRun(int from, int to, std::int32_t weight, std::int32_t* sum) const {
     const std::int32_t* fraction = x_.Fraction.data();
     for (int x = from; x < to;) {
@@ -89,13 +106,11 @@ void TNoiseLayer::AddRun(int from, int to, std::int32_t weight, std::int32_t* su
 }
 
 TNoiseField::TNoiseField(std::uint32_t seed, std::uint32_t firstLayer,
-                         std::initializer_list<TLayer> layers, int contrast16, int width, int height,
-                         int step)
+                         std::initializer_list<TLayer> layers, int contrast16, int width, int height)
     : contrast16_(contrast16) {
     std::uint32_t id = firstLayer;
     for (const TLayer& l : layers) {
-        const std::int64_t cellQ = std::max<std::int64_t>(256, std::llround(l.CellPixels * 256));
-        layers_.emplace_back(seed, id++, cellQ, width, height, step);
+        layers_.emplace_back(seed, id++, NoiseCellQ(l.CellPixels), width, height);
         weights_.push_back(l.Weight);
     }
 }
@@ -107,13 +122,13 @@ void TNoiseField::StartRow(int y, int from, int to) {
 std::int32_t TNoiseField::At(int x) const {
     std::int32_t v = 0;
     for (std::size_t i = 0; i < layers_.size(); ++i) v += layers_[i].At(x) * weights_[i];
-    return Spread(v);
+    return SpreadNoise(v, contrast16_);
 }
 
 void TNoiseField::Run(int from, int to, std::int32_t* out) const {
     std::fill(out + from, out + to, 0);
     for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i].AddRun(from, to, weights_[i], out);
-    for (int x = from; x < to; ++x) out[x] = Spread(out[x]);
+    for (int x = from; x < to; ++x) out[x] = SpreadNoise(out[x], contrast16_);
 }
 
 }  // namespace orvan

@@ -14,12 +14,14 @@ namespace orvan {
 // are derived here.
 std::uint64_t PressMix(std::uint64_t z);
 
-// from + ⌊(to − from)·fraction / 65536⌋ in 32 bits: the fraction split into its high and
-// low bytes keeps every product within an int (|to − from| < 2¹⁶), and the floor of the
-// two parts' sum is the floor of the whole, so the loops that use it vectorise.
-inline std::int32_t NoiseBlend(std::int32_t from, std::int32_t to, std::int32_t fraction) {
-    const std::int32_t d = to - from;
-    return from + ((d * (fraction >> 8) + ((d * (fraction & 255)) >> 8)) >> 8);
+// A layer's cell, cellPixels wide, in 256ths of a pixel and at least a pixel.
+std::int64_t NoiseCellQ(double cellPixels);
+
+// Layers' weighted sum (weights summing to 16) spread about the middle by a contrast in
+// sixteenths, so that both ends of the range occur: 0 to 65535.
+inline std::int32_t SpreadNoise(std::int32_t weighted, std::int32_t contrast16) {
+    const std::int32_t v = 32768 + ((((weighted >> 4) - 32768) * contrast16) >> 4);
+    return v < 0 ? 0 : v > 65535 ? 65535 : v;
 }
 
 // One layer: random values 0 to 65535 on a lattice whose cells are cellQ/256 pixels wide,
@@ -38,10 +40,7 @@ public:
     void StartRow(int y, int from, int to);
 
     // The layer's value at x on the row last started.
-    std::int32_t At(int x) const {
-        const std::int32_t* at = column_.data() + x_.Cell[std::size_t(x)];
-        return NoiseBlend(at[0], at[1], x_.Fraction[std::size_t(x)]);
-    }
+    std::int32_t At(int x) const;
 
     // Adds weight times the layer's value at each x of [from, to) to sum[x].
     void AddRun(int from, int to, std::int32_t weight, std::int32_t* sum) const;
@@ -72,7 +71,7 @@ public:
         int Weight;
     };
     TNoiseField(std::uint32_t seed, std::uint32_t firstLayer, std::initializer_list<TLayer> layers,
-                int contrast16, int width, int height, int step = 0);
+                int contrast16, int width, int height);
 
     void StartRow(int y, int from, int to);
 
@@ -84,11 +83,6 @@ public:
     void Run(int from, int to, std::int32_t* out) const;
 
 private:
-    std::int32_t Spread(std::int32_t weighted) const {
-        const std::int32_t v = 32768 + ((((weighted >> 4) - 32768) * contrast16_) >> 4);
-        return v < 0 ? 0 : v > 65535 ? 65535 : v;
-    }
-
     std::vector<TNoiseLayer> layers_;
     std::vector<std::int32_t> weights_;
     std::int32_t contrast16_;

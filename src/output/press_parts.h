@@ -16,7 +16,6 @@ enum : std::uint32_t { kVoidLayers = 0x100, kDensityLayers = 0x200, kEdgeLayers 
 // The share of the seal's side a void cluster takes.
 constexpr double kVoidCluster = 0.07;
 constexpr double kDensityCluster = 0.22;
-constexpr double kEdgeCluster = 0.012;
 // What the core of a stroke keeps at least, up to かすれ 50.
 constexpr int kCoreFloor = 176;
 
@@ -38,12 +37,6 @@ TInkAlpha ReadInkAlpha(const QImage& ink);
 // Writes alpha back as the ink's, in colour where there is ink and transparent black where
 // there is none (no colour left at alpha 0).
 void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha, QRgb colour);
-
-// alpha scaled by keep / 65536, rounded, within 0 to 255.
-inline std::int32_t Scaled(std::int32_t alpha, std::int64_t keep65536) {
-    const std::int64_t v = (alpha * keep65536 + 32768) >> 16;
-    return std::int32_t(v < 0 ? 0 : v > 255 ? 255 : v);
-}
 
 // The two versions. Their numbers are the users': a seed keeps its picture in its version.
 void PressFirstVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale);

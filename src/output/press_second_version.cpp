@@ -8,7 +8,6 @@
 #include "output/wide_vectors.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 #include <type_traits>
 
@@ -38,15 +37,6 @@ std::int32_t VoidShare(std::int32_t field, std::int32_t threshold) {
     const std::int32_t thin = std::clamp(d + 8192, 0, 8192);
     const std::int32_t edge = std::clamp(d, 0, 2048);
     return ((thin * 30000) >> 13) + ((edge * 35536) >> 11);
-}
-
-// A layer's cell in 256ths of a pixel, at least a pixel, as the noise fields take it.
-std::int64_t CellQ(double cellPixels) { return std::max<std::int64_t>(256, std::llround(cellPixels * 256)); }
-
-// Layers' weighted sum (weights summing to 16) spread about the middle by a contrast in
-// sixteenths, 0 to 65535, as the noise fields do.
-std::int32_t Spread(std::int32_t weighted, std::int32_t contrast16) {
-    return std::clamp(32768 + ((((weighted >> 4) - 32768) * contrast16) >> 4), 0, 65535);
 }
 
 // What the voids and the density leave of the ink, 0 to 32768, on the grid, blended
@@ -83,7 +73,7 @@ private:
             std::vector<std::int32_t> sums(coarseColumns * coarseRows, 0);
             std::uint32_t id = firstLayer;
             for (const TNoiseField::TLayer& l : layers) {
-                TNoiseLayer layer(look.Seed, id++, CellQ(l.CellPixels), width, height, 1 << coarse);
+                TNoiseLayer layer(look.Seed, id++, NoiseCellQ(l.CellPixels), width, height, 1 << coarse);
                 for (std::size_t r = 0; r < coarseRows; ++r) {
                     layer.StartRow(int(r), 0, int(coarseColumns));
                     layer.AddRun(0, int(coarseColumns), l.Weight, sums.data() + r * coarseColumns);
@@ -131,14 +121,14 @@ private:
                                             {sealPixels * kDensityCluster / 2.7, 5}}));
             const std::int32_t fading = look.Nijimi * 26214 / 100;  // 0.4 at 100
             for (std::size_t k = 0; k < points; ++k)
-                keep[k] = (keep[k] * (32768 - ((Spread(density[k], 40) * fading) >> 17))) >> 15;
+                keep[k] = (keep[k] * (32768 - ((SpreadNoise(density[k], 40) * fading) >> 17))) >> 15;
         }
         if (look.Kasure > 0) {
             std::vector<std::int32_t> voids =
                 finer(coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8},
                                                {sealPixels * kVoidCluster / 2.1, 5}}));
             // The finest layer at the points the ink needs alone: it is most of the cost.
-            TNoiseLayer finest(look.Seed, kVoidLayers + 2, CellQ(sealPixels * kVoidCluster / 4.3),
+            TNoiseLayer finest(look.Seed, kVoidLayers + 2, NoiseCellQ(sealPixels * kVoidCluster / 4.3),
                                width, height, 1 << shift);
             const int n = int(columns_);
             for (std::size_t j = 0; j < rows; ++j) {
@@ -156,7 +146,7 @@ private:
             }
             const std::int32_t threshold = 75366 - look.Kasure * 49152 / 100;
             for (std::size_t k = 0; k < points; ++k)
-                keep[k] = (keep[k] * (32768 - (VoidShare(Spread(voids[k], 44), threshold) >> 1))) >> 15;
+                keep[k] = (keep[k] * (32768 - (VoidShare(SpreadNoise(voids[k], 44), threshold) >> 1))) >> 15;
         }
     }
 

@@ -19,6 +19,13 @@
 namespace orvan {
 namespace {
 
+// The share of the seal's side an edge's roughness takes (the second version's is a pixel).
+constexpr double kEdgeCluster = 0.012;
+
+std::int32_t Scaled(std::int32_t alpha, std::int64_t keep65536) {
+    return std::int32_t(std::clamp<std::int64_t>((alpha * keep65536 + 32768) >> 16, 0, 255));
+}
+
 // How much of the ink a void takes, 0 to 65536, for a void field value and a strength: a
 // thin patch where the field nears the threshold, a void beyond it. Rises with the
 // strength at every field value, so the ink only ever falls as かすれ rises.

@@ -18,8 +18,8 @@ static_assert(kMemoLineWidth == 231);
 
 // The text box's font: "ＭＳ Ｐゴシック" where it is installed, else the first installed
 // Japanese family, preferred ones first (fontconfig alone maps that name to a family without
-// Japanese glyphs), 12 pixels. The
-// window and the command-line tool both take it from here, so that both wrap alike.
+// Japanese glyphs), 12 pixels. The window and the command-line tool both take it from here,
+// so that both wrap alike.
 QFont MemoFont();
 
 // The design's lines as the text box shows them: the whole text (Shift-JIS; CR LF, a lone

@@ -10,6 +10,7 @@
 #include "model/seal_size.h"
 #include "model/sjis.h"
 #include "output/export_scaled.h"
+#include "output/ink_turn.h"
 #include "output/pressed_output.h"
 #include "render/screen_dpi.h"
 
@@ -77,6 +78,23 @@ void BM_TiltedInk600(benchmark::State& state) {
     }
 }
 
+// Turning the drawn ink's alpha by the tilt alone, as the newest version does at 600 dpi.
+void BM_TurnInk600(benchmark::State& state) {
+    const TSealDesign design = Seal18();
+    const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
+    const QImage drawn = PressedInkImage(design, seal, kScale600, {});
+    TAlphaPlane upright{std::vector<std::uint8_t>(std::size_t(drawn.width()) * std::size_t(drawn.height())),
+                        drawn.width(), drawn.height()};
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            upright.Alpha[std::size_t(y * drawn.width() + x)] = std::uint8_t(qAlpha(drawn.pixel(x, y)));
+    const QSize turned = PressedRasterOf(seal.Bounds, kScale600, kLook.Tilt).Size;
+    for (auto _ : state) {
+        TAlphaPlane plane = TurnedAlpha(upright, turned.width(), turned.height(), kLook.Tilt);
+        benchmark::DoNotOptimize(plane.Alpha.data());
+    }
+}
+
 // The tilted ink with the look, drawn and pressed.
 void BM_PressedInk600(benchmark::State& state) {
     const TSealDesign design = Seal18();
@@ -109,6 +127,7 @@ BENCHMARK(BM_EffectsOnInk600)
     ->Args({40, 0, 1})->Args({0, 20, 1})->Args({40, 20, 1})->Args({100, 100, 1})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TiltedInk600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressedInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaPng600Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaPng600Pressed)->Unit(benchmark::kMillisecond);

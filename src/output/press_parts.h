@@ -38,8 +38,11 @@ TInkAlpha ReadInkAlpha(const QImage& ink);
 // there is none (no colour left at alpha 0).
 void WriteInkAlpha(QImage& ink, const std::vector<std::uint8_t>& alpha, QRgb colour);
 
-// The two versions. Their numbers are the users': a seed keeps its picture in its version.
-void PressFirstVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale);
-void PressSecondVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale);
+// The versions' effects. Their numbers are the users': a seed keeps its picture in its version.
+void PressFirstVersion(std::vector<std::uint8_t>& alpha, int width, int height, const TPressedLook& look,
+                       const TPressScale& scale);
+// Versions 2 and 3 (which differ only in how the tilt is drawn).
+void PressSecondVersion(std::vector<std::uint8_t>& alpha, int width, int height, const TPressedLook& look,
+                        const TPressScale& scale);
 
 }  // namespace orvan

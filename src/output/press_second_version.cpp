@@ -168,6 +168,17 @@ public:
     // What is kept at pixels from to to of the row last started, 0 to 32768, into keep[x]:
     // left + ⌊d·f / 2^shift⌋ for the pixel's place f in its cell.
     void Expand(int from, int to, std::int32_t* __restrict keep) const {
+        switch (shift_) {
+            case 1: ExpandCells<1>(from, to, keep); break;
+            case 2: ExpandCells<2>(from, to, keep); break;
+            case 3: ExpandCells<3>(from, to, keep); break;
+            case 4: ExpandCells<4>(from, to, keep); break;
+            default: ExpandPixels(from, to, keep);
+        }
+    }
+
+private:
+    void ExpandPixels(int from, int to, std::int32_t* __restrict keep) const {
         const std::int32_t* __restrict row = row_.data();
         const int shift = shift_, mask = (1 << shift_) - 1;
         for (int x = from; x < to; ++x) {
@@ -176,7 +187,22 @@ public:
         }
     }
 
-private:
+    // The same a whole cell at a time where the grid's step is known: a cell's pixels are
+    // one vector of its left value and slope.
+    template <int kShift>
+    void ExpandCells(int from, int to, std::int32_t* __restrict keep) const {
+        constexpr int kStep = 1 << kShift;
+        const std::int32_t* __restrict row = row_.data();
+        const int whole = std::max(from, std::min(to, (from + kStep - 1) & ~(kStep - 1)));
+        ExpandPixels(from, whole, keep);
+        int x = whole;
+        for (; x + kStep <= to; x += kStep) {
+            const std::int32_t left = row[x >> kShift], slope = row[(x >> kShift) + 1] - left;
+            for (int k = 0; k < kStep; ++k) keep[x + k] = left + ((slope * k) >> kShift);
+        }
+        ExpandPixels(x, to, keep);
+    }
+
     int shift_;
     std::size_t columns_;
     std::vector<std::int32_t> keep_;
@@ -194,14 +220,10 @@ inline std::uint32_t EdgeNoise(std::uint32_t rowKey, std::uint32_t x) {
 
 }  // namespace
 
-ORVAN_WIDE_VECTORS void PressSecondVersion(QImage& ink, const TPressedLook& look,
-                                           const TPressScale& scale) {
-    const int width = ink.width();
-    const int height = ink.height();
+ORVAN_WIDE_VECTORS void PressSecondVersion(std::vector<std::uint8_t>& alpha, int width, int height,
+                                           const TPressedLook& look, const TPressScale& scale) {
     const std::size_t w = std::size_t(width);
-    const TInkAlpha read = ReadInkAlpha(ink);
-    const std::vector<std::uint8_t>& original = read.Alpha;
-    std::vector<std::uint8_t> alpha = original;
+    const std::vector<std::uint8_t> original = alpha;
     const double sealPixels = std::max(1.0, scale.SealMm * scale.PixelsPerMm);
     const int shift = GridShift(scale.PixelsPerMm);
 
@@ -285,7 +307,6 @@ ORVAN_WIDE_VECTORS void PressSecondVersion(QImage& ink, const TPressedLook& look
     // What must stay of the taken ink keeps the floor, as in the first version's core.
     for (const std::size_t i : InkCoreWithin(original, width, height, taken))
         alpha[i] = std::uint8_t(std::min<int>(original[i], floor));
-    WriteInkAlpha(ink, alpha, read.Colour);
 }
 
 }  // namespace orvan

@@ -67,19 +67,27 @@ std::uint32_t NthPressSeed(std::uint32_t seed, int n) {
 void PressInk(QImage& ink, const TPressedLook& wanted, const TPressScale& scale) {
     const TPressedLook look = ClampedLook(wanted);
     if (!look.ChangesInk() || ink.format() != QImage::Format_ARGB32 || ink.isNull()) return;
-    if (look.Version == 1)
-        PressFirstVersion(ink, look, scale);
-    else
-        PressSecondVersion(ink, look, scale);
+    TInkAlpha read = ReadInkAlpha(ink);
+    PressAlpha(read.Alpha, ink.width(), ink.height(), look, scale);
+    WriteInkAlpha(ink, read.Alpha, read.Colour);
 }
 
-void PressFirstVersion(QImage& ink, const TPressedLook& look, const TPressScale& scale) {
-    const int width = ink.width();
-    const int height = ink.height();
+void PressAlpha(std::vector<std::uint8_t>& alpha, int width, int height, const TPressedLook& wanted,
+                const TPressScale& scale) {
+    const TPressedLook look = ClampedLook(wanted);
+    if (!look.ChangesInk() || width <= 0 || height <= 0 ||
+        alpha.size() != std::size_t(width) * std::size_t(height))
+        return;
+    if (look.Version == 1)
+        PressFirstVersion(alpha, width, height, look, scale);
+    else
+        PressSecondVersion(alpha, width, height, look, scale);
+}
+
+void PressFirstVersion(std::vector<std::uint8_t>& alpha, int width, int height, const TPressedLook& look,
+                       const TPressScale& scale) {
     const std::size_t w = std::size_t(width);
-    const TInkAlpha read = ReadInkAlpha(ink);
-    const std::vector<std::uint8_t>& original = read.Alpha;
-    std::vector<std::uint8_t> alpha = original;
+    const std::vector<std::uint8_t> original = alpha;
     const double sealPixels = std::max(1.0, scale.SealMm * scale.PixelsPerMm);
 
     // にじみ: soft, rough edges (the ink bleeds a little, and the bled edge is moved in and
@@ -141,8 +149,6 @@ void PressFirstVersion(QImage& ink, const TPressedLook& look, const TPressScale&
         for (const std::size_t i : InkCore(original, width, height))
             alpha[i] = std::max(alpha[i], std::min(original[i], std::uint8_t(floor)));
     }
-
-    WriteInkAlpha(ink, alpha, read.Colour);
 }
 
 }  // namespace orvan

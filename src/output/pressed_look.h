@@ -2,12 +2,16 @@
 #include <QImage>
 
 #include <cstdint>
+#include <vector>
 
 namespace orvan {
 
-// The ways a seed makes its pattern: 1 until 2026-12, 2 since (faster, the same effects).
+// The ways a look makes its picture: 1 until 2026-12; 2 since (faster, the same effects); 3
+// since 2026-12-15 (2's effects; at 600 dpi and finer the ink is drawn upright and its pixels
+// turned by the tilt, which is faster than drawing it turned).
 constexpr int kFirstPressVersion = 1;
-constexpr int kPressVersion = 2;  // the newest
+constexpr int kTurnedPixelsVersion = 3;
+constexpr int kPressVersion = 3;  // the newest
 
 // How a seal pressed by hand looks: voids in the ink, a slight tilt, uneven ink and soft,
 // rough edges. Everything is off by default; one seed decides the whole pattern, so the
@@ -58,5 +62,9 @@ struct TPressScale {
 // edge with a noise of one pixel, and keeps a core only through the ink the effects take
 // below a half.
 void PressInk(QImage& ink, const TPressedLook& look, const TPressScale& scale);
+
+// The same on the ink's alpha alone, width × height, a byte a pixel.
+void PressAlpha(std::vector<std::uint8_t>& alpha, int width, int height, const TPressedLook& look,
+                const TPressScale& scale);
 
 }  // namespace orvan

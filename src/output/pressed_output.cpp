@@ -3,8 +3,10 @@
 #include "model/orvan_error.h"
 #include "output/bmp_file.h"
 #include "output/crop.h"
+#include "output/ink_turn.h"
 #include "output/pdf_page.h"
 #include "output/png_file.h"
+#include "output/press_parts.h"
 #include "render/screen_dpi.h"
 #include "render/seal_render.h"
 
@@ -20,6 +22,11 @@ namespace {
 
 // The same bounds as the plain outputs keep: absurd requests must not exhaust memory.
 constexpr std::int64_t kMaxPressedPixels = std::int64_t(1) << 28;
+
+// From this resolution on, the tilt turns the upright ink's pixels (where the look's version
+// does): there a pixel is too small for the resample's softening to show, and below it the
+// turned drawing is cheap and sharper.
+constexpr double kTurnedPixelsDpi = 600;
 
 QSizeF TurnedSize(QSizeF size, double tilt) {
     const double turn = tilt * M_PI / 180.0;
@@ -96,10 +103,11 @@ QPointF PressedRasterOrigin(const TContentBounds& b, double scale, double tilt) 
     return {b.Width() / 2.0 - size.width() / (2 * scale), b.Height() / 2.0 - size.height() / (2 * scale)};
 }
 
-QImage PressedInkImage(const TSealDesign& design, const TScreenSeal& seal, double scale,
-                       const TPressedLook& wanted) {
-    const TPressedLook look = ClampedLook(wanted);
-    const TPressedRaster raster = PressedRasterOf(seal.Bounds, scale, look.Tilt);
+namespace {
+
+// The seal's ink painted through raster, as its alpha.
+TAlphaPlane PaintedAlpha(const TSealDesign& design, const TScreenSeal& seal, double scale,
+                         const TPressedRaster& raster) {
     QImage painted = NewImage(raster.Size, QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
     {
@@ -109,17 +117,37 @@ QImage PressedInkImage(const TSealDesign& design, const TScreenSeal& seal, doubl
         painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale) * raster.FromScreen);
         PaintSeal(painter, design, seal.Layout, {scale, true, true});
     }
+    // Premultiplied or not, the alpha is the same byte.
+    return {ReadInkAlpha(painted).Alpha, raster.Size.width(), raster.Size.height()};
+}
+
+// The seal upright, its centre in the middle of a raster with a pixel to spare on each side:
+// what the tilt turns.
+TPressedRaster UprightRasterOf(const TContentBounds& b, double scale) {
+    TPressedRaster raster;
+    raster.Size = {int(std::ceil(b.Width() * scale - 1e-9)) + 2, int(std::ceil(b.Height() * scale - 1e-9)) + 2};
+    raster.FromScreen = QTransform::fromTranslate(-CentreOf(b).x(), -CentreOf(b).y()) *
+                        QTransform::fromScale(scale, scale) *
+                        QTransform::fromTranslate(raster.Size.width() / 2.0, raster.Size.height() / 2.0);
+    return raster;
+}
+
+}  // namespace
+
+QImage PressedInkImage(const TSealDesign& design, const TScreenSeal& seal, double scale,
+                       const TPressedLook& wanted) {
+    const TPressedLook look = ClampedLook(wanted);
+    const TPressScale pressScale = ScaleOf(seal.Bounds, scale);
+    const TPressedRaster raster = PressedRasterOf(seal.Bounds, scale, look.Tilt);
+    const bool turnPixels = look.Tilt != 0 && look.Version >= kTurnedPixelsVersion &&
+                            pressScale.PixelsPerMm * 25.4 >= kTurnedPixelsDpi - 1e-9;
+    TAlphaPlane alpha =
+        turnPixels ? TurnedAlpha(PaintedAlpha(design, seal, scale, UprightRasterOf(seal.Bounds, scale)),
+                                 raster.Size.width(), raster.Size.height(), look.Tilt)
+                   : PaintedAlpha(design, seal, scale, raster);
+    PressAlpha(alpha.Alpha, alpha.Width, alpha.Height, look, pressScale);
     QImage ink = NewImage(raster.Size, QImage::Format_ARGB32);
-    const QRgb inkRgb = ToQRgb(design.InkColor) & 0xFFFFFF;
-    for (int y = 0; y < ink.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(painted.constScanLine(y));
-        auto* out = reinterpret_cast<QRgb*>(ink.scanLine(y));
-        for (int x = 0; x < ink.width(); ++x) {
-            const unsigned alpha = unsigned(qAlpha(in[x]));
-            out[x] = alpha == 0 ? 0u : (alpha << 24) | inkRgb;
-        }
-    }
-    PressInk(ink, look, ScaleOf(seal.Bounds, scale));
+    WriteInkAlpha(ink, alpha.Alpha, ToQRgb(design.InkColor) & 0xFFFFFF);
     return ink;
 }
 

@@ -104,7 +104,7 @@ QImage SoftInk(int width, int height) {
     return ink;
 }
 
-// Users keep their seeds, so every pattern is pinned, not only one, in both versions: sizes
+// Users keep their seeds, so every pattern is pinned, not only one, in every version: sizes
 // odd and even and down to one pixel, ink touching the border, bleeds from one pixel to
 // eight, grids of one to sixteen pixels, every strength band of かすれ and にじみ.
 TEST_F(PressedLookTest, PatternsStayAsPinned) {
@@ -112,7 +112,7 @@ TEST_F(PressedLookTest, PatternsStayAsPinned) {
         int Width, Height;
         TPressedLook Look;
         TPressScale Scale;
-        const char* Digests[2];  // version 1, version 2
+        const char* Digests[2];  // version 1, versions 2 and 3 (whose effects are the same)
     };
     const TCase cases[] = {
         {211, 173, {40, 20, 0, 7}, {600 / 25.4, 18}, {"9b09f2af6f9602e1", "01f7d88561942f64"}},
@@ -126,7 +126,7 @@ TEST_F(PressedLookTest, PatternsStayAsPinned) {
         {2, 3, {60, 60, 0, 5}, {600 / 25.4, 12}, {"2c41e40e480278d0", "b3434e437fd91882"}},
     };
     for (const TCase& c : cases)
-        for (const int version : {1, 2}) {
+        for (const int version : {1, 2, 3}) {
             QImage ink = SoftInk(c.Width, c.Height);
             if (c.Width < 4) ink.fill(0xFFC00000u);
             TPressedLook look = c.Look;
@@ -135,7 +135,7 @@ TEST_F(PressedLookTest, PatternsStayAsPinned) {
             const QByteArray digest = QCryptographicHash::hash(
                 QByteArray(reinterpret_cast<const char*>(ink.constBits()), int(ink.sizeInBytes())),
                 QCryptographicHash::Sha256);
-            EXPECT_EQ(digest.toHex().left(16).toStdString(), c.Digests[version - 1])
+            EXPECT_EQ(digest.toHex().left(16).toStdString(), c.Digests[std::min(version, 2) - 1])
                 << "version " << version << ", " << c.Width << "x" << c.Height << " かすれ "
                 << c.Look.Kasure << " にじみ " << c.Look.Nijimi;
         }
@@ -191,8 +191,11 @@ TEST_F(PressedLookTest, TiltTurnsTheInkAboutItsCentre) {
     const QImage straight = PressedInkImage(d, seal, k600, {});
     const TMoments s = MomentsOf(straight);
     const QPointF straightCentre(straight.width() / 2.0, straight.height() / 2.0);
+    // Version 2 draws the seal turned; 3 turns the upright drawing's pixels at 600 dpi.
+    for (const int version : {2, 3})
     for (const double tilt : {-5.0, -2.0, 0.5, 3.5, 5.0}) {
-        const QImage turned = PressedInkImage(d, seal, k600, {0, 0, tilt, 1});
+        SCOPED_TRACE(version);
+        const QImage turned = PressedInkImage(d, seal, k600, {0, 0, tilt, 1, version});
         const TMoments t = MomentsOf(turned);
         EXPECT_NEAR(t.Angle - s.Angle, tilt, 0.2) << tilt;
         EXPECT_NEAR(t.Mass, s.Mass, s.Mass * 0.01) << tilt;
@@ -201,6 +204,35 @@ TEST_F(PressedLookTest, TiltTurnsTheInkAboutItsCentre) {
         const double dx = s.X + 0.5 - straightCentre.x(), dy = s.Y + 0.5 - straightCentre.y();
         EXPECT_NEAR(t.X + 0.5, turned.width() / 2.0 + dx * std::cos(r) - dy * std::sin(r), 1.5) << tilt;
         EXPECT_NEAR(t.Y + 0.5, turned.height() / 2.0 + dx * std::sin(r) + dy * std::cos(r), 1.5) << tilt;
+    }
+}
+
+// The newest version turns the upright drawing's pixels where they are fine (600 dpi and
+// more): the same ink as the turned drawing but for the resample's slight softening, an edge
+// at most a pixel (0.04 mm) wider. Coarser pixels are drawn turned, as before, where a
+// resample's softening would show.
+TEST_F(PressedLookTest, PixelsAreTurnedOnlyWhereTheyAreFine) {
+    const TSealDesign d = Mincho(QStringLiteral("山田"), 15);
+    const TScreenSeal seal = ScreenSeal(d, settings_.path());
+    auto partial = [](const QImage& ink) {
+        int n = 0;
+        for (int y = 0; y < ink.height(); ++y)
+            for (int x = 0; x < ink.width(); ++x) n += qAlpha(ink.pixel(x, y)) > 0 && qAlpha(ink.pixel(x, y)) < 255;
+        return n;
+    };
+    for (const double tilt : {-3.0, 4.5}) {
+        const QImage drawn = PressedInkImage(d, seal, k600, {0, 0, tilt, 1, 2});
+        const QImage turned = PressedInkImage(d, seal, k600, {0, 0, tilt, 1, 3});
+        ASSERT_EQ(turned.size(), drawn.size());
+        EXPECT_NE(turned, drawn);
+        std::int64_t apart = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) apart += std::abs(qAlpha(turned.pixel(x, y)) - qAlpha(drawn.pixel(x, y)));
+        EXPECT_LT(apart, Coverage(drawn) / 20) << tilt;
+        EXPECT_LT(partial(turned), partial(drawn) * 2) << tilt;
+        for (const double coarse : {1.0, 2.0, 599.0 / 96.0})
+            EXPECT_EQ(PressedInkImage(d, seal, coarse, {0, 0, tilt, 1, 3}), PressedInkImage(d, seal, coarse, {0, 0, tilt, 1, 2}))
+                << coarse;
     }
 }
 

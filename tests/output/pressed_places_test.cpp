@@ -40,8 +40,9 @@ TEST(PressedLookTextTest, KeysInAnyOrderAndTheirRanges) {
         {"seed=4294967296", std::nullopt}, {"nijimi=20,mura=20", std::nullopt},
         {"kasure=4O", std::nullopt},   {"=3", std::nullopt},         {"ink=3", std::nullopt},
         // The version: the newest unless asked; 1 gives the pictures seeds had before.
-        {"seed=7,version=1", TPressedLook{0, 0, 0, 7, 1}}, {"version=2", TPressedLook{}},
-        {"version=0", std::nullopt},   {"version=3", std::nullopt},  {"version=1.5", std::nullopt},
+        {"seed=7,version=1", TPressedLook{0, 0, 0, 7, 1}}, {"version=2", TPressedLook{0, 0, 0, 0, 2}},
+        {"version=3", TPressedLook{}},
+        {"version=0", std::nullopt},   {"version=4", std::nullopt},  {"version=1.5", std::nullopt},
     };
     for (const TCase& c : cases) {
         QString why;

@@ -5,18 +5,16 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "output/wide_vectors.h"
 
 namespace orvan {
 namespace {
 
 constexpr std::int64_t kOne = 65536;  // a pixel, in the fixed point of the samples
 
-// Paper around upright in the framed copy: a sample reads its four neighbours, and eight
-// samples at once read a row above or below and sixteen bytes along.
-constexpr int kTop = 2, kBottom = 2, kLeft = 1, kRight = 16;
+// Paper around upright in the framed copy: a sample reads its four neighbours, and sixteen
+// samples at once read a row above or below and seventeen bytes along.
+constexpr int kTop = 2, kBottom = 2, kLeft = 1, kRight = 17;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -42,76 +40,99 @@ std::uint8_t Sample(const std::uint8_t* framed, std::size_t stride, std::int64_t
     return std::uint8_t((upper * (256 - fy) + lower * fy + 128) >> 8);
 }
 
-#if defined(__SSE2__)
-__m128i Sixteen(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+// The wide form: n samples at once in vectors that the compiler maps onto the processor's
+// (sixteen are two SSE2 registers or one of AVX2).
+typedef std::uint8_t TBytes8 __attribute__((vector_size(8)));
+typedef std::uint16_t TWords8 __attribute__((vector_size(16)));
+typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
+typedef std::uint16_t TWords16 __attribute__((vector_size(32)));
 
-// A row's sixteen bytes blended along x for eight samples: (a (256 - fx) + b fx + 128) >> 8
-// with a the byte under each sample and b the next.
-inline __m128i AlongRow(__m128i bytes, __m128i fx, __m128i restX) {
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i a = _mm_unpacklo_epi8(bytes, zero), b = _mm_unpacklo_epi8(_mm_srli_si128(bytes, 1), zero);
-    const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, restX), _mm_mullo_epi16(b, fx)),
-                                      _mm_set1_epi16(128));
-    return _mm_srli_epi16(sum, 8);
+template <class V>
+V LoadVector(const std::uint8_t* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
-    return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+template <class V>
+bool AnySet(const V& v) {
+    std::uint64_t words[sizeof(V) / 8];
+    std::memcpy(words, &v, sizeof v);
+    std::uint64_t any = 0;
+    for (const std::uint64_t w : words) any |= w;
+    return any != 0;
 }
 
-// count eights of a row's samples from x0 on, each sample x's neighbours at column x + shift
-// of framed; x and y are the first sample's place, dx and dy its steps. Eight samples span at
-// most two rows of framed (|dy| * 8 < a pixel).
-void SampleEights(const std::uint8_t* framed, std::size_t stride, std::uint8_t* out, int x0, int count,
-                  std::int64_t shift, std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy) {
-    const __m128i lanes = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m128i sign = _mm_set1_epi16(-32768), whole = _mm_set1_epi16(256);
-    const __m128i nine = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0);  // the bytes read
-    // The fractions of the eight samples' places, which wrap as a 16-bit number does.
-    __m128i fracX = _mm_add_epi16(_mm_set1_epi16(std::int16_t(std::uint16_t(x))),
-                                  _mm_mullo_epi16(lanes, _mm_set1_epi16(std::int16_t(std::uint16_t(dx)))));
-    __m128i fracY = _mm_add_epi16(_mm_set1_epi16(std::int16_t(std::uint16_t(y))),
-                                  _mm_mullo_epi16(lanes, _mm_set1_epi16(std::int16_t(std::uint16_t(dy)))));
-    const __m128i stepX = _mm_set1_epi16(std::int16_t(std::uint16_t(dx * 8)));
-    const __m128i stepY = _mm_set1_epi16(std::int16_t(std::uint16_t(dy * 8)));
-    for (int at = x0; at < x0 + 8 * count; at += 8, y += 8 * dy) {
+// A row blended along x: (a (256 - fx) + b fx + 128) >> 8 with a the byte under each sample
+// and b the next. By reference: wide vectors passed by value would change the calling
+// convention between the builds for the two processors.
+template <class TBytes, class TWords>
+[[gnu::always_inline]] inline void Along(const TBytes& a, const TBytes& b, const TWords& fx, const TWords& restX,
+                                         TWords& blended) {
+    blended = (__builtin_convertvector(a, TWords) * restX + __builtin_convertvector(b, TWords) * fx + 128) >> 8;
+}
+
+// count runs of n samples of a row from x0 on, sample x's neighbours at column x + shift of
+// framed; x and y are the first sample's place, dx and dy its steps. n samples span at most
+// two rows of framed (|dy| n < a pixel). The same numbers as Sample.
+template <class TBytes, class TWords>
+[[gnu::always_inline]] inline void SampleLanes(const std::uint8_t* framed, std::size_t stride,
+                                               std::uint8_t* out, int x0, int count, std::int64_t shift,
+                                               std::int64_t x, std::int64_t y, std::int64_t dx,
+                                               std::int64_t dy) {
+    constexpr int n = int(sizeof(TBytes));
+    TWords lanes;
+    for (int i = 0; i < n; ++i) lanes[i] = std::uint16_t(i);
+    // The fractions of the samples' places, which wrap as 16-bit numbers do.
+    TWords fracX = std::uint16_t(x) + lanes * std::uint16_t(dx);
+    TWords fracY = std::uint16_t(y) + lanes * std::uint16_t(dy);
+    const std::uint16_t stepX = std::uint16_t(dx * n), stepY = std::uint16_t(dy * n);
+    for (int at = x0; at < x0 + n * count; at += n, y += n * dy, fracX += stepX, fracY += stepY) {
         const std::uint8_t* top = framed + std::size_t(y >> 16) * stride + std::size_t(at + shift);
         // The samples whose row is not the first's: their fraction wrapped past the first's.
-        const __m128i first = _mm_xor_si128(_mm_shuffle_epi32(_mm_shufflelo_epi16(fracY, 0), 0), sign);
-        const __m128i mine = _mm_xor_si128(fracY, sign);
-        const __m128i moved = dy > 0 ? _mm_cmplt_epi16(mine, first) : _mm_cmpgt_epi16(mine, first);
-        const bool twoRows = _mm_movemask_epi8(moved) != 0;
-        // The row further on (down or up) that the moved samples take.
+        const TWords first = TWords{} + fracY[0];
+        const TWords moved = TWords(dy > 0 ? fracY < first : fracY > first);
+        // The row further on (down or up) that the moved samples take; read whether any does
+        // or not, for a branch here would go either way.
         const std::uint8_t* further = dy > 0 ? top + 2 * stride : top - stride;
-        const __m128i upperBytes = Sixteen(top), lowerBytes = Sixteen(top + stride);
-        const __m128i furtherBytes = twoRows ? Sixteen(further) : _mm_setzero_si128();
-        __m128i result = _mm_setzero_si128();
-        // Most of a seal is paper: eights over paper alone stay paper.
-        const __m128i read = _mm_and_si128(_mm_or_si128(_mm_or_si128(upperBytes, lowerBytes), furtherBytes), nine);
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(read, _mm_setzero_si128())) != 0xFFFF) {
-            const __m128i fx = _mm_srli_epi16(fracX, 8), fy = _mm_srli_epi16(fracY, 8);
-            const __m128i restX = _mm_sub_epi16(whole, fx), restY = _mm_sub_epi16(whole, fy);
-            __m128i upper = AlongRow(upperBytes, fx, restX), lower = AlongRow(lowerBytes, fx, restX);
-            if (twoRows) {
-                const __m128i next = AlongRow(furtherBytes, fx, restX);
-                if (dy > 0) {
-                    upper = Select(moved, lower, upper);
-                    lower = Select(moved, next, lower);
-                } else {
-                    lower = Select(moved, upper, lower);
-                    upper = Select(moved, next, upper);
-                }
+        const TBytes upperA = LoadVector<TBytes>(top), upperB = LoadVector<TBytes>(top + 1);
+        const TBytes lowerA = LoadVector<TBytes>(top + stride), lowerB = LoadVector<TBytes>(top + stride + 1);
+        const TBytes furtherA = LoadVector<TBytes>(further), furtherB = LoadVector<TBytes>(further + 1);
+        TBytes result{};
+        // Most of a seal is paper: samples over paper alone stay paper.
+        if (AnySet(TBytes(upperA | upperB | lowerA | lowerB | furtherA | furtherB))) {
+            const TWords fx = fracX >> 8, fy = fracY >> 8;
+            const TWords restX = 256 - fx, restY = 256 - fy;
+            TWords upper, lower, next;
+            Along(upperA, upperB, fx, restX, upper);
+            Along(lowerA, lowerB, fx, restX, lower);
+            Along(furtherA, furtherB, fx, restX, next);
+            if (dy > 0) {
+                upper = (moved & lower) | (~moved & upper);
+                lower = (moved & next) | (~moved & lower);
+            } else {
+                lower = (moved & upper) | (~moved & lower);
+                upper = (moved & next) | (~moved & upper);
             }
-            const __m128i sum = _mm_add_epi16(
-                _mm_add_epi16(_mm_mullo_epi16(upper, restY), _mm_mullo_epi16(lower, fy)), _mm_set1_epi16(128));
-            result = _mm_packus_epi16(_mm_srli_epi16(sum, 8), _mm_setzero_si128());
+            result = __builtin_convertvector(TWords((upper * restY + lower * fy + 128) >> 8), TBytes);
         }
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), result);
-        fracX = _mm_add_epi16(fracX, stepX);
-        fracY = _mm_add_epi16(fracY, stepY);
+        std::memcpy(out + at, &result, sizeof result);
     }
 }
-#endif
+
+// Built for the baseline processor and for AVX2, which takes sixteen samples a step.
+ORVAN_WIDE_VECTORS void SampleSixteens(const std::uint8_t* framed, std::size_t stride, std::uint8_t* out,
+                                       int x0, int count, std::int64_t shift, std::int64_t x,
+                                       std::int64_t y, std::int64_t dx, std::int64_t dy) {
+    SampleLanes<TBytes16, TWords16>(framed, stride, out, x0, count, shift, x, y, dx, dy);
+}
+
+// For the steeper tilts, where sixteen samples may span three rows.
+ORVAN_WIDE_VECTORS void SampleEights(const std::uint8_t* framed, std::size_t stride, std::uint8_t* out,
+                                     int x0, int count, std::int64_t shift, std::int64_t x,
+                                     std::int64_t y, std::int64_t dx, std::int64_t dy) {
+    SampleLanes<TBytes8, TWords8>(framed, stride, out, x0, count, shift, x, y, dx, dy);
+}
 
 }  // namespace
 
@@ -136,8 +157,8 @@ TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, doubl
     const double turn = tilt * M_PI / 180.0;
     const std::int64_t c = std::llround(std::cos(turn) * double(kOne));
     const std::int64_t s = std::llround(std::sin(turn) * double(kOne));
-    // Eight samples at once span two rows at most, over one column shift.
-    [[maybe_unused]] const bool eights = c > 0 && std::abs(s) * 8 < kOne;
+    // Samples taken n at a time span two rows at most, over one column shift.
+    const int lanes = c <= 0 ? 0 : std::abs(s) * 16 < kOne ? 16 : std::abs(s) * 8 < kOne ? 8 : 0;
     const std::int64_t firstX = 1 - std::int64_t(width);
     for (int y = 0; y < turned.Height; ++y) {
         const std::int64_t down = 2 * std::int64_t(y) + 1 - height;
@@ -151,24 +172,23 @@ TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, doubl
         const int from = int(std::clamp<std::int64_t>(std::max(across.first, down_.first), 0, turned.Width));
         const int to = int(std::clamp<std::int64_t>(std::min(across.second, down_.second), from, turned.Width));
         int x = from;
-#if defined(__SSE2__)
-        // Stretches of one column shift, eight samples at a time; eights that run past a
-        // stretch's end are written again by the next stretch, and none runs past the row.
-        while (eights && x < to) {
+        // Stretches of one column shift, n samples at a time; runs past a stretch's end are
+        // written again by the next stretch, and none runs past the row.
+        while (lanes > 0 && x < to) {
             const std::int64_t lead = sx0 + x * (c - kOne);  // the place less x
             const std::int64_t shift = lead >> 16;
             const std::int64_t end =
                 c == kOne ? to : std::min<std::int64_t>(to, x + (lead - shift * kOne) / (kOne - c) + 1);
-            const int count = int(std::min<std::int64_t>((end - x + 7) / 8, (turned.Width - x) / 8));
+            const int count = int(std::min<std::int64_t>((end - x + lanes - 1) / lanes, (turned.Width - x) / lanes));
             if (count == 0) break;
-            SampleEights(framed.data(), stride, out, x, count, shift, sx0 + x * c, sy0 - x * s, c, -s);
-            if (x + 8 * count < end) {
-                x += 8 * count;
+            (lanes == 16 ? SampleSixteens : SampleEights)(framed.data(), stride, out, x, count, shift, sx0 + x * c,
+                                                          sy0 - x * s, c, -s);
+            if (x + lanes * count < end) {
+                x += lanes * count;
                 break;
             }
             x = int(end);
         }
-#endif
         for (; x < to; ++x) out[x] = Sample(framed.data(), stride, sx0 + x * c, sy0 - x * s);
     }
     return turned;

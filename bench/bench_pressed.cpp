@@ -68,12 +68,13 @@ void BM_EffectsOnInk600(benchmark::State& state) {
     }
 }
 
-// The tilted ink alone: the turn's own cost.
+// The tilted ink alone: the turn's own cost, drawn turned (version 2) or turned as pixels
+// (version 3).
 void BM_TiltedInk600(benchmark::State& state) {
     const TSealDesign design = Seal18();
     const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
     for (auto _ : state) {
-        QImage ink = PressedInkImage(design, seal, kScale600, {0, 0, kLook.Tilt, kLook.Seed});
+        QImage ink = PressedInkImage(design, seal, kScale600, {0, 0, kLook.Tilt, kLook.Seed, int(state.range(0))});
         benchmark::DoNotOptimize(ink.constBits());
     }
 }
@@ -126,7 +127,7 @@ BENCHMARK(BM_EffectsOnInk600)
     ->Args({40, 0, 2})->Args({0, 20, 2})->Args({40, 20, 2})->Args({100, 100, 2})
     ->Args({40, 0, 1})->Args({0, 20, 1})->Args({40, 20, 1})->Args({100, 100, 1})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TiltedInk600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TiltedInk600)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressedInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaPng600Plain)->Unit(benchmark::kMillisecond);

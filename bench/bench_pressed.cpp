@@ -74,7 +74,8 @@ void BM_TiltedInk600(benchmark::State& state) {
     const TSealDesign design = Seal18();
     const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
     for (auto _ : state) {
-        QImage ink = PressedInkImage(design, seal, kScale600, {0, 0, kLook.Tilt, kLook.Seed, int(state.range(0))});
+        const TPressedLook tilt{0, 0, kLook.Tilt, kLook.Seed, int(state.range(0))};
+        QImage ink = PressedInkImage(design, seal, kScale600, tilt);
         benchmark::DoNotOptimize(ink.constBits());
     }
 }

@@ -67,8 +67,8 @@ bool AnySet(const V& v) {
 // and b the next. By reference: wide vectors passed by value would change the calling
 // convention between the builds for the two processors.
 template <class TBytes, class TWords>
-[[gnu::always_inline]] inline void Along(const TBytes& a, const TBytes& b, const TWords& fx, const TWords& restX,
-                                         TWords& blended) {
+[[gnu::always_inline]] inline void Along(const TBytes& a, const TBytes& b, const TWords& fx,
+                                         const TWords& restX, TWords& blended) {
     blended = (__builtin_convertvector(a, TWords) * restX + __builtin_convertvector(b, TWords) * fx + 128) >> 8;
 }
 
@@ -179,10 +179,11 @@ TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, doubl
             const std::int64_t shift = lead >> 16;
             const std::int64_t end =
                 c == kOne ? to : std::min<std::int64_t>(to, x + (lead - shift * kOne) / (kOne - c) + 1);
-            const int count = int(std::min<std::int64_t>((end - x + lanes - 1) / lanes, (turned.Width - x) / lanes));
+            const int count =
+                int(std::min<std::int64_t>((end - x + lanes - 1) / lanes, (turned.Width - x) / lanes));
             if (count == 0) break;
-            (lanes == 16 ? SampleSixteens : SampleEights)(framed.data(), stride, out, x, count, shift, sx0 + x * c,
-                                                          sy0 - x * s, c, -s);
+            (lanes == 16 ? SampleSixteens : SampleEights)(framed.data(), stride, out, x, count, shift,
+                                                          sx0 + x * c, sy0 - x * s, c, -s);
             if (x + lanes * count < end) {
                 x += lanes * count;
                 break;

@@ -73,7 +73,8 @@ TEST(InkTurnTest, SamplesTheTurnBilinearly) {
 }
 
 TEST(InkTurnTest, NoTurnKeepsEveryByte) {
-    for (const auto& [width, height] : {std::pair{37, 23}, std::pair{64, 64}, std::pair{1, 1}, std::pair{2, 9}}) {
+    for (const auto& [width, height] :
+         {std::pair{37, 23}, std::pair{64, 64}, std::pair{1, 1}, std::pair{2, 9}}) {
         const TAlphaPlane in = Noisy(width, height, 5);
         EXPECT_EQ(TurnedAlpha(in, width, height, 0.0).Alpha, in.Alpha) << width << "x" << height;
     }

@@ -192,18 +192,19 @@ TEST_F(PressedLookTest, TiltTurnsTheInkAboutItsCentre) {
     const TMoments s = MomentsOf(straight);
     const QPointF straightCentre(straight.width() / 2.0, straight.height() / 2.0);
     // Version 2 draws the seal turned; 3 turns the upright drawing's pixels at 600 dpi.
-    for (const int version : {2, 3})
-    for (const double tilt : {-5.0, -2.0, 0.5, 3.5, 5.0}) {
-        SCOPED_TRACE(version);
-        const QImage turned = PressedInkImage(d, seal, k600, {0, 0, tilt, 1, version});
-        const TMoments t = MomentsOf(turned);
-        EXPECT_NEAR(t.Angle - s.Angle, tilt, 0.2) << tilt;
-        EXPECT_NEAR(t.Mass, s.Mass, s.Mass * 0.01) << tilt;
-        // The centroid goes round the crop's centre, which is the turned image's middle.
-        const double r = tilt * M_PI / 180.0;
-        const double dx = s.X + 0.5 - straightCentre.x(), dy = s.Y + 0.5 - straightCentre.y();
-        EXPECT_NEAR(t.X + 0.5, turned.width() / 2.0 + dx * std::cos(r) - dy * std::sin(r), 1.5) << tilt;
-        EXPECT_NEAR(t.Y + 0.5, turned.height() / 2.0 + dx * std::sin(r) + dy * std::cos(r), 1.5) << tilt;
+    for (const int version : {2, 3}) {
+        for (const double tilt : {-5.0, -2.0, 0.5, 3.5, 5.0}) {
+            SCOPED_TRACE(version);
+            const QImage turned = PressedInkImage(d, seal, k600, {0, 0, tilt, 1, version});
+            const TMoments t = MomentsOf(turned);
+            EXPECT_NEAR(t.Angle - s.Angle, tilt, 0.2) << tilt;
+            EXPECT_NEAR(t.Mass, s.Mass, s.Mass * 0.01) << tilt;
+            // The centroid goes round the crop's centre, which is the turned image's middle.
+            const double r = tilt * M_PI / 180.0;
+            const double dx = s.X + 0.5 - straightCentre.x(), dy = s.Y + 0.5 - straightCentre.y();
+            EXPECT_NEAR(t.X + 0.5, turned.width() / 2.0 + dx * std::cos(r) - dy * std::sin(r), 1.5) << tilt;
+            EXPECT_NEAR(t.Y + 0.5, turned.height() / 2.0 + dx * std::sin(r) + dy * std::cos(r), 1.5) << tilt;
+        }
     }
 }
 
@@ -217,7 +218,10 @@ TEST_F(PressedLookTest, PixelsAreTurnedOnlyWhereTheyAreFine) {
     auto partial = [](const QImage& ink) {
         int n = 0;
         for (int y = 0; y < ink.height(); ++y)
-            for (int x = 0; x < ink.width(); ++x) n += qAlpha(ink.pixel(x, y)) > 0 && qAlpha(ink.pixel(x, y)) < 255;
+            for (int x = 0; x < ink.width(); ++x) {
+                const int a = qAlpha(ink.pixel(x, y));
+                n += a > 0 && a < 255;
+            }
         return n;
     };
     for (const double tilt : {-3.0, 4.5}) {
@@ -227,11 +231,13 @@ TEST_F(PressedLookTest, PixelsAreTurnedOnlyWhereTheyAreFine) {
         EXPECT_NE(turned, drawn);
         std::int64_t apart = 0;
         for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x) apart += std::abs(qAlpha(turned.pixel(x, y)) - qAlpha(drawn.pixel(x, y)));
+            for (int x = 0; x < drawn.width(); ++x)
+                apart += std::abs(qAlpha(turned.pixel(x, y)) - qAlpha(drawn.pixel(x, y)));
         EXPECT_LT(apart, Coverage(drawn) / 20) << tilt;
         EXPECT_LT(partial(turned), partial(drawn) * 2) << tilt;
         for (const double coarse : {1.0, 2.0, 599.0 / 96.0})
-            EXPECT_EQ(PressedInkImage(d, seal, coarse, {0, 0, tilt, 1, 3}), PressedInkImage(d, seal, coarse, {0, 0, tilt, 1, 2}))
+            EXPECT_EQ(PressedInkImage(d, seal, coarse, {0, 0, tilt, 1, 3}),
+                      PressedInkImage(d, seal, coarse, {0, 0, tilt, 1, 2}))
                 << coarse;
     }
 }

@@ -154,7 +154,7 @@ TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, doubl
     // Turning back by the tilt takes a pixel of the turned plane to its sample in framed:
     // x' = cx' + (x - cx) cos + (y - cy) sin, y' = cy' - (x - cx) sin + (y - cy) cos, from
     // the pixels' centres. Offsets from the centres are whole in half pixels.
-    const double turn = tilt * M_PI / 180.0;
+    const double turn = std::isfinite(tilt) ? tilt * M_PI / 180.0 : 0.0;
     const std::int64_t c = std::llround(std::cos(turn) * double(kOne));
     const std::int64_t s = std::llround(std::sin(turn) * double(kOne));
     // Samples taken n at a time span two rows at most, over one column shift.

@@ -78,6 +78,8 @@ TEST(InkTurnTest, NoTurnKeepsEveryByte) {
         const TAlphaPlane in = Noisy(width, height, 5);
         EXPECT_EQ(TurnedAlpha(in, width, height, 0.0).Alpha, in.Alpha) << width << "x" << height;
     }
+    // No angle at all is no turn.
+    EXPECT_EQ(TurnedAlpha(Noisy(9, 7, 3), 9, 7, std::nan("")).Alpha, Noisy(9, 7, 3).Alpha);
     // Nothing to turn, or nowhere to put it.
     EXPECT_EQ(TurnedAlpha({}, 3, 2, 2.0).Alpha, std::vector<std::uint8_t>(6, 0));
     EXPECT_TRUE(TurnedAlpha(Noisy(4, 4, 1), 0, 5, 2.0).Alpha.empty());

@@ -1,5 +1,4 @@
 #include "output/box_blur.h"
-#include "output/wide_vectors.h"
 
 #include <algorithm>
 
@@ -7,8 +6,8 @@
 #include <emmintrin.h>
 #endif
 
-
 #include "output/byte_scan.h"
+#include "output/wide_vectors.h"
 
 namespace orvan {
 namespace {

@@ -226,13 +226,10 @@ std::vector<std::size_t> InkCore(const std::vector<std::uint8_t>& alpha, int wid
     return CoreWith<std::int32_t>(alpha, width, height);
 }
 
-}  // namespace orvan
-
-namespace orvan {
-
 ORVAN_WIDE_VECTORS_INLINING std::vector<std::size_t> InkCoreWithin(
     const std::vector<std::uint8_t>& alpha, int width, int height, const std::vector<std::uint32_t>& may) {
     if (may.empty()) return {};
+    // Strictly below: the largest 16-bit distance marks a pixel with no way to the paper.
     if (3 * (std::int64_t(width) + 1) < 0xFFFF) return CoreWithinWith<std::uint16_t>(alpha, width, height, may);
     return CoreWithinWith<std::int32_t>(alpha, width, height, may);
 }

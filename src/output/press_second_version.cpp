@@ -58,9 +58,8 @@ public:
 private:
     // The grid's points, in the processor's widest vectors where it has them: the noise
     // and the shares are a few multiplies a point.
-    ORVAN_WIDE_VECTORS void Fill(const TPressedLook& look, double sealPixels,
-                                                                int width, int height,
-                                                                const std::vector<std::uint8_t>& needed) {
+    ORVAN_WIDE_VECTORS void Fill(const TPressedLook& look, double sealPixels, int width, int height,
+                                 const std::vector<std::uint8_t>& needed) {
         const int shift = shift_;
         const std::size_t rows = Rows(height, shift);
         keep_.assign(columns_ * rows, 32768);

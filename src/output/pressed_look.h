@@ -60,7 +60,7 @@ struct TPressScale {
 // left alone. Version 1 reads every noise layer at every pixel and keeps a core of all the
 // ink; version 2 reads the voids and the density on a grid of about 0.2 mm, roughens the
 // edge with a noise of one pixel, and keeps a core only through the ink the effects take
-// below a half.
+// below a half; version 3's effects are version 2's.
 void PressInk(QImage& ink, const TPressedLook& look, const TPressScale& scale);
 
 // The same on the ink's alpha alone, width × height, a byte a pixel.

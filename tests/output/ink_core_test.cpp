@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ink_pieces.h"
+
 #include <algorithm>
 #include <set>
 
@@ -30,31 +32,12 @@ TInk Bar(int width, int height, int barTop, int barBottom, int x0, int x1, int y
 
 // Pieces of 8-connected ink in the plane with the pixels of may that did not stay removed.
 int PiecesAfter(const TInk& ink, const std::vector<std::size_t>& stay) {
-    std::vector<std::uint8_t> on(ink.Alpha.size());
-    for (std::size_t i = 0; i < on.size(); ++i) on[i] = ink.Alpha[i] >= 128;
-    for (const std::uint32_t i : ink.May) on[i] = 0;
-    for (const std::size_t i : stay) on[i] = 1;
-    int pieces = 0;
-    std::vector<std::size_t> stack;
-    for (std::size_t start = 0; start < on.size(); ++start) {
-        if (on[start] != 1) continue;
-        ++pieces;
-        stack.push_back(start);
-        on[start] = 2;
-        while (!stack.empty()) {
-            const int i = int(stack.back());
-            stack.pop_back();
-            const int x = i % ink.Width, y = i / ink.Width;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= ink.Width || ny >= ink.Height) continue;
-                    const std::size_t n = std::size_t(ny * ink.Width + nx);
-                    if (on[n] == 1) on[n] = 2, stack.push_back(n);
-                }
-        }
-    }
-    return pieces;
+    ink_test::TInk on{ink.Width, ink.Height, std::vector<bool>(ink.Alpha.size())};
+    for (std::size_t i = 0; i < ink.Alpha.size(); ++i) on.On[i] = ink.Alpha[i] >= 128;
+    for (const std::uint32_t i : ink.May) on.On[i] = false;
+    for (const std::size_t i : stay) on.On[i] = true;
+    std::vector<int> label;
+    return ink_test::LabelPieces(on, label);
 }
 
 TEST(InkCoreWithinTest, ACutThroughABarKeepsAThinPathAlongItsMiddle) {

@@ -8,8 +8,8 @@
 #include "output/wide_vectors.h"
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
-#include <type_traits>
 
 #include "output/box_blur.h"
 #include "output/byte_scan.h"
@@ -18,6 +18,25 @@
 
 namespace orvan {
 namespace {
+
+// Eight pixels in vectors that the compiler maps onto the processor's (two SSE2 registers or
+// one of AVX2): a run of ink is some thirty pixels, too short for the compiler's own loops,
+// whose vectors of 32 bytes would leave most of it to the scalar rest.
+typedef std::int32_t TLanes __attribute__((vector_size(32)));
+typedef std::uint32_t TWords __attribute__((vector_size(32)));
+typedef std::int16_t THalves __attribute__((vector_size(16)));
+typedef std::uint16_t TUHalves __attribute__((vector_size(16)));
+typedef std::uint8_t TBytes8 __attribute__((vector_size(8)));
+
+// The lanes of from at the places in at (0 to 7), into picked: one instruction where the
+// processor has AVX2.
+[[gnu::always_inline]] inline void Pick(const TLanes& from, const TLanes& at, TLanes& picked) {
+#if defined(__clang__)
+    for (int i = 0; i < 8; ++i) picked[i] = from[at[i] & 7];
+#else
+    picked = __builtin_shuffle(from, at);
+#endif
+}
 
 // The grid the voids and the density are read on: the largest power of two pixels within
 // kGridMm, at most 32.
@@ -164,57 +183,105 @@ public:
             row[i] = top[i] + (((bottom[i] - top[i]) * fy) >> shift);
     }
 
-    // What is kept at pixels from to to of the row last started, 0 to 32768, into keep[x]:
-    // left + ⌊d·f / 2^shift⌋ for the pixel's place f in its cell.
-    void Expand(int from, int to, std::int32_t* __restrict keep) const {
-        switch (shift_) {
-            case 1: ExpandCells<1>(from, to, keep); break;
-            case 2: ExpandCells<2>(from, to, keep); break;
-            case 3: ExpandCells<3>(from, to, keep); break;
-            case 4: ExpandCells<4>(from, to, keep); break;
-            default: ExpandPixels(from, to, keep);
-        }
+    // What is kept at the eight pixels from x of the row last started, 0 to 32768, into keep:
+    // left + ⌊d·f / 2^shift⌋ for a pixel's place f in its cell. Only the pixels that StartRow
+    // blended the cells for are blended from them; the rest are any number.
+    void Eight(int x, TLanes& keep) const {
+        const int mask = (1 << shift_) - 1;
+        const TLanes place = TLanes{0, 1, 2, 3, 4, 5, 6, 7} + (x & mask);
+        const TLanes cell = place >> shift_;  // from x's cell, 0 to 7
+        const std::int32_t* at = row_.data() + (x >> shift_);
+        TLanes lefts, rights, left, right;
+        std::memcpy(&lefts, at, sizeof lefts);
+        std::memcpy(&rights, at + 1, sizeof rights);
+        Pick(lefts, cell, left);
+        Pick(rights, cell, right);
+        keep = left + (((right - left) * (place & mask)) >> shift_);
     }
 
 private:
-    void ExpandPixels(int from, int to, std::int32_t* __restrict keep) const {
-        const std::int32_t* __restrict row = row_.data();
-        const int shift = shift_, mask = (1 << shift_) - 1;
-        for (int x = from; x < to; ++x) {
-            const std::int32_t left = row[x >> shift], right = row[(x >> shift) + 1];
-            keep[x] = left + (((right - left) * (x & mask)) >> shift);
-        }
-    }
-
-    // The same a whole cell at a time where the grid's step is known: a cell's pixels are
-    // one vector of its left value and slope.
-    template <int kShift>
-    void ExpandCells(int from, int to, std::int32_t* __restrict keep) const {
-        constexpr int kStep = 1 << kShift;
-        const std::int32_t* __restrict row = row_.data();
-        const int whole = std::max(from, std::min(to, (from + kStep - 1) & ~(kStep - 1)));
-        ExpandPixels(from, whole, keep);
-        int x = whole;
-        for (; x + kStep <= to; x += kStep) {
-            const std::int32_t left = row[x >> kShift], slope = row[(x >> kShift) + 1] - left;
-            for (int k = 0; k < kStep; ++k) keep[x + k] = left + ((slope * k) >> kShift);
-        }
-        ExpandPixels(x, to, keep);
-    }
-
     int shift_;
     std::size_t columns_;
     std::vector<std::int32_t> keep_;
-    std::vector<std::int32_t> row_ = std::vector<std::int32_t>(columns_);
+    // Past the grid's columns, what eight pixels at the row's end read beyond them.
+    std::vector<std::int32_t> row_ = std::vector<std::int32_t>(columns_ + 9);
 };
 
-// The edge's noise at a pixel, 0 to 65535: a 32-bit hash of the row's key and the pixel's
-// place from the centre (a mix of multiplies and shifts, vectorised across a run).
-inline std::uint32_t EdgeNoise(std::uint32_t rowKey, std::uint32_t x) {
-    std::uint32_t h = rowKey ^ (x * 0x9E3779B1u);
-    h ^= h >> 15;
-    h *= 0x846CA68Bu;
-    return h >> 16;
+// What a row of the ink is pressed with: the edge's noise key and strength (none at 0), and
+// the alpha below which the ink counts as taken.
+struct TPressRow {
+    std::uint32_t Key;
+    std::int32_t Roughness;
+    std::int32_t Width;
+    std::uint8_t Low;
+};
+
+TBytes8 LoadBytes(const std::uint8_t* p) {
+    TBytes8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Presses eight pixels (row, before, keep and marks point at the first), of which the first
+// count (1 to 8) are of the run: the edge (ink below full) moved by a noise of a pixel (with
+// withEdge), then the density and the voids; marks whether the ink is taken (ink of at least
+// a half before, below low now). The pixels past the run keep their alpha and are not marked.
+//
+// The edge's noise at a pixel, 0 to 65535, is a 32-bit hash of the row's key and the pixel's
+// place from the centre (2x + 1 − width) times 0x9E3779B1, which placed holds for the eight.
+template <bool withEdge>
+[[gnu::always_inline]] inline void PressEight(std::uint8_t* row, const std::uint8_t* before, const TLanes& keep,
+                                              std::uint8_t* marks, const TWords& placed, int count,
+                                              const TPressRow& r) {
+    const TBytes8 alpha = LoadBytes(row);
+    // Through halves both ways: GCC widens and packs these, where it would move the bytes one
+    // by one.
+    TLanes v = __builtin_convertvector(__builtin_convertvector(alpha, TUHalves), TLanes);
+    if constexpr (withEdge) {
+        TWords h = r.Key ^ placed;
+        h ^= h >> 15;
+        h *= 0x846CA68Bu;
+        const TLanes noise = TLanes(h >> 16);
+        TLanes moved = v + (((noise - 32768) * r.Roughness) >> 15);
+        moved = moved < 0 ? 0 : moved;
+        moved = moved > 255 ? 255 : moved;
+        v = v < 255 ? moved : v;
+    }
+    const TLanes kept = (v * keep + 16384) >> 15;
+    const TBytes8 out = __builtin_convertvector(__builtin_convertvector(kept, THalves), TBytes8);
+    const TBytes8 inRun = TBytes8(TBytes8{0, 1, 2, 3, 4, 5, 6, 7} < std::uint8_t(count));
+    const TBytes8 taken = TBytes8(LoadBytes(before) >= 128) & TBytes8(out < r.Low) & inRun & 1;
+    const TBytes8 pressed = inRun ? out : alpha;
+    std::memcpy(row, &pressed, sizeof pressed);
+    std::memcpy(marks, &taken, sizeof taken);
+}
+
+// PressEight over the pixels from to to of a row, with what the grid keeps of them: the last
+// few, if the row ends within eight pixels of them, through copies. The places' products
+// step by sixteen times the factor from one eight to the next, in place of a multiply each.
+template <bool withEdge>
+[[gnu::always_inline]] inline void PressRun(std::uint8_t* row, const std::uint8_t* before, const TKeepGrid& grid,
+                                            std::uint8_t* marks, int from, int to, const TPressRow& r) {
+    int x = from;
+    TWords placed = TWords(TLanes{0, 2, 4, 6, 8, 10, 12, 14} + (2 * x + 1 - r.Width)) * 0x9E3779B1u;
+    TLanes keep;
+    for (; x + 8 <= to; x += 8, placed += 16u * 0x9E3779B1u) {
+        grid.Eight(x, keep);
+        PressEight<withEdge>(row + x, before + x, keep, marks + x, placed, 8, r);
+    }
+    if (x == to) return;
+    grid.Eight(x, keep);
+    if (x + 8 <= r.Width) {
+        PressEight<withEdge>(row + x, before + x, keep, marks + x, placed, to - x, r);
+        return;
+    }
+    const std::size_t n = std::size_t(to - x);
+    std::uint8_t rowCopy[8] = {}, beforeCopy[8] = {}, marksCopy[8];
+    std::memcpy(rowCopy, row + x, n);
+    std::memcpy(beforeCopy, before + x, n);
+    PressEight<withEdge>(rowCopy, beforeCopy, keep, marksCopy, placed, int(n), r);
+    std::memcpy(row + x, rowCopy, n);
+    std::memcpy(marks + x, marksCopy, n);
 }
 
 }  // namespace
@@ -259,12 +326,11 @@ ORVAN_WIDE_VECTORS void PressSecondVersion(std::vector<std::uint8_t>& alpha, int
     std::vector<std::uint32_t> taken;
     taken.reserve(alpha.size() / 4);
     std::vector<std::uint8_t> marks(w);
-    std::vector<std::int32_t> keepRow(w);
     // Ink is taken where it falls below a half (or the floor, if lower): what stays above
     // joins up as the drawing's ink did, so only the taken ink needs a core, and the core
     // raised to the floor joins it all again.
     const std::int32_t low = std::min(std::max(floor, 0), 128);
-    std::uint32_t rowKey = 0;
+    TPressRow pressRow{0, roughness, width, std::uint8_t(low)};
     for (std::size_t r = 0; r < runs.size(); ++r) {
         const int y = runs[r].Y, from = runs[r].From, to = runs[r].To;
         std::uint8_t* row = alpha.data() + std::size_t(y) * w;
@@ -273,34 +339,16 @@ ORVAN_WIDE_VECTORS void PressSecondVersion(std::vector<std::uint8_t>& alpha, int
             std::size_t last = r;
             while (last + 1 < runs.size() && runs[last + 1].Y == y) ++last;
             keep.StartRow(y, from, runs[last].To);
-            rowKey = std::uint32_t(PressMix(edgeKey ^ std::uint32_t(2 * y + 1 - height)));
+            pressRow.Key = std::uint32_t(PressMix(edgeKey ^ std::uint32_t(2 * y + 1 - height)));
         }
-        keep.Expand(from, to, keepRow.data());
-        // One pass a pixel, without branches: the edge (ink below full) moved by the noise,
-        // the density and the voids, and whether the ink is taken.
-        const std::int32_t* k = keepRow.data();
-        std::uint8_t* m = marks.data();
-        auto press = [&](auto withEdge) {
-            for (int x = from; x < to; ++x) {
-                std::int32_t v = row[x];
-                if constexpr (withEdge) {
-                    const std::int32_t noise = std::int32_t(EdgeNoise(rowKey, std::uint32_t(2 * x + 1 - width)));
-                    const std::int32_t moved = std::clamp(v + (((noise - 32768) * roughness) >> 15), 0, 255);
-                    v = v < 255 ? moved : v;
-                }
-                const std::int32_t kept = (v * k[x] + 16384) >> 15;
-                row[x] = std::uint8_t(kept);
-                m[x] = std::uint8_t((before[x] >= 128) & (kept < low));
-            }
-        };
         if (roughness > 0)
-            press(std::true_type{});
+            PressRun<true>(row, before, keep, marks.data(), from, to, pressRow);
         else
-            press(std::false_type{});
+            PressRun<false>(row, before, keep, marks.data(), from, to, pressRow);
         if (floor > 0) {
             // Eight marks at a time, and their pixels in order.
             const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
-            ForEachMarked(m, from, to, [&](int x) { taken.push_back(start + std::uint32_t(x)); });
+            ForEachMarked(marks.data(), from, to, [&](int x) { taken.push_back(start + std::uint32_t(x)); });
         }
     }
     // What must stay of the taken ink keeps the floor, as in the first version's core.

@@ -11,6 +11,7 @@
 #include "model/sjis.h"
 #include "output/export_scaled.h"
 #include "output/ink_turn.h"
+#include "output/pressed_look.h"
 #include "output/pressed_output.h"
 #include "render/screen_dpi.h"
 
@@ -80,16 +81,38 @@ void BM_TiltedInk600(benchmark::State& state) {
     }
 }
 
+// The drawn ink's alpha, as the effects and the turn take it.
+TAlphaPlane DrawnAlpha(const TSealDesign& design, const TScreenSeal& seal) {
+    const QImage drawn = PressedInkImage(design, seal, kScale600, {});
+    TAlphaPlane plane{std::vector<std::uint8_t>(std::size_t(drawn.width()) * std::size_t(drawn.height())),
+                      drawn.width(), drawn.height()};
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            plane.Alpha[std::size_t(y * drawn.width() + x)] = std::uint8_t(qAlpha(drawn.pixel(x, y)));
+    return plane;
+}
+
+// The effects on the drawn ink's alpha alone, as the pressed outputs apply them (without
+// reading the alpha out of an image and writing it back), in the newest version.
+void BM_PressAlpha600(benchmark::State& state) {
+    const TSealDesign design = Seal18();
+    const TAlphaPlane drawn = DrawnAlpha(design, ScreenSeal(design, SettingsFolder()));
+    const TPressScale scale{600 / 25.4, 18};
+    const TPressedLook look{int(state.range(0)), int(state.range(1)), 0, 7};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::uint8_t> alpha = drawn.Alpha;
+        state.ResumeTiming();
+        PressAlpha(alpha, drawn.Width, drawn.Height, look, scale);
+        benchmark::DoNotOptimize(alpha.data());
+    }
+}
+
 // Turning the drawn ink's alpha by the tilt alone, as the newest version does at 600 dpi.
 void BM_TurnInk600(benchmark::State& state) {
     const TSealDesign design = Seal18();
     const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
-    const QImage drawn = PressedInkImage(design, seal, kScale600, {});
-    TAlphaPlane upright{std::vector<std::uint8_t>(std::size_t(drawn.width()) * std::size_t(drawn.height())),
-                        drawn.width(), drawn.height()};
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            upright.Alpha[std::size_t(y * drawn.width() + x)] = std::uint8_t(qAlpha(drawn.pixel(x, y)));
+    const TAlphaPlane upright = DrawnAlpha(design, seal);
     const QSize turned = PressedRasterOf(seal.Bounds, kScale600, kLook.Tilt).Size;
     for (auto _ : state) {
         TAlphaPlane plane = TurnedAlpha(upright, turned.width(), turned.height(), kLook.Tilt);
@@ -128,6 +151,8 @@ BENCHMARK(BM_EffectsOnInk600)
     ->Args({40, 0, 2})->Args({0, 20, 2})->Args({40, 20, 2})->Args({100, 100, 2})
     ->Args({40, 0, 1})->Args({0, 20, 1})->Args({40, 20, 1})->Args({100, 100, 1})
     ->Unit(benchmark::kMillisecond);
+// Arguments: かすれ, にじみ.
+BENCHMARK(BM_PressAlpha600)->Args({40, 20})->Args({40, 0})->Args({0, 20})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TiltedInk600)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressedInk600)->Unit(benchmark::kMillisecond);

@@ -306,18 +306,30 @@ ORVAN_WIDE_VECTORS void PressSecondVersion(std::vector<std::uint8_t>& alpha, int
     };
     std::vector<TRun> runs;
     runs.reserve(std::size_t(height) * 4);
-    const std::size_t gridColumns = TKeepGrid::Columns(width, shift);
-    std::vector<std::uint8_t> needed(gridColumns * TKeepGrid::Rows(height, shift), 0);
+    // A run needs the points from its first pixel's cell to the one after its last pixel's,
+    // on its cell's row and the next: counted as where such spans start and end (a row of the
+    // counts one longer than the grid's), then summed along each row.
+    const std::size_t gridColumns = TKeepGrid::Columns(width, shift), gridRows = TKeepGrid::Rows(height, shift);
+    std::vector<std::int32_t> spans((gridColumns + 1) * gridRows, 0);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = alpha.data() + std::size_t(y) * w;
+        std::int32_t* counts = spans.data() + std::size_t(y >> shift) * (gridColumns + 1);
         for (int from = NextByteWith(row, 0, width, 0xFF); from < width;
              from = NextByteWith(row, from, width, 0xFF)) {
             const int to = NextZeroByte(row, from, width);
             runs.push_back({y, from, to});
-            std::uint8_t* points = needed.data() + std::size_t(y >> shift) * gridColumns;
-            for (int i = from >> shift; i <= ((to - 1) >> shift) + 1; ++i)
-                points[i] = points[std::size_t(i) + gridColumns] = 1;
+            const std::size_t first = std::size_t(from >> shift), end = std::size_t((to - 1) >> shift) + 2;
+            ++counts[first], --counts[end];
+            ++counts[first + gridColumns + 1], --counts[end + gridColumns + 1];
             from = to;
+        }
+    }
+    std::vector<std::uint8_t> needed(gridColumns * gridRows);
+    for (std::size_t j = 0; j < gridRows; ++j) {
+        std::int32_t open = 0;
+        for (std::size_t i = 0; i < gridColumns; ++i) {
+            open += spans[j * (gridColumns + 1) + i];
+            needed[j * gridColumns + i] = std::uint8_t(open > 0);
         }
     }
     // The density and the voids, then the core through what they take.

@@ -97,6 +97,17 @@ std::int32_t TNoiseLayer::At(int x) const {
 
 void TNoiseLayer::AddRun(int from, int to, std::int32_t weight, std::int32_t* sum) const {
     const std::int32_t* fraction = x_.Fraction.data();
+    if (x_.Count * 4 > std::int32_t(x_.Cell.size())) {
+        // Cells of a few places each: a place at a time, without a loop for each cell whose
+        // few turns the processor cannot foresee.
+        const std::int32_t* cells = x_.Cell.data();
+        const std::int32_t* column = column_.data();
+        for (int x = from; x < to; ++x) {
+            const std::int32_t* at = column + cells[x];
+            sum[x] += weight * NoiseBlend(at[0], at[1], fraction[x]);
+        }
+        return;
+    }
     for (int x = from; x < to;) {
         const std::int32_t cell = x_.Cell[std::size_t(x)];
         const int end = std::min(to, x_.CellEnd[std::size_t(cell)]);

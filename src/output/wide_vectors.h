@@ -5,7 +5,11 @@
 // wider vectors. Both give the same numbers. Elsewhere than on x86-64 it is nothing.
 // ORVAN_WIDE_VECTORS_INLINING also builds what the function calls into both (GCC's
 // flatten); Clang cannot combine the two, so there it is the plain form.
-#if defined(__x86_64__) && defined(__clang__)
+// ORVAN_BASELINE_VECTORS builds the baseline alone, for the tests of that build.
+#if defined(ORVAN_BASELINE_VECTORS)
+#define ORVAN_WIDE_VECTORS
+#define ORVAN_WIDE_VECTORS_INLINING
+#elif defined(__x86_64__) && defined(__clang__)
 #define ORVAN_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #define ORVAN_WIDE_VECTORS_INLINING ORVAN_WIDE_VECTORS
 #elif defined(__x86_64__) && defined(__GNUC__)

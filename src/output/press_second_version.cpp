@@ -222,13 +222,14 @@ TBytes8 LoadBytes(const std::uint8_t* p) {
     return v;
 }
 
-// Presses eight pixels (row, before, keep and marks point at the first), of which the first
-// count (1 to 8) are of the run: the edge (ink below full) moved by a noise of a pixel (with
-// withEdge), then the density and the voids; marks whether the ink is taken (ink of at least
-// a half before, below low now). The pixels past the run keep their alpha and are not marked.
+// Presses eight pixels (row, before and marks point at the first; keep holds what the grid
+// keeps of them), of which the first count (1 to 8) are of the run: the edge (ink below full)
+// moved by a noise of a pixel (with withEdge), then the density and the voids; marks whether
+// the ink is taken (ink of at least a half before, below low now). The pixels past the run
+// keep their alpha and are not marked.
 //
 // The edge's noise at a pixel, 0 to 65535, is a 32-bit hash of the row's key and the pixel's
-// place from the centre (2x + 1 − width) times 0x9E3779B1, which placed holds for the eight.
+// place from the centre, 2x + 1 − width, times 0x9E3779B1: placed holds the eight products.
 template <bool withEdge>
 [[gnu::always_inline]] inline void PressEight(std::uint8_t* row, const std::uint8_t* before, const TLanes& keep,
                                               std::uint8_t* marks, const TWords& placed, int count,

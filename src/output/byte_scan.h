@@ -42,25 +42,6 @@ inline int NextByteWith(const std::uint8_t* row, int x, int width, std::uint8_t 
     return x;
 }
 
-// Calls each(x) for every x from from to below to whose byte is 1 (the others being 0), in
-// order: eight bytes at a time, a bit for each mark.
-template <typename Each>
-inline void ForEachMarked(const std::uint8_t* marks, int from, int to, Each&& each) {
-    int x = from;
-    for (; x + 8 <= to; x += 8) {
-        std::uint64_t eight;
-        std::memcpy(&eight, marks + x, 8);
-        if constexpr (std::endian::native == std::endian::little) {
-            for (std::uint64_t bits = eight; bits; bits &= bits - 1) each(x + std::countr_zero(bits) / 8);
-        } else {
-            for (int k = 0; eight && k < 8; ++k)
-                if (marks[x + k]) each(x + k);
-        }
-    }
-    for (; x < to; ++x)
-        if (marks[x]) each(x);
-}
-
 // The first x from x on, below width, whose byte is zero (width when there is none): the
 // end of a run of ink, sixteen or eight bytes at a time as above.
 inline int NextZeroByte(const std::uint8_t* row, int x, int width) {

@@ -48,13 +48,6 @@ typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
 typedef std::uint16_t TWords16 __attribute__((vector_size(32)));
 
 template <class V>
-V LoadVector(const std::uint8_t* p) {
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <class V>
 bool AnySet(const V& v) {
     std::uint64_t words[sizeof(V) / 8];
     std::memcpy(words, &v, sizeof v);

@@ -20,16 +20,21 @@ int BleedRadius(int nijimi, const TPressScale& scale) {
     return std::max(1, int(std::lround(nijimi * kBleedMm * scale.PixelsPerMm / 100)));
 }
 
-ORVAN_WIDE_VECTORS TInkAlpha ReadInkAlpha(const QImage& ink) {
-    const int width = ink.width(), height = ink.height();
-    const std::size_t w = std::size_t(width);
-    TInkAlpha read;
-    read.Alpha.resize(w * std::size_t(height));
-    for (int y = 0; y < height; ++y) {
+ORVAN_WIDE_VECTORS std::vector<std::uint8_t> ReadAlpha(const QImage& ink) {
+    const std::size_t w = std::size_t(ink.width());
+    std::vector<std::uint8_t> alpha(w * std::size_t(ink.height()));
+    for (int y = 0; y < ink.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        std::uint8_t* out = read.Alpha.data() + std::size_t(y) * w;
+        std::uint8_t* out = alpha.data() + std::size_t(y) * w;
         for (std::size_t x = 0; x < w; ++x) out[x] = std::uint8_t(row[x] >> 24);
     }
+    return alpha;
+}
+
+TInkAlpha ReadInkAlpha(const QImage& ink) {
+    const int width = ink.width(), height = ink.height();
+    const std::size_t w = std::size_t(width);
+    TInkAlpha read{ReadAlpha(ink)};
     // That of the first pixel with ink whose colour is not black.
     for (int y = 0; y < height && !read.Colour; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));

@@ -33,6 +33,8 @@ struct TInkAlpha {
     QRgb Colour = 0;
 };
 TInkAlpha ReadInkAlpha(const QImage& ink);
+// The alpha alone, for ink whose colour is known.
+std::vector<std::uint8_t> ReadAlpha(const QImage& ink);
 
 // Writes alpha back as the ink's, in colour where there is ink and transparent black where
 // there is none (no colour left at alpha 0).

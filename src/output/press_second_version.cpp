@@ -8,6 +8,7 @@
 #include "output/wide_vectors.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <initializer_list>
 
@@ -216,25 +217,19 @@ struct TPressRow {
     std::uint8_t Low;
 };
 
-TBytes8 LoadBytes(const std::uint8_t* p) {
-    TBytes8 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// Presses eight pixels (row, before and marks point at the first; keep holds what the grid
-// keeps of them), of which the first count (1 to 8) are of the run: the edge (ink below full)
-// moved by a noise of a pixel (with withEdge), then the density and the voids; marks whether
-// the ink is taken (ink of at least a half before, below low now). The pixels past the run
-// keep their alpha and are not marked.
+// Presses eight pixels (row and before point at the first; keep holds what the grid keeps
+// of them), of which the first count (1 to 8) are of the run: the edge (ink below full)
+// moved by a noise of a pixel (with withEdge), then the density and the voids. Returns which
+// are taken (ink of at least a half before, below low now), a byte of 1 each in memory
+// order. The pixels past the run keep their alpha and are not taken.
 //
 // The edge's noise at a pixel, 0 to 65535, is a 32-bit hash of the row's key and the pixel's
 // place from the centre, 2x + 1 − width, times 0x9E3779B1: placed holds the eight products.
 template <bool withEdge>
-[[gnu::always_inline]] inline void PressEight(std::uint8_t* row, const std::uint8_t* before, const TLanes& keep,
-                                              std::uint8_t* marks, const TWords& placed, int count,
-                                              const TPressRow& r) {
-    const TBytes8 alpha = LoadBytes(row);
+[[gnu::always_inline]] inline std::uint64_t PressEight(std::uint8_t* row, const std::uint8_t* before,
+                                                       const TLanes& keep, const TWords& placed, int count,
+                                                       const TPressRow& r) {
+    const TBytes8 alpha = LoadVector<TBytes8>(row);
     // Through halves both ways: GCC widens and packs these, where it would move the bytes one
     // by one.
     TLanes v = __builtin_convertvector(__builtin_convertvector(alpha, TUHalves), TLanes);
@@ -251,38 +246,46 @@ template <bool withEdge>
     const TLanes kept = (v * keep + 16384) >> 15;
     const TBytes8 out = __builtin_convertvector(__builtin_convertvector(kept, THalves), TBytes8);
     const TBytes8 inRun = TBytes8(TBytes8{0, 1, 2, 3, 4, 5, 6, 7} < std::uint8_t(count));
-    const TBytes8 taken = TBytes8(LoadBytes(before) >= 128) & TBytes8(out < r.Low) & inRun & 1;
+    const TBytes8 taken = TBytes8(LoadVector<TBytes8>(before) >= 128) & TBytes8(out < r.Low) & inRun & 1;
     const TBytes8 pressed = inRun ? out : alpha;
     std::memcpy(row, &pressed, sizeof pressed);
-    std::memcpy(marks, &taken, sizeof taken);
+    return LoadVector<std::uint64_t>(&taken);
 }
 
-// PressEight over the pixels from to to of a row, with what the grid keeps of them: the last
-// few, if the row ends within eight pixels of them, through copies. The places' products
-// step by sixteen times the factor from one eight to the next, in place of a multiply each.
+// Appends x plus the place of each byte set in marks (from PressEight) to taken, in order.
+inline void AppendTaken(std::uint64_t marks, std::uint32_t x, std::vector<std::uint32_t>& taken) {
+    if constexpr (std::endian::native != std::endian::little) marks = __builtin_bswap64(marks);
+    for (; marks; marks &= marks - 1) taken.push_back(x + std::uint32_t(std::countr_zero(marks) / 8));
+}
+
+// PressEight over the pixels from to to of a row that starts at pixel start of the image,
+// with what the grid keeps of them, the pixels taken appended to taken: the last few, if the
+// row ends within eight pixels of them, through copies. The places' products step by sixteen
+// times the factor from one eight to the next, in place of a multiply each.
 template <bool withEdge>
 [[gnu::always_inline]] inline void PressRun(std::uint8_t* row, const std::uint8_t* before, const TKeepGrid& grid,
-                                            std::uint8_t* marks, int from, int to, const TPressRow& r) {
+                                            int from, int to, const TPressRow& r, std::uint32_t start,
+                                            std::vector<std::uint32_t>& taken) {
     int x = from;
     TWords placed = TWords(TLanes{0, 2, 4, 6, 8, 10, 12, 14} + (2 * x + 1 - r.Width)) * 0x9E3779B1u;
     TLanes keep;
     for (; x + 8 <= to; x += 8, placed += 16u * 0x9E3779B1u) {
         grid.Eight(x, keep);
-        PressEight<withEdge>(row + x, before + x, keep, marks + x, placed, 8, r);
+        AppendTaken(PressEight<withEdge>(row + x, before + x, keep, placed, 8, r), start + std::uint32_t(x), taken);
     }
     if (x == to) return;
     grid.Eight(x, keep);
     if (x + 8 <= r.Width) {
-        PressEight<withEdge>(row + x, before + x, keep, marks + x, placed, to - x, r);
+        AppendTaken(PressEight<withEdge>(row + x, before + x, keep, placed, to - x, r), start + std::uint32_t(x),
+                    taken);
         return;
     }
     const std::size_t n = std::size_t(to - x);
-    std::uint8_t rowCopy[8] = {}, beforeCopy[8] = {}, marksCopy[8];
+    std::uint8_t rowCopy[8] = {}, beforeCopy[8] = {};
     std::memcpy(rowCopy, row + x, n);
     std::memcpy(beforeCopy, before + x, n);
-    PressEight<withEdge>(rowCopy, beforeCopy, keep, marksCopy, placed, int(n), r);
+    AppendTaken(PressEight<withEdge>(rowCopy, beforeCopy, keep, placed, int(n), r), start + std::uint32_t(x), taken);
     std::memcpy(row + x, rowCopy, n);
-    std::memcpy(marks + x, marksCopy, n);
 }
 
 }  // namespace
@@ -338,7 +341,6 @@ ORVAN_WIDE_VECTORS void PressSecondVersion(std::vector<std::uint8_t>& alpha, int
     const int floor = CoreFloor(look.Kasure);
     std::vector<std::uint32_t> taken;
     taken.reserve(alpha.size() / 4);
-    std::vector<std::uint8_t> marks(w);
     // Ink is taken where it falls below a half (or the floor, if lower): what stays above
     // joins up as the drawing's ink did, so only the taken ink needs a core, and the core
     // raised to the floor joins it all again.
@@ -354,15 +356,11 @@ ORVAN_WIDE_VECTORS void PressSecondVersion(std::vector<std::uint8_t>& alpha, int
             keep.StartRow(y, from, runs[last].To);
             pressRow.Key = std::uint32_t(PressMix(edgeKey ^ std::uint32_t(2 * y + 1 - height)));
         }
+        const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
         if (roughness > 0)
-            PressRun<true>(row, before, keep, marks.data(), from, to, pressRow);
+            PressRun<true>(row, before, keep, from, to, pressRow, start, taken);
         else
-            PressRun<false>(row, before, keep, marks.data(), from, to, pressRow);
-        if (floor > 0) {
-            // Eight marks at a time, and their pixels in order.
-            const std::uint32_t start = std::uint32_t(std::size_t(y) * w);
-            ForEachMarked(marks.data(), from, to, [&](int x) { taken.push_back(start + std::uint32_t(x)); });
-        }
+            PressRun<false>(row, before, keep, from, to, pressRow, start, taken);
     }
     // What must stay of the taken ink keeps the floor, as in the first version's core.
     for (const std::size_t i : InkCoreWithin(original, width, height, taken))

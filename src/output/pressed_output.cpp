@@ -118,7 +118,7 @@ TAlphaPlane PaintedAlpha(const TSealDesign& design, const TScreenSeal& seal, dou
         PaintSeal(painter, design, seal.Layout, {scale, true, true});
     }
     // Premultiplied or not, the alpha is the same byte.
-    return {ReadInkAlpha(painted).Alpha, raster.Size.width(), raster.Size.height()};
+    return {ReadAlpha(painted), raster.Size.width(), raster.Size.height()};
 }
 
 // The seal upright, its centre in the middle of a raster with a pixel to spare on each side:

@@ -19,3 +19,19 @@
 #define ORVAN_WIDE_VECTORS
 #define ORVAN_WIDE_VECTORS_INLINING
 #endif
+
+#include <cstring>
+
+namespace orvan {
+
+// A vector of the compiler's vector types read from bytes anywhere in memory. By value, so for
+// vectors of 16 bytes or fewer: wider ones would change the calling convention between the
+// builds for the two processors.
+template <class V>
+inline V LoadVector(const void* p) {
+    V v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+}  // namespace orvan

@@ -12,13 +12,18 @@ namespace orvan {
 namespace {
 
 // A plane of one byte a pixel with a border of zeros one pixel wide, so neighbours need no
-// bounds checks.
+// bounds checks. Made cleared, or (Uncleared) with every byte to be written before it is read.
 struct TPlane {
+    enum TUncleared { Uncleared };
     int Width = 0;
     int Height = 0;
-    std::vector<std::uint8_t> Bytes;
-    TPlane(int width, int height)
-        : Width(width), Height(height), Bytes(std::size_t(width + 2) * std::size_t(height + 2)) {}
+    std::size_t Size;
+    std::unique_ptr<std::uint8_t[]> Owner;
+    std::uint8_t* Bytes;
+    TPlane(int width, int height, TUncleared)
+        : Width(width), Height(height), Size(std::size_t(width + 2) * std::size_t(height + 2)),
+          Owner(std::make_unique_for_overwrite<std::uint8_t[]>(Size)), Bytes(Owner.get()) {}
+    TPlane(int width, int height) : TPlane(width, height, Uncleared) { std::fill(Bytes, Bytes + Size, 0); }
     std::size_t Index(int x, int y) const {
         return std::size_t(y + 1) * std::size_t(Width + 2) + std::size_t(x + 1);
     }
@@ -59,7 +64,7 @@ std::vector<std::size_t> Peeled(TPlane& core, const std::vector<std::uint32_t>& 
                                 const std::vector<Distance>& settled, std::int32_t farthest,
                                 const std::array<bool, 256>& removable) {
     const std::ptrdiff_t stride = core.Stride();
-    std::uint8_t* bytes = core.Bytes.data();
+    std::uint8_t* bytes = core.Bytes;
     std::vector<std::uint32_t> start(std::size_t(farthest) + 2, 0);
     for (const Distance e : settled) ++start[std::size_t(e) + 1];
     for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
@@ -100,8 +105,8 @@ template <typename Distance>
 std::vector<std::size_t> CoreWith(const std::vector<std::uint8_t>& alpha, int width, int height) {
     TPlane core(width, height);
     const std::ptrdiff_t stride = core.Stride();
-    std::uint8_t* bytes = core.Bytes.data();
-    std::vector<Distance> distance(core.Bytes.size(), 0);
+    std::uint8_t* bytes = core.Bytes;
+    std::vector<Distance> distance(core.Size, 0);
     // The ink's pixels as plane indices in raster order, found by the first sweep; the
     // later passes visit these alone.
     std::vector<std::uint32_t> ink;
@@ -156,14 +161,17 @@ std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, 
                                         const std::vector<std::uint32_t>& may) {
     constexpr std::int32_t kFar =
         std::int32_t(std::min<std::int64_t>(std::numeric_limits<Distance>::max(), 1 << 30));
-    TPlane core(width, height);
+    // The plane and the distances are written below only where they are read: not zeroed
+    // first as well.
+    TPlane core(width, height, TPlane::Uncleared);
     const std::ptrdiff_t stride = core.Stride();
-    std::uint8_t* bytes = core.Bytes.data();
-    // Distances are written below only where they are read: not zeroed first as well.
-    const auto distanceOwner = std::make_unique_for_overwrite<Distance[]>(core.Bytes.size());
+    std::uint8_t* bytes = core.Bytes;
+    const auto distanceOwner = std::make_unique_for_overwrite<Distance[]>(core.Size);
     Distance* const distance = distanceOwner.get();
     std::fill(distance, distance + stride, Distance(0));
-    std::fill(distance + core.Index(-1, height), distance + core.Bytes.size(), Distance(0));
+    std::fill(distance + core.Index(-1, height), distance + core.Size, Distance(0));
+    std::fill(bytes, bytes + stride, 0);
+    std::fill(bytes + core.Index(-1, height), bytes + core.Size, 0);
     // Only the rows of may and those next to them are read; the rest stay paper.
     const int top = std::max(0, int(may.front() / std::uint32_t(width)) - 1);
     const int bottom = std::min(height, int(may.back() / std::uint32_t(width)) + 2);
@@ -173,6 +181,7 @@ std::vector<std::size_t> CoreWithinWith(const std::vector<std::uint8_t>& alpha, 
         std::uint8_t* __restrict plane = bytes + first;
         Distance* __restrict far = distance + first;
         far[-1] = far[width] = 0;
+        plane[-1] = plane[width] = 0;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t ink = source[x] >> 7;
             plane[x] = ink;

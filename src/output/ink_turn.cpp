@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "output/wide_vectors.h"
@@ -127,22 +128,29 @@ ORVAN_WIDE_VECTORS void SampleEights(const std::uint8_t* framed, std::size_t str
     SampleLanes<TBytes8, TWords8>(framed, stride, out, x0, count, shift, x, y, dx, dy);
 }
 
-}  // namespace
-
-TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, double tilt) {
+// The upright ink of w × h pixels turned into a plane of width × height, its rows read by
+// readRow(y, out) into out[0, w).
+template <class ReadRow>
+TAlphaPlane Turned(int w, int h, const ReadRow& readRow, int width, int height, double tilt) {
     TAlphaPlane turned;
     turned.Width = std::max(width, 0);
     turned.Height = std::max(height, 0);
     turned.Alpha.assign(std::size_t(turned.Width) * std::size_t(turned.Height), 0);
-    const int w = upright.Width, h = upright.Height;
-    if (turned.Alpha.empty() || w <= 0 || h <= 0 ||
-        upright.Alpha.size() < std::size_t(w) * std::size_t(h))
-        return turned;
+    if (turned.Alpha.empty() || w <= 0 || h <= 0) return turned;
+    // The upright ink with its paper around it; only the paper is cleared, for every other
+    // byte is read in.
     const std::size_t stride = std::size_t(w) + kLeft + kRight;
-    std::vector<std::uint8_t> framed(stride * std::size_t(h + kTop + kBottom), 0);
-    for (int y = 0; y < h; ++y)
-        std::memcpy(framed.data() + std::size_t(y + kTop) * stride + kLeft,
-                    upright.Alpha.data() + std::size_t(y) * std::size_t(w), std::size_t(w));
+    const std::size_t framedRows = std::size_t(h + kTop + kBottom);
+    const auto framedOwner = std::make_unique_for_overwrite<std::uint8_t[]>(stride * framedRows);
+    std::uint8_t* const framed = framedOwner.get();
+    std::memset(framed, 0, stride * kTop + kLeft);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* row = framed + std::size_t(y + kTop) * stride + kLeft;
+        readRow(y, row);
+        // This row's right-hand paper and the next row's left-hand.
+        std::memset(row + w, 0, kRight + kLeft);
+    }
+    std::memset(framed + std::size_t(h + kTop) * stride + kLeft, 0, stride * kBottom - kLeft);
 
     // Turning back by the tilt takes a pixel of the turned plane to its sample in framed:
     // x' = cx' + (x - cx) cos + (y - cy) sin, y' = cy' - (x - cx) sin + (y - cy) cos, from
@@ -175,7 +183,7 @@ TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, doubl
             const int count =
                 int(std::min<std::int64_t>((end - x + lanes - 1) / lanes, (turned.Width - x) / lanes));
             if (count == 0) break;
-            (lanes == 16 ? SampleSixteens : SampleEights)(framed.data(), stride, out, x, count, shift,
+            (lanes == 16 ? SampleSixteens : SampleEights)(framed, stride, out, x, count, shift,
                                                           sx0 + x * c, sy0 - x * s, c, -s);
             if (x + lanes * count < end) {
                 x += lanes * count;
@@ -183,9 +191,38 @@ TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, doubl
             }
             x = int(end);
         }
-        for (; x < to; ++x) out[x] = Sample(framed.data(), stride, sx0 + x * c, sy0 - x * s);
+        for (; x < to; ++x) out[x] = Sample(framed, stride, sx0 + x * c, sy0 - x * s);
     }
     return turned;
+}
+
+}  // namespace
+
+TAlphaPlane TurnedAlpha(const TAlphaPlane& upright, int width, int height, double tilt) {
+    const int w = upright.Width, h = upright.Height;
+    if (w > 0 && h > 0 && upright.Alpha.size() < std::size_t(w) * std::size_t(h))
+        return Turned(0, 0, [](int, std::uint8_t*) {}, width, height, tilt);
+    return Turned(
+        w, h,
+        [&](int y, std::uint8_t* out) {
+            std::memcpy(out, upright.Alpha.data() + std::size_t(y) * std::size_t(w), std::size_t(w));
+        },
+        width, height, tilt);
+}
+
+TAlphaPlane TurnedPixelsAlpha(const std::uint8_t* pixels, std::size_t stride, int w, int h, int width,
+                              int height, double tilt) {
+    return Turned(
+        w, h,
+        [&](int y, std::uint8_t* out) {
+            const std::uint8_t* row = pixels + std::size_t(y) * stride;
+            for (int x = 0; x < w; ++x) {
+                std::uint32_t pixel;
+                std::memcpy(&pixel, row + 4 * std::size_t(x), sizeof pixel);
+                out[x] = std::uint8_t(pixel >> 24);
+            }
+        },
+        width, height, tilt);
 }
 
 }  // namespace orvan

@@ -105,9 +105,9 @@ QPointF PressedRasterOrigin(const TContentBounds& b, double scale, double tilt) 
 
 namespace {
 
-// The seal's ink painted through raster, as its alpha.
-TAlphaPlane PaintedAlpha(const TSealDesign& design, const TScreenSeal& seal, double scale,
-                         const TPressedRaster& raster) {
+// The seal's ink painted through raster, in Format_ARGB32_Premultiplied. Premultiplied or
+// not, the alpha is the same byte.
+QImage PaintedInk(const TSealDesign& design, const TScreenSeal& seal, double scale, const TPressedRaster& raster) {
     QImage painted = NewImage(raster.Size, QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
     {
@@ -117,8 +117,7 @@ TAlphaPlane PaintedAlpha(const TSealDesign& design, const TScreenSeal& seal, dou
         painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale) * raster.FromScreen);
         PaintSeal(painter, design, seal.Layout, {scale, true, true});
     }
-    // Premultiplied or not, the alpha is the same byte.
-    return {ReadAlpha(painted), raster.Size.width(), raster.Size.height()};
+    return painted;
 }
 
 // The seal upright, its centre in the middle of a raster with a pixel to spare on each side:
@@ -141,10 +140,15 @@ QImage PressedInkImage(const TSealDesign& design, const TScreenSeal& seal, doubl
     const TPressedRaster raster = PressedRasterOf(seal.Bounds, scale, look.Tilt);
     const bool turnPixels = look.Tilt != 0 && look.Version >= kTurnedPixelsVersion &&
                             pressScale.PixelsPerMm * 25.4 >= kTurnedPixelsDpi - 1e-9;
-    TAlphaPlane alpha =
-        turnPixels ? TurnedAlpha(PaintedAlpha(design, seal, scale, UprightRasterOf(seal.Bounds, scale)),
-                                 raster.Size.width(), raster.Size.height(), look.Tilt)
-                   : PaintedAlpha(design, seal, scale, raster);
+    TAlphaPlane alpha;
+    if (turnPixels) {
+        // Read straight from the painted pixels into the turn's own copy.
+        const QImage upright = PaintedInk(design, seal, scale, UprightRasterOf(seal.Bounds, scale));
+        alpha = TurnedPixelsAlpha(upright.constBits(), std::size_t(upright.bytesPerLine()), upright.width(),
+                                  upright.height(), raster.Size.width(), raster.Size.height(), look.Tilt);
+    } else {
+        alpha = {ReadAlpha(PaintedInk(design, seal, scale, raster)), raster.Size.width(), raster.Size.height()};
+    }
     PressAlpha(alpha.Alpha, alpha.Width, alpha.Height, look, pressScale);
     QImage ink = NewImage(raster.Size, QImage::Format_ARGB32);
     WriteInkAlpha(ink, alpha.Alpha, ToQRgb(design.InkColor) & 0xFFFFFF);

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -83,6 +84,25 @@ TEST(InkTurnTest, NoTurnKeepsEveryByte) {
     // Nothing to turn, or nowhere to put it.
     EXPECT_EQ(TurnedAlpha({}, 3, 2, 2.0).Alpha, std::vector<std::uint8_t>(6, 0));
     EXPECT_TRUE(TurnedAlpha(Noisy(4, 4, 1), 0, 5, 2.0).Alpha.empty());
+}
+
+// The painted image turned as it stands: only each pixel's alpha is read, and nothing past a
+// row's last pixel (the padding here is full ink, which would show).
+TEST(InkTurnTest, PixelsTurnAsTheirAlpha) {
+    for (const auto& [width, height, tilt] : {std::tuple{97, 61, -2.3}, std::tuple{1, 1, 3.0}, std::tuple{40, 90, 4.9}}) {
+        const TAlphaPlane in = Noisy(width, height, 11);
+        const int stride = width + 3;
+        std::vector<std::uint32_t> pixels(std::size_t(stride) * std::size_t(height), 0xFFFFFFFFu);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[std::size_t(y * stride + x)] =
+                    std::uint32_t(in.Alpha[std::size_t(y * width + x)]) << 24 | std::uint32_t(x * 977 + y) % 0xFFFFFF;
+        const int turnedWidth = width + 6, turnedHeight = height + 5;
+        const TAlphaPlane out =
+            orvan::TurnedPixelsAlpha(reinterpret_cast<const std::uint8_t*>(pixels.data()), std::size_t(stride) * 4,
+                                     width, height, turnedWidth, turnedHeight, tilt);
+        EXPECT_EQ(out.Alpha, TurnedAlpha(in, turnedWidth, turnedHeight, tilt).Alpha) << width << "x" << height;
+    }
 }
 
 // Users keep their looks: a tilted seal's bytes stay as they are in later versions.

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = in.ConsumeIntegralInRange<int>(1, 300);
     const bool transparent = in.ConsumeBool();
     const int level = in.ConsumeIntegralInRange<int>(0, 9);
+    const bool runsOnly = in.ConsumeBool();
     QImage image(width, height, QImage::Format_RGB32);
     // Colours from the input, repeated when it runs out.
     const std::vector<std::uint8_t> colours = in.ConsumeRemainingBytes<std::uint8_t>();
@@ -29,6 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     TPngOptions options;
     options.DeflateLevel = level;
+    options.RunsOnly = runsOnly;
     const QRgb first = image.pixel(0, 0);
     if (transparent) options.ColourKey = TColor(qRed(first) | qGreen(first) << 8 | qBlue(first) << 16);
     QImage decoded;

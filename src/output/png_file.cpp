@@ -34,14 +34,14 @@ constexpr char kColourTypeTruecolourAlpha = 6;
 // parameters, so it gives the same bytes as a fresh one.
 class Deflater {
 public:
-    static Deflater& ForLevel(int level) {
+    static Deflater& For(int level, int strategy) {
         thread_local std::unique_ptr<Deflater> stream;
-        if (stream && stream->level_ == level) {
+        if (stream && stream->level_ == level && stream->strategy_ == strategy) {
             if (deflateReset(&stream->zs_) != Z_OK) stream.reset();
         } else {
             stream.reset();
         }
-        if (!stream) stream.reset(new Deflater(level));
+        if (!stream) stream.reset(new Deflater(level, strategy));
         return *stream;
     }
     ~Deflater() { deflateEnd(&zs_); }
@@ -56,12 +56,14 @@ public:
     }
 
 private:
-    explicit Deflater(int level) : level_(level) {
-        const int r = deflateInit(&zs_, level);
+    // zlib's own window and memory for deflateInit's: the same bytes as before strategies.
+    Deflater(int level, int strategy) : level_(level), strategy_(strategy) {
+        const int r = deflateInit2(&zs_, level, Z_DEFLATED, MAX_WBITS, 8, strategy);
         if (r != Z_OK) ThrowZlibFailure(r);
     }
 
     int level_;
+    int strategy_;
     z_stream zs_{};
 };
 
@@ -116,7 +118,7 @@ void AddIDAT(QByteArray& out, const QImage& image, const TPngOptions& options) {
     std::vector<char> buffer(std::clamp<std::size_t>(options.IdatLimit, 1, 0x7FFFFFFF));
 
     // Reset again at the next image, also when this one stops half-way.
-    Deflater& z = Deflater::ForLevel(options.DeflateLevel);
+    Deflater& z = Deflater::For(options.DeflateLevel, options.RunsOnly ? Z_RLE : Z_DEFAULT_STRATEGY);
     auto startBuffer = [&] {
         z->next_out = reinterpret_cast<Bytef*>(buffer.data());
         z->avail_out = uInt(buffer.size());

@@ -24,6 +24,10 @@ struct TPngOptions {
     // know (0..9, or -1 for its default) is refused; the limit is kept within 1..2^31-1.
     int DeflateLevel = 7;
     std::size_t IdatLimit = 65535;  // largest IDAT data, also the compression buffer
+    // Runs of a byte alone (zlib's Z_RLE) in place of matches of any distance: for ink whose
+    // alpha varies from pixel to pixel (the pressed look), where matches are few and looking
+    // for them takes most of the time.
+    bool RunsOnly = false;
 };
 
 // Dots per inch as pixels per metre, rounded: 23622 for 600.

@@ -257,9 +257,12 @@ QByteArray PressedSealBytes(const TSealDesign& design, const TScreenSeal& seal,
             return PngBytes(PressedSealImage(design, seal, scale, look), {.DotsPerInch = dpi});
         case TOutputKind::TransparentPng:
         case TOutputKind::AlphaPng:
-            // Voids leave the ink at every coverage: a colour key would fringe them.
+            // Voids leave the ink at every coverage: a colour key would fringe them. Its
+            // alpha varies from pixel to pixel, where zlib's search for matches takes most
+            // of the time and finds few: runs alone are several times as fast, and the file
+            // about as large.
             return PngBytes(PressedInkImage(design, seal, scale, look),
-                            {.DotsPerInch = dpi, .Pixels = TPngPixels::WithAlpha});
+                            {.DotsPerInch = dpi, .Pixels = TPngPixels::WithAlpha, .RunsOnly = true});
     }
     return {};
 }

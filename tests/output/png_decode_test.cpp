@@ -119,9 +119,12 @@ TEST(PngDecode, CompressionLevelsAndSmallChunksDecode) {
     TempFolder folder;
     const QImage image = Gradient(61, 47);
     for (const int level : {0, 1, 9}) {
-        SCOPED_TRACE(level);
-        ExpectSamePixels(RoundTrip(folder, image, {.DeflateLevel = level, .IdatLimit = 100}),
-                         image);
+        for (const bool runsOnly : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "level " << level << (runsOnly ? ", runs only" : ""));
+            ExpectSamePixels(
+                RoundTrip(folder, image, {.DeflateLevel = level, .IdatLimit = 100, .RunsOnly = runsOnly}),
+                image);
+        }
     }
 }
 

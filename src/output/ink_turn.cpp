@@ -128,6 +128,15 @@ ORVAN_WIDE_VECTORS void SampleEights(const std::uint8_t* framed, std::size_t str
     SampleLanes<TBytes8, TWords8>(framed, stride, out, x0, count, shift, x, y, dx, dy);
 }
 
+// The alpha of n 32-bit pixels (the top byte of each, as QRgb holds it) into out.
+ORVAN_WIDE_VECTORS void AlphaOfPixels(const std::uint8_t* __restrict pixels, int n, std::uint8_t* __restrict out) {
+    for (int x = 0; x < n; ++x) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, pixels + 4 * std::size_t(x), sizeof pixel);
+        out[x] = std::uint8_t(pixel >> 24);
+    }
+}
+
 // The upright ink of w × h pixels turned into a plane of width × height, its rows read by
 // readRow(y, out) into out[0, w).
 template <class ReadRow>
@@ -214,14 +223,7 @@ TAlphaPlane TurnedPixelsAlpha(const std::uint8_t* pixels, std::size_t stride, in
                               int height, double tilt) {
     return Turned(
         w, h,
-        [&](int y, std::uint8_t* out) {
-            const std::uint8_t* row = pixels + std::size_t(y) * stride;
-            for (int x = 0; x < w; ++x) {
-                std::uint32_t pixel;
-                std::memcpy(&pixel, row + 4 * std::size_t(x), sizeof pixel);
-                out[x] = std::uint8_t(pixel >> 24);
-            }
-        },
+        [&](int y, std::uint8_t* out) { AlphaOfPixels(pixels + std::size_t(y) * stride, w, out); },
         width, height, tilt);
 }
 

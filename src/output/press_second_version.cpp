@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 
 #include "output/box_blur.h"
 #include "output/byte_scan.h"
@@ -111,11 +112,25 @@ private:
             left[i] = std::min(std::size_t(x >> coarse), coarseColumns - 2);
             fx[i] = std::min(x - (int(left[i]) << coarse), mask);
         }
+        // Each row's needed points lie from its first needed one to the one after its last
+        // (none where both are 0): only those are worked out below, the rest keep 32768.
+        std::vector<std::size_t> spanFirst(rows, 0), spanEnd(rows, 0);
+        for (std::size_t j = 0; j < rows; ++j) {
+            const std::uint8_t* row = needed.data() + j * columns_;
+            const int first = NextByteWith(row, 0, int(columns_), 1);
+            if (first == int(columns_)) continue;
+            std::size_t end = columns_;
+            while (!row[end - 1]) --end;
+            spanFirst[j] = std::size_t(first);
+            spanEnd[j] = end;
+        }
+        // Written before they are read: not cleared first.
         auto finer = [&](const std::vector<std::int32_t>& sums) {
-            std::vector<std::int32_t> across(coarseRows * columns_), out(rows * columns_);
+            const auto across = std::make_unique_for_overwrite<std::int32_t[]>(coarseRows * columns_);
+            auto out = std::make_unique_for_overwrite<std::int32_t[]>(rows * columns_);
             for (std::size_t r = 0; r < coarseRows; ++r) {
                 const std::int32_t* from = sums.data() + r * coarseColumns;
-                std::int32_t* to = across.data() + r * columns_;
+                std::int32_t* to = across.get() + r * columns_;
                 for (std::size_t i = 0; i < columns_; ++i) {
                     const std::int32_t a = from[left[i]], b = from[left[i] + 1];
                     to[i] = a + (((b - a) * fx[i]) >> coarse);
@@ -125,47 +140,50 @@ private:
                 const int y = int(j) << shift;
                 const std::size_t top = std::min(std::size_t(y >> coarse), coarseRows - 2);
                 const std::int32_t fy = std::min(y - (int(top) << coarse), mask);
-                const std::int32_t* __restrict a = across.data() + top * columns_;
+                const std::int32_t* __restrict a = across.get() + top * columns_;
                 const std::int32_t* __restrict b = a + columns_;
-                std::int32_t* __restrict to = out.data() + j * columns_;
-                for (std::size_t i = 0; i < columns_; ++i) to[i] = a[i] + (((b[i] - a[i]) * fy) >> coarse);
+                std::int32_t* __restrict to = out.get() + j * columns_;
+                for (std::size_t i = spanFirst[j]; i < spanEnd[j]; ++i)
+                    to[i] = a[i] + (((b[i] - a[i]) * fy) >> coarse);
             }
             return out;
         };
         std::int32_t* __restrict keep = keep_.data();
-        const std::size_t points = keep_.size();
+        // f(k) at each needed point k.
+        auto overSpans = [&](auto f) {
+            for (std::size_t j = 0; j < rows; ++j)
+                for (std::size_t k = j * columns_ + spanFirst[j]; k < j * columns_ + spanEnd[j]; ++k) f(k);
+        };
         if (look.Nijimi > 0) {
-            const std::vector<std::int32_t> density = finer(
-                coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11},
-                                            {sealPixels * kDensityCluster / 2.7, 5}}));
+            const auto density = finer(coarseSums(kDensityLayers, {{sealPixels * kDensityCluster, 11},
+                                                                    {sealPixels * kDensityCluster / 2.7, 5}}));
             const std::int32_t fading = look.Nijimi * 26214 / 100;  // 0.4 at 100
-            for (std::size_t k = 0; k < points; ++k)
+            overSpans([&](std::size_t k) {
                 keep[k] = (keep[k] * (32768 - ((SpreadNoise(density[k], 40) * fading) >> 17))) >> 15;
+            });
         }
         if (look.Kasure > 0) {
-            std::vector<std::int32_t> voids =
-                finer(coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8},
-                                               {sealPixels * kVoidCluster / 2.1, 5}}));
+            const auto voids = finer(coarseSums(kVoidLayers, {{sealPixels * kVoidCluster, 8},
+                                                               {sealPixels * kVoidCluster / 2.1, 5}}));
             // The finest layer at the points the ink needs alone: it is most of the cost.
             TNoiseLayer finest(look.Seed, kVoidLayers + 2, NoiseCellQ(sealPixels * kVoidCluster / 4.3),
                                width, height, 1 << shift);
             const int n = int(columns_);
             for (std::size_t j = 0; j < rows; ++j) {
+                if (spanFirst[j] == spanEnd[j]) continue;
                 const std::uint8_t* row = needed.data() + j * columns_;
-                const int first = NextByteWith(row, 0, n, 1);
-                if (first == n) continue;
-                int last = n;
-                while (!row[last - 1]) --last;
-                finest.StartRow(int(j), first, last);
+                const int first = int(spanFirst[j]);
+                finest.StartRow(int(j), first, int(spanEnd[j]));
                 for (int from = first; from < n; from = NextByteWith(row, from, n, 1)) {
                     const int to = NextZeroByte(row, from, n);
-                    finest.AddRun(from, to, 3, voids.data() + j * columns_);
+                    finest.AddRun(from, to, 3, voids.get() + j * columns_);
                     from = to;
                 }
             }
             const std::int32_t threshold = 75366 - look.Kasure * 49152 / 100;
-            for (std::size_t k = 0; k < points; ++k)
+            overSpans([&](std::size_t k) {
                 keep[k] = (keep[k] * (32768 - (VoidShare(SpreadNoise(voids[k], 44), threshold) >> 1))) >> 15;
+            });
         }
     }
 

@@ -6,6 +6,11 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <functional>
+
 #include "model/seal_design.h"
 #include "model/seal_size.h"
 #include "model/sjis.h"
@@ -130,6 +135,41 @@ void BM_PressedInk600(benchmark::State& state) {
     }
 }
 
+// The goal in one figure: what the look adds to the pressed path's plain ink, against the
+// drawing of the seal. Each iteration does all three, so that the machine's drift from one
+// moment to the next (a third on some machines) falls on them alike, where separate
+// benchmarks would each catch a different moment; in all six orders in turn, for each finds
+// the caches as the one before it left them.
+void BM_EffectsAgainstDrawing600(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const TSealDesign design = Seal18();
+    const TScreenSeal seal = ScreenSeal(design, SettingsFolder());
+    const std::function<void()> work[3] = {
+        [&] { benchmark::DoNotOptimize(ScaledSealImage(design, SettingsFolder(), 600, true, true).constBits()); },
+        [&] { benchmark::DoNotOptimize(PressedInkImage(design, seal, kScale600, {}).constBits()); },
+        [&] { benchmark::DoNotOptimize(PressedInkImage(design, seal, kScale600, kLook).constBits()); },
+    };
+    std::array<int, 3> order{0, 1, 2};
+    Clock::duration spent[3]{};
+    for (auto _ : state) {
+        Clock::duration all{};
+        for (const int k : order) {
+            const Clock::time_point start = Clock::now();
+            work[k]();
+            const Clock::duration took = Clock::now() - start;
+            spent[k] += took;
+            all += took;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(all).count());
+        if (!std::next_permutation(order.begin(), order.end())) order = {0, 1, 2};
+    }
+    const double n = double(state.iterations());
+    auto ms = [n](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / n; };
+    state.counters["drawing_ms"] = ms(spent[0]);
+    state.counters["added_ms"] = ms(spent[2] - spent[1]);
+    state.counters["added_per_drawing"] = ms(spent[2] - spent[1]) / ms(spent[0]);
+}
+
 // The files, plain and pressed: what the command line and the export dialog pay.
 void RunBytes(benchmark::State& state, TScaledOutput output) {
     const TSealDesign design = Seal18();
@@ -156,6 +196,7 @@ BENCHMARK(BM_PressAlpha600)->Args({40, 20})->Args({40, 0})->Args({0, 20})->Unit(
 BENCHMARK(BM_TiltedInk600)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TurnInk600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PressedInk600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffectsAgainstDrawing600)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaPng600Plain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AlphaPng600Pressed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfPressed)->Unit(benchmark::kMillisecond);

@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    // zlib's own window and memory for deflateInit's: the same bytes as before strategies.
+    // deflateInit's window and memory level: with the default strategy, the bytes it gave.
     Deflater(int level, int strategy) : level_(level), strategy_(strategy) {
         const int r = deflateInit2(&zs_, level, Z_DEFLATED, MAX_WBITS, 8, strategy);
         if (r != Z_OK) ThrowZlibFailure(r);

@@ -16,6 +16,7 @@
 #include "model/sjis.h"
 #include "output/export_scaled.h"
 #include "output/ink_turn.h"
+#include "output/press_parts.h"
 #include "output/pressed_look.h"
 #include "output/pressed_output.h"
 #include "render/screen_dpi.h"
@@ -89,12 +90,7 @@ void BM_TiltedInk600(benchmark::State& state) {
 // The drawn ink's alpha, as the effects and the turn take it.
 TAlphaPlane DrawnAlpha(const TSealDesign& design, const TScreenSeal& seal) {
     const QImage drawn = PressedInkImage(design, seal, kScale600, {});
-    TAlphaPlane plane{std::vector<std::uint8_t>(std::size_t(drawn.width()) * std::size_t(drawn.height())),
-                      drawn.width(), drawn.height()};
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            plane.Alpha[std::size_t(y * drawn.width() + x)] = std::uint8_t(qAlpha(drawn.pixel(x, y)));
-    return plane;
+    return {ReadAlpha(drawn), drawn.width(), drawn.height()};
 }
 
 // The effects on the drawn ink's alpha alone, as the pressed outputs apply them (without

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "output/press_parts.h"
 #include "output/wide_vectors.h"
 
 namespace orvan {
@@ -126,15 +127,6 @@ ORVAN_WIDE_VECTORS void SampleEights(const std::uint8_t* framed, std::size_t str
                                      int x0, int count, std::int64_t shift, std::int64_t x,
                                      std::int64_t y, std::int64_t dx, std::int64_t dy) {
     SampleLanes<TBytes8, TWords8>(framed, stride, out, x0, count, shift, x, y, dx, dy);
-}
-
-// The alpha of n 32-bit pixels (the top byte of each, as QRgb holds it) into out.
-ORVAN_WIDE_VECTORS void AlphaOfPixels(const std::uint8_t* __restrict pixels, int n, std::uint8_t* __restrict out) {
-    for (int x = 0; x < n; ++x) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, pixels + 4 * std::size_t(x), sizeof pixel);
-        out[x] = std::uint8_t(pixel >> 24);
-    }
 }
 
 // The upright ink of w × h pixels turned into a plane of width × height, its rows read by

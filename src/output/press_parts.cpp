@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace orvan {
 namespace {
@@ -20,14 +21,20 @@ int BleedRadius(int nijimi, const TPressScale& scale) {
     return std::max(1, int(std::lround(nijimi * kBleedMm * scale.PixelsPerMm / 100)));
 }
 
-ORVAN_WIDE_VECTORS std::vector<std::uint8_t> ReadAlpha(const QImage& ink) {
+ORVAN_WIDE_VECTORS void AlphaOfPixels(const std::uint8_t* __restrict pixels, int n,
+                                      std::uint8_t* __restrict out) {
+    for (int x = 0; x < n; ++x) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, pixels + 4 * std::size_t(x), sizeof pixel);
+        out[x] = std::uint8_t(pixel >> 24);
+    }
+}
+
+std::vector<std::uint8_t> ReadAlpha(const QImage& ink) {
     const std::size_t w = std::size_t(ink.width());
     std::vector<std::uint8_t> alpha(w * std::size_t(ink.height()));
-    for (int y = 0; y < ink.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
-        std::uint8_t* out = alpha.data() + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x) out[x] = std::uint8_t(row[x] >> 24);
-    }
+    for (int y = 0; y < ink.height(); ++y)
+        AlphaOfPixels(ink.constScanLine(y), ink.width(), alpha.data() + std::size_t(y) * w);
     return alpha;
 }
 

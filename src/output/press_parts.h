@@ -35,6 +35,9 @@ struct TInkAlpha {
 TInkAlpha ReadInkAlpha(const QImage& ink);
 // The alpha alone, for ink whose colour is known.
 std::vector<std::uint8_t> ReadAlpha(const QImage& ink);
+// The alpha of n 32-bit pixels (the top byte of each, as QRgb holds it) into out: a row of
+// ReadAlpha, or of the painted ink the turn reads.
+void AlphaOfPixels(const std::uint8_t* pixels, int n, std::uint8_t* out);
 
 // Writes alpha back as the ink's, in colour where there is ink and transparent black where
 // there is none (no colour left at alpha 0).
